@@ -1,0 +1,62 @@
+// How the rules talk to the player. The window shows message boxes; tests use
+// ScriptedDialogs, which answers from a queue and records every text.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tolvarn {
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual void Inform(const std::string& text) = 0;
+  virtual bool Ask(const std::string& text) = 0;  // yes / no
+  // nullopt when the player cancels.
+  virtual std::optional<std::string> AskText(const std::string& prompt,
+                                             const std::string& initial) = 0;
+};
+
+// Answers nothing and shows nothing: every question is "no", every input cancelled.
+class SilentDialogs : public Dialogs {
+ public:
+  void Inform(const std::string&) override {}
+  bool Ask(const std::string&) override { return false; }
+  std::optional<std::string> AskText(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+};
+
+// For tests: records every text shown (in order, questions and prompts too) and
+// answers questions and inputs from queues; an empty queue answers "no" / cancel.
+class ScriptedDialogs : public Dialogs {
+ public:
+  void Inform(const std::string& text) override {
+    shown.push_back(text);
+    informed.push_back(text);
+  }
+  bool Ask(const std::string& text) override {
+    shown.push_back(text);
+    asked.push_back(text);
+    if (answers.empty()) return false;
+    bool a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  std::optional<std::string> AskText(const std::string& prompt, const std::string&) override {
+    shown.push_back(prompt);
+    prompts.push_back(prompt);
+    if (texts.empty()) return std::nullopt;
+    std::optional<std::string> t = texts.front();
+    texts.pop_front();
+    return t;
+  }
+
+  std::deque<bool> answers;
+  std::deque<std::optional<std::string>> texts;
+  std::vector<std::string> shown, informed, asked, prompts;
+};
+
+}  // namespace tolvarn

@@ -1,0 +1,72 @@
+// One game: every table and process-wide value that must outlive a click.
+// Passed by reference to every rule; there are no globals.
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "model/clock.h"
+#include "model/rng.h"
+#include "model/tables.h"
+
+namespace tolvarn {
+
+// The key of the save, settings and data file cipher. It only keeps casual
+// eyes off the files; it is not a secret. A program folder may override it.
+inline constexpr std::string_view kDefaultSaveKeyText = "佣兵";
+// The character kept for the names of the game's own special characters;
+// player names may not contain it.
+inline constexpr std::string_view kDefaultReservedNameChar = "★";
+
+inline constexpr int kClientVersion = 13;  // the program's version times ten
+
+// The three play options. The battle reads them while it runs and the window
+// writes them, so they are atomic.
+struct GameOptions {
+  std::atomic<bool> auto_continue{false};  // 自动连续战斗
+  std::atomic<bool> auto_pickup{false};    // 自动拾取装备
+  std::atomic<bool> show_effects{false};   // 显示技能效果
+};
+
+struct Game {
+  Game() : clock(std::make_shared<SystemClock>()) {}
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  Table roster = MakeRosterTable();
+  Table battlefield = MakeBattlefieldTable();
+  Table hire_list = MakeHireList();
+  Table items = MakeItemTable();
+  Table classes = MakeClassTable();
+  Table skills = MakeSkillTable();
+  Table info = MakeInfoTable();
+  Table sprite_ids = MakeSpriteIdTable();
+
+  Rng rng;
+  std::shared_ptr<Clock> clock;
+  GameOptions options;
+
+  std::atomic<int> battle_tick_delay{120};  // ms slept after each sweep
+  std::atomic<int> drop_chance{5};          // percent
+  std::atomic<int> current_location{0};     // 0 or less: none chosen
+  std::atomic<bool> battle_running{false};
+  int client_version = kClientVersion;
+  bool privileged_mode = false;  // 新手/权限 >= 99 at load
+
+  std::filesystem::path folder;  // the program folder
+  std::string save_key_text{kDefaultSaveKeyText};
+  std::string reserved_name_char{kDefaultReservedNameChar};
+
+  // Guards the tables. Held for each step of work (a click's operation, a
+  // battle sweep or action, a save's snapshot), never while waiting in a
+  // Pacer or while a dialog is open.
+  std::mutex mutex;
+};
+
+// Seeds the game's generator from its clock (battle actions, battle starts).
+inline void SeedFromClock(Game& game) { game.rng.SeedFromTicks(game.clock->Ticks()); }
+
+}  // namespace tolvarn

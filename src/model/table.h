@@ -1,0 +1,60 @@
+// A table of text cells with header texts: the form in which the game keeps
+// all of its state. Columns are found by header, never by position.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvarn {
+
+class Table {
+ public:
+  Table() = default;
+  explicit Table(std::vector<std::string> headers) : headers_(std::move(headers)) {}
+
+  int ColumnCount() const { return static_cast<int>(headers_.size()); }
+  int RowCount() const { return static_cast<int>(rows_.size()); }
+  const std::vector<std::string>& Headers() const { return headers_; }
+  const std::string& Header(int column) const;
+
+  // Index of the column whose header is exactly `header`; when several match
+  // the last one wins; when none matches, 0.
+  int FindColumn(std::string_view header) const;
+  // -1 when no column has this header (for code that must tell the difference).
+  int ColumnOrMinus(std::string_view header) const;
+
+  // Out-of-range reads give "", out-of-range writes are ignored: damaged data
+  // reads as empty rather than crashing.
+  const std::string& Cell(int row, int column) const;
+  void SetCell(int row, int column, std::string text);
+
+  // Appends an empty row and returns its index.
+  int AppendRow();
+  void DeleteRow(int row);
+  void ClearRows() { rows_.clear(); }
+  // First row whose column 0 equals text, or -1.
+  int FindRow(std::string_view text) const;
+
+  const std::vector<std::string>& Row(int row) const;
+  void SetRow(int row, std::vector<std::string> cells);  // padded or cut to the columns
+
+  bool operator==(const Table& other) const = default;
+
+ private:
+  std::vector<std::string> headers_;
+  std::vector<std::vector<std::string>> rows_;
+};
+
+// Typed access by header: the way rules read and write cells.
+inline const std::string& Cell(const Table& t, int row, std::string_view header) {
+  return t.Cell(row, t.FindColumn(header));
+}
+int64_t IntCell(const Table& t, int row, std::string_view header);
+inline void SetCell(Table& t, int row, std::string_view header, std::string text) {
+  t.SetCell(row, t.FindColumn(header), std::move(text));
+}
+void SetIntCell(Table& t, int row, std::string_view header, int64_t value);
+
+}  // namespace tolvarn

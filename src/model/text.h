@@ -1,0 +1,44 @@
+// Reading and writing the numbers and lists that every table cell holds.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvarn {
+
+// The one number reader for every cell: optional sign, then decimal digits
+// (full-width digits count too); anything else ends the number; empty reads 0.
+// Saturates at the 64-bit limits instead of overflowing.
+int64_t ToInt(std::string_view text);
+
+// Truncation toward zero, the only rounding the game ever does. Values outside
+// the 64-bit range saturate; NaN gives 0.
+int64_t Trunc(double value);
+
+// Splits at every occurrence of sep; "a,b," gives {"a", "b", ""}; "" gives {""}.
+std::vector<std::string> Split(std::string_view text, std::string_view sep);
+
+// Splits a "\r\n"-terminated block into its lines: the empty piece after the
+// last terminator is not a line, so "a\r\nb\r\n" gives {"a", "b"} and "" gives {}.
+std::vector<std::string> SplitLines(std::string_view text);
+
+std::string Join(const std::vector<std::string>& parts, std::string_view sep);
+
+// Decimal text of a number, as stored in the tables.
+std::string Str(int64_t value);
+
+// True when needle occurs in text (the game's "holds" test for statuses and effects).
+inline bool Holds(std::string_view text, std::string_view needle) {
+  return text.find(needle) != std::string_view::npos;
+}
+
+// Replaces every occurrence of from by to.
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+
+// Count of UTF-8 characters, and the first n characters of a UTF-8 text.
+std::size_t Utf8Length(std::string_view text);
+std::string Utf8Prefix(std::string_view text, std::size_t characters);
+
+}  // namespace tolvarn

@@ -1,0 +1,88 @@
+#include "model/tables.h"
+
+#include <gtest/gtest.h>
+
+#include "model/rng.h"
+
+namespace tolvarn {
+namespace {
+
+TEST(TableTest, FindColumnLastMatchWinsAndMissingIsZero) {
+  Table t({"a", "b", "a"});
+  EXPECT_EQ(t.FindColumn("a"), 2);
+  EXPECT_EQ(t.FindColumn("b"), 1);
+  EXPECT_EQ(t.FindColumn("zzz"), 0);
+}
+
+TEST(TableTest, OutOfRangeReadsEmptyAndWritesNothing) {
+  Table t({"a"});
+  EXPECT_EQ(t.Cell(3, 0), "");
+  t.SetCell(3, 0, "x");
+  EXPECT_EQ(t.RowCount(), 0);
+  int r = t.AppendRow();
+  t.SetCell(r, 0, "x");
+  EXPECT_EQ(t.FindRow("x"), 0);
+  EXPECT_EQ(t.FindRow("y"), -1);
+  t.DeleteRow(0);
+  EXPECT_EQ(t.RowCount(), 0);
+}
+
+TEST(GameTablesTest, ShapesAndStartValues) {
+  Table bf = MakeBattlefieldTable();
+  EXPECT_EQ(bf.RowCount(), 18);
+  EXPECT_EQ(bf.ColumnCount(), 27);
+  EXPECT_EQ(bf.FindColumn("DEBUFF"), 26);
+  EXPECT_EQ(bf.FindColumn("项链"), 21);
+  EXPECT_EQ(MakeHireList().ColumnCount(), 12);
+  EXPECT_EQ(MakeHireList().Header(11), "能力值");
+  EXPECT_EQ(MakeItemTable().ColumnCount(), 17);
+  Table info = MakeInfoTable();
+  ASSERT_EQ(info.RowCount(), 12);
+  EXPECT_EQ(info.Cell(3, 0), "新手/权限");
+  EXPECT_EQ(InfoText(info, kInfoStory), "0");
+  EXPECT_EQ(InfoText(info, kInfoAutoBattles), "");
+  EXPECT_EQ(info.Cell(11, 0), "VVV");
+}
+
+TEST(RngTest, FifteenBitLcg) {
+  Rng rng;
+  rng.Seed(1);
+  // state 1 -> 1*214013+2531011 = 2745024, >>16 = 41 (the classic first value).
+  EXPECT_EQ(rng.Next(), 41);
+  EXPECT_EQ(rng.Next(), 18467);
+  EXPECT_EQ(rng.Next(), 6334);
+}
+
+TEST(RngTest, RandIsInclusiveAndAcceptsReversedBounds) {
+  Rng rng;
+  rng.Seed(7);
+  bool low = false, high = false;
+  for (int i = 0; i < 2000; ++i) {
+    int64_t v = rng.Rand(3, 1);
+    ASSERT_GE(v, 1);
+    ASSERT_LE(v, 3);
+    low |= v == 1;
+    high |= v == 3;
+  }
+  EXPECT_TRUE(low && high);
+  EXPECT_EQ(rng.Rand(5, 5), 5);
+}
+
+TEST(RngTest, WideRangesNeverReachTheUpperPart) {
+  Rng rng;
+  rng.Seed(99);
+  for (int i = 0; i < 5000; ++i) ASSERT_LE(rng.Rand(0, 100000), 32767);
+}
+
+TEST(RngTest, ClockSeedingsWithinOneTickDiffer) {
+  Rng a;
+  a.SeedFromTicks(500);
+  uint32_t first = a.state();
+  a.SeedFromTicks(500);
+  EXPECT_NE(first, a.state());
+  EXPECT_EQ(first, 500u);
+  EXPECT_EQ(a.state(), 500u + (500 % 256) + 100);
+}
+
+}  // namespace
+}  // namespace tolvarn
