@@ -1,0 +1,56 @@
+// The derived numbers of a character: nothing here is stored back. The panel,
+// the battle and the tools all call these same functions.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/table.h"
+
+namespace tolvarn {
+
+struct Game;
+
+// The equipment sums, in the order 血量, 攻击, 防御, 命中, 闪避, 速度, 暴击率, 暴击伤害.
+using EquipmentBonuses = std::array<int64_t, 8>;
+enum BonusIndex { kBonusHp, kBonusAttack, kBonusDefence, kBonusHit, kBonusDodge, kBonusSpeed,
+                  kBonusCritChance, kBonusCritDamage };
+
+// trunc(base × (1 + (ability + level) / 50)) for one of the seven base stats;
+// `classes` gives the ability index of the stat (its class-table column − 1).
+int64_t LeveledStat(const Table& classes, const Table& table, int row, std::string_view stat);
+// For 攻击, 防御, 命中, 闪避: trunc(LeveledStat × (1 + trained / 100)).
+int64_t TrainedStat(const Table& classes, const Table& table, int row, std::string_view stat);
+// The trained level (技能等级 element 0-3) of 攻击, 防御, 命中 or 闪避; 0 for others.
+int64_t TrainedLevel(const Table& table, int row, std::string_view stat);
+
+// Sums of item fields 4-11 over the eight slots; a slot counts only when it
+// splits at "," into at least 11 elements.
+EquipmentBonuses SumEquipment(const Table& table, int row);
+// The eight sums, each followed by "|".
+std::string EquipmentBonusText(const Table& table, int row);
+// The sums read back from a 战场属性 text (missing pieces read 0).
+EquipmentBonuses ParseBonusText(std::string_view text);
+
+// The values a combatant fights with (its equipment bonuses applied).
+struct EffectiveStats {
+  int64_t max_hp = 0;
+  int64_t attack = 0;
+  int64_t defence = 0;
+  int64_t hit = 0;
+  int64_t dodge = 0;
+  int64_t crit_chance = 0;
+  int64_t speed = 0;
+};
+EffectiveStats ComputeEffectiveStats(const Table& classes, const Table& table, int row,
+                                     const EquipmentBonuses& bonuses);
+
+// Copies the class table's seven base values into every roster row, then every
+// battlefield row (run after every load, so data changes reach owned characters).
+void RefreshBaseStats(Game& game);
+// The same for one row of one table (hiring, breeding).
+void RefreshBaseStatsRow(const Table& classes, Table& table, int row);
+
+}  // namespace tolvarn

@@ -1,0 +1,19 @@
+// GBK, the encoding of every file the game reads or writes. Inside the program
+// all text is UTF-8; conversion happens only where bytes meet files.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tolvarn {
+
+// nullopt when the text holds a character GBK cannot represent (or is not
+// valid UTF-8): such text must be refused where it enters, never written.
+std::optional<std::string> Utf8ToGbk(std::string_view utf8);
+// Invalid GBK sequences become U+FFFD; never fails.
+std::string GbkToUtf8(std::string_view gbk);
+// True when Utf8ToGbk would succeed.
+bool FitsGbk(std::string_view utf8);
+
+}  // namespace tolvarn
