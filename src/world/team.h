@@ -1,0 +1,39 @@
+// The battle team: battlefield rows 0-8, filled from the roster by the nine
+// formation buttons, at most five members; and the character list's two views.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/dialogs.h"
+#include "model/game.h"
+
+namespace tolvarn {
+
+inline constexpr int kTeamLimit = 5;
+// Captions of the character list's toggle: they name the view shown.
+inline constexpr std::string_view kRosterViewCaption = "查看仓库角色(点击切换)";
+inline constexpr std::string_view kTeamViewCaption = "查看出战角色(点击切换)";
+inline constexpr std::string_view kJoinCaption = "参战";
+inline constexpr std::string_view kRetreatCaption = "撤退";
+
+// Team rows whose 职业 is not empty.
+int TeamSize(const Game& game);
+// A team row is empty when its 名称 is empty.
+bool TeamRowEmpty(const Game& game, int row);
+
+// Formation button row+1 (row 0-8): joins the roster character at `selection`
+// into an empty row, or sends the row's character back to the end of the
+// roster. A join needs a roster character selected in the roster view.
+// True when the tables changed (then refresh the list, the captions, the panel).
+bool JoinOrLeave(Game& game, Dialogs& dialogs, int row, int selection, bool team_view);
+
+// The character list: one 名称 per roster row, or in the team view nine lines
+// with "出战位置" + N + "为空!" for an empty position N.
+std::vector<std::string> CharacterListLines(const Game& game, bool team_view);
+// "参战" for an empty team row, "撤退" for an occupied one.
+std::array<std::string, kTeamRows> FormationCaptions(const Game& game);
+
+}  // namespace tolvarn
