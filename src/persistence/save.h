@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "model/dialogs.h"
 #include "model/game.h"
@@ -24,8 +25,11 @@ SaveSnapshot TakeSnapshot(const Game& game);  // caller holds game.mutex
 // The plain save text (UTF-8) of a snapshot.
 std::string BuildSaveText(const SaveSnapshot& snapshot);
 
-// Mode 1 "Tolvarn.edb", 2 "Tolvarn备份.edb", 3 "Tolvarn手动存档.edb"; any other
-// mode writes nothing. Takes the lock for the snapshot itself (the caller must
+// The file of a save mode: 1 "Tolvarn.edb", 2 "Tolvarn备份.edb",
+// 3 "Tolvarn手动存档.edb"; "" for any other mode.
+std::string_view SaveFileName(int mode);
+
+// Writes the file of the mode; any other mode writes nothing. Takes the lock for the snapshot itself (the caller must
 // not hold it), enciphers and writes atomically outside it. True when written.
 bool SaveGame(Game& game, int mode);
 
@@ -35,8 +39,9 @@ struct PendingSave {
   std::string notice;  // a message to show the player, or ""
 };
 // Reads "Tolvarn.edb"; when it exists but does not decrypt, reads the backup
-// instead (and says so in notice); when neither reads, the unreadable file is
-// moved aside under a new name before anything can overwrite it.
+// instead (and says so in notice). Either way the unreadable file is moved
+// aside ("Tolvarn.edb.损坏-<date>-<time>") before anything can overwrite it,
+// and notice says where it went. A missing file is a new game, no notice.
 PendingSave ReadPendingSave(const std::filesystem::path& folder, std::string_view key_text);
 
 struct LoadResult {
@@ -46,7 +51,11 @@ struct LoadResult {
 };
 // Fills the tables from the save text, upgrades and checks the version,
 // refreshes base stats, applies privileged mode to the game's values.
-// Settings are applied separately (settings.h).
+// Settings are applied separately (settings.h). Runs at start-up before any
+// other thread touches the game (or with game.mutex held). An empty text is a
+// new game: the tables keep their start values and 版本号 is recorded at once.
+// When too_new is set the load stopped there: the caller shows kTooNewMessage
+// and closes without saving.
 LoadResult LoadGame(Game& game, std::string_view save_text);
 
 }  // namespace tolvarn
