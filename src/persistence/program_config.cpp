@@ -1,0 +1,50 @@
+#include "persistence/program_config.h"
+
+#include "model/text.h"
+#include "persistence/files.h"
+#include "persistence/gbk.h"
+
+namespace tolvarn {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+ProgramConfig ParseProgramConfig(std::string_view text) {
+  ProgramConfig config;
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    text.remove_prefix(kByteOrderMark.size());
+  for (const std::string& raw : Split(text, "\n")) {
+    std::string_view line = Trim(raw);
+    if (line.empty() || line.front() == '#' || line.front() == ';') continue;
+    std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos) continue;
+    std::string_view name = Trim(line.substr(0, eq));
+    std::string_view value = Trim(line.substr(eq + 1));
+    if (name == "save_key") {
+      // Every file is enciphered with the GBK bytes of the key.
+      if (!value.empty() && FitsGbk(value)) config.save_key_text = std::string(value);
+    } else if (name == "reserved_name_char") {
+      if (Utf8Length(value) == 1 && FitsGbk(value)) config.reserved_name_char = std::string(value);
+    }
+  }
+  return config;
+}
+
+ProgramConfig ReadProgramConfig(const std::filesystem::path& folder) {
+  std::optional<std::string> text = ReadWholeFile(GamePath(folder, kProgramConfigFile));
+  return text ? ParseProgramConfig(*text) : ProgramConfig{};
+}
+
+void ApplyProgramConfig(Game& game, const ProgramConfig& config) {
+  game.save_key_text = config.save_key_text;
+  game.reserved_name_char = config.reserved_name_char;
+}
+
+}  // namespace tolvarn

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "model/game.h"
+#include "persistence/cipher.h"
+#include "persistence/files.h"
+#include "persistence/gbk.h"
+#include "persistence/save.h"
+#include "temp_folder.h"
+
+namespace tolvarn {
+namespace {
+
+using testing::TempFolder;
+
+constexpr std::string_view kKey = kDefaultSaveKeyText;
+
+class PendingSaveTest : public ::testing::Test {
+ protected:
+  void WriteSave(std::string_view name, std::string_view utf8) {
+    folder_.Write(name, EncryptBytes(*Utf8ToGbk(utf8), kKey));
+  }
+  // Names of the files the damaged save was moved to.
+  std::vector<std::string> SetAside() {
+    std::vector<std::string> out;
+    for (const std::string& name : folder_.Names())
+      if (name.rfind("Tolvarn.edb.损坏-", 0) == 0) out.push_back(name);
+    return out;
+  }
+  TempFolder folder_;
+};
+
+TEST_F(PendingSaveTest, NoSaveIsANewGameWithoutNotice) {
+  PendingSave pending = ReadPendingSave(folder_.path(), kKey);
+  EXPECT_EQ(pending.text, "");
+  EXPECT_EQ(pending.notice, "");
+}
+
+TEST_F(PendingSaveTest, ReadsTheMainSaveAsUtf8) {
+  WriteSave(kSaveFile, "阿福|1^^^");
+  WriteSave(kBackupFile, "older^^^");
+  PendingSave pending = ReadPendingSave(folder_.path(), kKey);
+  EXPECT_EQ(pending.text, "阿福|1^^^");
+  EXPECT_EQ(pending.notice, "");
+  EXPECT_TRUE(SetAside().empty());
+}
+
+TEST_F(PendingSaveTest, DamagedSaveFallsBackToTheBackupAndIsKept) {
+  const std::string damaged = "not a save at all";
+  folder_.Write(kSaveFile, damaged);
+  WriteSave(kBackupFile, "备份^^^");
+  PendingSave pending = ReadPendingSave(folder_.path(), kKey);
+  EXPECT_EQ(pending.text, "备份^^^");
+  std::vector<std::string> moved = SetAside();
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(pending.notice,
+            "存档“Tolvarn.edb”已损坏，无法读取，已改为读取备份存档“Tolvarn备份.edb”，"
+            "最近一段时间的进度可能丢失。损坏的存档已改名为“" + moved[0] + "”保留。");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / kSaveFile)) << "the next save cannot hit it";
+  EXPECT_EQ(ReadWholeFile(folder_ / moved[0]), damaged);
+}
+
+TEST_F(PendingSaveTest, NeitherReadableStartsANewGameAndKeepsTheDamagedFile) {
+  for (bool backup_exists : {false, true}) {
+    TempFolder folder;
+    folder.Write(kSaveFile, EncryptBytes("x", "别的钥匙"));
+    if (backup_exists) folder.Write(kBackupFile, "garbage!");
+    PendingSave pending = ReadPendingSave(folder.path(), kKey);
+    EXPECT_EQ(pending.text, "");
+    std::vector<std::string> names = folder.Names();
+    ASSERT_EQ(names.size(), backup_exists ? 2u : 1u);
+    const std::string& moved = names[0];
+    EXPECT_EQ(moved.rfind("Tolvarn.edb.损坏-", 0), 0u) << moved;
+    EXPECT_EQ(pending.notice,
+              "存档“Tolvarn.edb”已损坏，无法读取，备份存档“Tolvarn备份.edb”也无法使用，"
+              "游戏将作为新游戏开始。损坏的存档已改名为“" + moved + "”保留。");
+    if (backup_exists) EXPECT_EQ(ReadWholeFile(folder / kBackupFile), "garbage!");
+  }
+}
+
+TEST_F(PendingSaveTest, TwoDamagedStartsKeepBothFiles) {
+  folder_.Write(kSaveFile, "first damage");
+  ReadPendingSave(folder_.path(), kKey);
+  folder_.Write(kSaveFile, "second damage");
+  ReadPendingSave(folder_.path(), kKey);
+  std::vector<std::string> moved = SetAside();
+  ASSERT_EQ(moved.size(), 2u);
+  std::vector<std::string> contents = {*ReadWholeFile(folder_ / moved[0]),
+                                       *ReadWholeFile(folder_ / moved[1])};
+  std::sort(contents.begin(), contents.end());
+  EXPECT_EQ(contents, (std::vector<std::string>{"first damage", "second damage"}));
+}
+
+TEST_F(PendingSaveTest, AnEmptyFileIsDamagedToo) {
+  folder_.Write(kSaveFile, "");
+  WriteSave(kBackupFile, "备份^^^");
+  EXPECT_EQ(ReadPendingSave(folder_.path(), kKey).text, "备份^^^");
+}
+
+}  // namespace
+}  // namespace tolvarn
