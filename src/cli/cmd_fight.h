@@ -1,0 +1,56 @@
+// tolvarn-cli fight: battles at one location with the saved team, at full
+// speed and without a window, through the same engine the game runs. The
+// modders' balance tool.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "battle/battle_view.h"
+#include "cli/cli.h"
+#include "model/clock.h"
+
+namespace tolvarn::cli {
+
+inline constexpr char kFightUsage[] =
+    "fight --dir FOLDER --location L [--battles N] [--seed S] [--pickup] [--save]";
+
+// A battle that has not ended after this many sweeps is called off ("stalled").
+inline constexpr int64_t kFightSweepLimit = 100000;
+
+int RunFight(const Args& args, std::ostream& out, std::ostream& err);
+
+// The clock of a seeded run: its ticks start at the seed and step on at every
+// reading, so the engine's reseeds give the same sequence on every run.
+class SeededClock : public Clock {
+ public:
+  explicit SeededClock(uint32_t seed) : ticks_(seed) {}
+  uint32_t Ticks() override {
+    uint32_t t = ticks_;
+    ticks_ += kStep;
+    return t;
+  }
+  DateTime Now() override { return DateTime{2026, 1, 1, 12, 0, 0}; }
+
+ private:
+  static constexpr uint32_t kStep = 16;  // one timer tick of a desktop clock
+  uint32_t ticks_;
+};
+
+// What one battle of a run printed, gathered for the line and the summary.
+struct FightRecord {
+  BattleSummary summary;
+  bool stalled = false;
+  std::vector<std::string> enemies;  // "name/level" of the living enemies at the start
+  std::vector<std::string> levels;   // team levels after the battle, "+" when gained
+  std::string drop;                  // the dropped item's name, or ""
+};
+
+// "battle 3: won enemies=史莱姆/2 exp=2 levels=2+,1 drop=- sweeps=31 actions=9"
+std::string FightLine(int number, const FightRecord& record);
+// "summary: location=1 battles=10 wins=9 losses=1 stalled=0 mean_sweeps=30.4 mean_actions=8.7"
+std::string FightSummaryLine(int location, const std::vector<FightRecord>& records);
+
+}  // namespace tolvarn::cli

@@ -1,0 +1,259 @@
+#include "cli/cmd_fight.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <regex>
+#include <sstream>
+
+#include "cli/cli.h"
+#include "model/game.h"
+#include "model/text.h"
+#include "persistence/cipher.h"
+#include "persistence/data_files.h"
+#include "persistence/files.h"
+#include "persistence/gbk.h"
+#include "persistence/save.h"
+
+namespace tolvarn::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A sturdy warrior against slimes: one recruit should win location 1.
+constexpr char kClasses[] =
+    "战士,120,20,8,5,95,5,60,,,,,,\r\n"
+    "史莱姆,30,6,1,0,70,0,40,,,,,,\r\n"
+    "哥布林,40,8,2,0,70,0,45,,,,,,\r\n"
+    "果蝇,25,7,0,0,75,5,55,,,,,,";
+constexpr char kSkills[] = "无,0,0,单体,物理,0,0,,";
+
+struct RunOutput {
+  int code;
+  std::string out, err;
+};
+
+class FightTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    folder_ = fs::temp_directory_path() / ("tolvarn-fight-" + std::to_string(rd()));
+    fs::create_directories(folder_);
+    WriteData(kClassDataFile, kClasses);
+    WriteData(kSkillDataFile, kSkills);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  void WriteData(std::string_view name, std::string_view utf8) {
+    ASSERT_TRUE(WriteFileAtomic(GamePath(folder_, name),
+                                EncryptBytes(*Utf8ToGbk(utf8), kDefaultSaveKeyText)));
+  }
+
+  // A save with `members` level-1 warriors in the team.
+  void WriteSave(int members, std::string_view version = "13", std::string_view stage = "3") {
+    Game game;
+    game.folder = folder_;
+    for (int r = 0; r < members; ++r) {
+      SetCell(game.battlefield, r, "名称", "佣兵" + Str(r));
+      SetCell(game.battlefield, r, "等级", "1");
+      SetCell(game.battlefield, r, "职业", "战士");
+      SetCell(game.battlefield, r, "性别", "男");
+      SetCell(game.battlefield, r, "能力值", "1,1,1,1,1,1,1");
+      SetCell(game.battlefield, r, "技能等级", std::string(kFreshSkillLevels));
+      SetCell(game.battlefield, r, "经验", "0");
+    }
+    SetInfo(game.info, kInfoVersion, std::string(version));
+    SetInfo(game.info, kInfoTutorial, std::string(stage));
+    SetInfo(game.info, kInfoAutoBattles, "7");
+    ASSERT_TRUE(SaveGame(game, 1));
+  }
+
+  RunOutput Fight(std::vector<std::string> extra) {
+    Args args = {"fight", "--dir", folder_.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::ostringstream out, err;
+    int code = RunCli(args, out, err);
+    return {code, out.str(), err.str()};
+  }
+
+  std::string SaveBytes() { return ReadWholeFile(GamePath(folder_, kSaveFile)).value_or(""); }
+
+  fs::path folder_;
+};
+
+const std::regex kBattleLine(
+    R"(battle (\d+): (won|lost|stalled) enemies=(\S+) exp=(\d+) levels=(\S+) drop=(\S+) )"
+    R"(sweeps=(\d+) actions=(\d+))");
+const std::regex kSummaryLine(
+    R"(summary: location=(-?\d+) battles=(\d+) wins=(\d+) losses=(\d+) stalled=(\d+) )"
+    R"(mean_sweeps=(\d+\.\d) mean_actions=(\d+\.\d))");
+
+TEST_F(FightTest, PrintsOneLinePerBattleAndASummary) {
+  WriteSave(1);
+  RunOutput run = Fight({"--location", "1", "--battles", "12", "--seed", "5"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  std::vector<std::string> lines = SplitLines(ReplaceAll(run.out, "\n", "\r\n"));
+  ASSERT_EQ(lines.size(), 13u) << run.out;
+  int wins = 0;
+  for (int i = 0; i < 12; ++i) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(lines[i], m, kBattleLine)) << lines[i];
+    EXPECT_EQ(m[1], Str(i + 1));
+    EXPECT_TRUE(std::regex_match(m[3].str(), std::regex("史莱姆/[1-4]"))) << "one slime at 1";
+    if (m[2] == "won") {
+      ++wins;
+      EXPECT_GE(ToInt(m[4].str()), 1);
+    } else {
+      EXPECT_EQ(m[4], "0");
+    }
+    EXPECT_EQ(m[6], "-") << "no pickup, no drop";
+    EXPECT_GT(ToInt(m[8].str()), 0);
+  }
+  std::smatch s;
+  ASSERT_TRUE(std::regex_match(lines[12], s, kSummaryLine)) << lines[12];
+  EXPECT_EQ(s[1], "1");
+  EXPECT_EQ(s[2], "12");
+  EXPECT_EQ(s[3], Str(wins));
+  EXPECT_EQ(ToInt(s[4].str()) + ToInt(s[5].str()), 12 - wins);
+  EXPECT_GT(wins, 6) << "a warrior beats a slime most of the time";
+}
+
+TEST_F(FightTest, TheSeedMakesTheRunRepeatable) {
+  WriteSave(3);
+  RunOutput a = Fight({"--location", "2", "--battles", "15", "--seed", "42"});
+  RunOutput b = Fight({"--location", "2", "--battles", "15", "--seed", "42"});
+  RunOutput c = Fight({"--location", "2", "--battles", "15", "--seed", "43"});
+  ASSERT_EQ(a.code, 0) << a.err;
+  EXPECT_EQ(a.out, b.out);
+  EXPECT_NE(a.out, c.out);
+}
+
+TEST_F(FightTest, SaveWritesTheResultButNotTheBattleCounter) {
+  WriteSave(2);
+  const std::string untouched = SaveBytes();
+  RunOutput dry = Fight({"--location", "1", "--battles", "5", "--seed", "9"});
+  ASSERT_EQ(dry.code, 0) << dry.err;
+  EXPECT_EQ(SaveBytes(), untouched) << "without --save nothing is written";
+
+  RunOutput run = Fight({"--location", "1", "--battles", "30", "--seed", "9", "--save"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find("saved: Tolvarn.edb"), std::string::npos);
+
+  // The last battle line's levels are what the save now holds.
+  std::vector<std::string> lines = SplitLines(ReplaceAll(run.out, "\n", "\r\n"));
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(lines[29], m, kBattleLine)) << lines[29];
+  std::string printed = ReplaceAll(m[5].str(), "+", "");
+
+  Game game;
+  game.folder = folder_;
+  PendingSave pending = ReadPendingSave(folder_, kDefaultSaveKeyText);
+  ASSERT_FALSE(LoadGame(game, pending.text).too_new);
+  EXPECT_EQ(Cell(game.battlefield, 0, "等级") + "," + Cell(game.battlefield, 1, "等级"), printed);
+  EXPECT_GT(IntCell(game.battlefield, 0, "等级"), 1) << "thirty slimes give levels";
+  EXPECT_EQ(InfoText(game.info, kInfoAutoBattles), "7");
+  EXPECT_EQ(InfoInt(game.info, kInfoStory), 1);
+}
+
+TEST_F(FightTest, PickupTakesTheDropsOfAPrivilegedSave) {
+  // 新手/权限 99 raises the drop chance to 100.
+  WriteSave(1, "13", "99");
+  RunOutput without = Fight({"--location", "1", "--battles", "6", "--seed", "3"});
+  RunOutput with = Fight({"--location", "1", "--battles", "6", "--seed", "3", "--pickup"});
+  ASSERT_EQ(with.code, 0) << with.err;
+  ASSERT_EQ(without.code, 0) << without.err;
+  EXPECT_EQ(without.out.find("drop=武器"), std::string::npos);
+  EXPECT_EQ(without.out.find(" drop=-"), without.out.find(" drop="));
+  for (const std::string& line : SplitLines(ReplaceAll(with.out, "\n", "\r\n"))) {
+    std::smatch m;
+    if (!std::regex_match(line, m, kBattleLine)) continue;
+    if (m[2] == "won")
+      EXPECT_TRUE(std::regex_match(m[6].str(), std::regex("武器|衣服|帽子|护腕|鞋子|腰带|戒指|项链")))
+          << line;
+    else
+      EXPECT_EQ(m[6], "-") << line;
+  }
+}
+
+TEST_F(FightTest, RefusesWhatTheGameRefuses) {
+  WriteSave(1, "14");
+  RunOutput too_new = Fight({"--location", "1"});
+  EXPECT_EQ(too_new.code, 1);
+  EXPECT_EQ(too_new.out, "");
+  EXPECT_NE(too_new.err.find("游戏端版本过低，读取存档失败。请更新游戏客户端！"), std::string::npos);
+
+  WriteSave(0);
+  RunOutput no_team = Fight({"--location", "1"});
+  EXPECT_EQ(no_team.code, 1);
+  EXPECT_NE(no_team.err.find("请在角色界面设定出战队伍或选中左边地图！"), std::string::npos);
+
+  WriteSave(1);
+  RunOutput no_location = Fight({"--location", "0"});
+  EXPECT_EQ(no_location.code, 1);
+  EXPECT_NE(no_location.err.find("请在角色界面设定出战队伍或选中左边地图！"), std::string::npos);
+
+  fs::remove(GamePath(folder_, kSkillDataFile));
+  RunOutput no_data = Fight({"--location", "1"});
+  EXPECT_EQ(no_data.code, 1);
+  EXPECT_NE(no_data.err.find("加载数据大全错误！程序自动关闭"), std::string::npos);
+}
+
+TEST_F(FightTest, BadArgumentsPrintTheUsage) {
+  WriteSave(1);
+  for (const std::vector<std::string>& extra :
+       std::vector<std::vector<std::string>>{{},
+                                             {"--location", "x"},
+                                             {"--location", "1", "--battles", "-2"},
+                                             {"--location", "1", "--seed", "1.5"}}) {
+    RunOutput run = Fight(extra);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("usage: tolvarn-cli fight"), std::string::npos) << run.err;
+  }
+}
+
+TEST(SeededClock, StepsOnFromTheSeed) {
+  SeededClock clock(1000);
+  EXPECT_EQ(clock.Ticks(), 1000u);
+  EXPECT_EQ(clock.Ticks(), 1016u);
+  SeededClock again(1000);
+  EXPECT_EQ(again.Ticks(), 1000u);
+}
+
+// The shipped content, when the build has made it: the cli reads it and a
+// fresh recruit fights location 1.
+TEST(FightShippedData, RunsOnTheProgramFolderData) {
+  const fs::path program = TOLVARN_PROGRAM_DIR;
+  if (!fs::exists(GamePath(program, kClassDataFile))) GTEST_SKIP() << "no shipped data built";
+  std::random_device rd;
+  const fs::path folder = fs::temp_directory_path() / ("tolvarn-shipped-" + std::to_string(rd()));
+  fs::create_directories(folder);
+  for (std::string_view name : {kClassDataFile, kSkillDataFile})
+    fs::copy_file(GamePath(program, name), GamePath(folder, name));
+  Game game;
+  game.folder = folder;
+  LoadDataCompendium(game);
+  ASSERT_GT(game.classes.RowCount(), 8);
+  SetCell(game.battlefield, 4, "名称", "新兵");
+  SetCell(game.battlefield, 4, "等级", "1");
+  SetCell(game.battlefield, 4, "职业", Cell(game.classes, 3, "职业"));
+  SetCell(game.battlefield, 4, "性别", "男");
+  SetCell(game.battlefield, 4, "能力值", "0,0,0,0,0,0,0");
+  SetCell(game.battlefield, 4, "技能等级", std::string(kFreshSkillLevels));
+  SetInfo(game.info, kInfoVersion, "13");
+  ASSERT_TRUE(SaveGame(game, 1));
+
+  std::ostringstream out, err;
+  int code = RunCli({"fight", "--dir", folder.string(), "--location", "1", "--battles", "20",
+                     "--seed", "1"},
+                    out, err);
+  fs::remove_all(folder);
+  ASSERT_EQ(code, 0) << err.str();
+  std::vector<std::string> lines = SplitLines(ReplaceAll(out.str(), "\n", "\r\n"));
+  ASSERT_EQ(lines.size(), 21u);
+  for (int i = 0; i < 20; ++i) EXPECT_TRUE(std::regex_match(lines[i], kBattleLine)) << lines[i];
+  EXPECT_TRUE(std::regex_match(lines[20], kSummaryLine)) << lines[20];
+}
+
+}  // namespace
+}  // namespace tolvarn::cli
