@@ -1,0 +1,98 @@
+#include "economy/diamonds.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "model/tables.h"
+
+namespace tolvarn {
+namespace {
+
+struct ChargeCase {
+  const char* name;
+  int64_t balance;
+  int64_t amount;
+  const char* prompt;
+  std::deque<bool> answers;
+  bool changed;
+  int64_t after;
+  std::vector<std::string> informed;
+};
+
+class ChangeDiamondsTest : public ::testing::TestWithParam<ChargeCase> {};
+
+TEST_P(ChangeDiamondsTest, Branches) {
+  const ChargeCase& c = GetParam();
+  Game game;
+  SetInfoInt(game.info, kInfoDiamonds, c.balance);
+  ScriptedDialogs dialogs;
+  dialogs.answers = c.answers;
+  EXPECT_EQ(ChangeDiamonds(game, dialogs, c.amount, c.prompt), c.changed);
+  EXPECT_EQ(InfoInt(game.info, kInfoDiamonds), c.after);
+  EXPECT_EQ(dialogs.informed, c.informed);
+  if (std::string(c.prompt).empty()) {
+    EXPECT_TRUE(dialogs.asked.empty());
+  } else {
+    EXPECT_EQ(dialogs.asked, std::vector<std::string>{c.prompt});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangeDiamondsTest,
+    ::testing::Values(
+        ChargeCase{"EmptyPromptCreditsWithoutAsking", 3, 10, "", {}, true, 13, {}},
+        // an empty prompt never checks the balance, even for a charge
+        ChargeCase{"EmptyPromptChargesUnchecked", 3, -5, "", {}, true, -2, {}},
+        ChargeCase{"CreditYes", 3, 10, "要吗?", {true}, true, 13, {}},
+        ChargeCase{"CreditNo", 3, 10, "要吗?", {false}, false, 3, {}},
+        ChargeCase{"ChargeExactBalance", 3, -3, "是否消耗3钻?", {true}, true, 0, {}},
+        ChargeCase{"ChargeTooMuch", 3, -4, "是否消耗4钻?", {true}, false, 3, {"所持钻不足"}},
+        // "no" comes before the balance test: no shortage message
+        ChargeCase{"ChargeDeclined", 3, -4, "是否消耗4钻?", {false}, false, 3, {}},
+        ChargeCase{"BeyondThirtyTwoBits", 5'000'000'000, -4'999'999'999, "?", {true}, true, 1,
+                   {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChangeDiamondsTest, BalanceIsReadAfterTheAnswer) {
+  // The window lets other work run while a question is open.
+  struct Spending : ScriptedDialogs {
+    Game* game = nullptr;
+    bool Ask(const std::string& text) override {
+      SetInfoInt(game->info, kInfoDiamonds, 1);
+      return ScriptedDialogs::Ask(text);
+    }
+  };
+  Game game;
+  SetInfoInt(game.info, kInfoDiamonds, 10);
+  Spending dialogs;
+  dialogs.game = &game;
+  dialogs.answers = {true};
+  EXPECT_FALSE(ChangeDiamonds(game, dialogs, -5, "是否消耗5钻?"));
+  EXPECT_EQ(InfoInt(game.info, kInfoDiamonds), 1);
+  EXPECT_EQ(dialogs.informed, std::vector<std::string>{"所持钻不足"});
+}
+
+TEST(ChangeDiamondsTest, SaturatesInsteadOfWrapping) {
+  Game game;
+  SetInfoInt(game.info, kInfoDiamonds, std::numeric_limits<int64_t>::max());
+  SilentDialogs dialogs;
+  EXPECT_TRUE(ChangeDiamonds(game, dialogs, 10, ""));
+  EXPECT_EQ(InfoInt(game.info, kInfoDiamonds), std::numeric_limits<int64_t>::max());
+}
+
+TEST(MoneyLabelsTest, Texts) {
+  Game game;
+  EXPECT_EQ(CopperLabel(game), "0G");
+  EXPECT_EQ(DiamondLabel(game), "0钻");
+  EXPECT_EQ(AutoBattleLabel(game), "自动战斗次数:0");  // the start value is empty
+  SetInfo(game.info, kInfoCopper, "1234");
+  SetInfo(game.info, kInfoDiamonds, "56");
+  SetInfo(game.info, kInfoAutoBattles, "550");
+  EXPECT_EQ(CopperLabel(game), "1234G");
+  EXPECT_EQ(DiamondLabel(game), "56钻");
+  EXPECT_EQ(AutoBattleLabel(game), "自动战斗次数:550");
+}
+
+}  // namespace
+}  // namespace tolvarn
