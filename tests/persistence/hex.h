@@ -24,4 +24,12 @@ inline std::string FromHex(std::string_view hex) {
   return out;
 }
 
+// The first bytes of an input, for a failure message.
+inline std::string ToHexForLog(std::string_view bytes) {
+  constexpr std::size_t kShown = 200;
+  std::string out = ToHex(bytes.substr(0, kShown));
+  if (bytes.size() > kShown) out += "... (" + std::to_string(bytes.size()) + " bytes)";
+  return out;
+}
+
 }  // namespace tolvarn::testing
