@@ -1,0 +1,54 @@
+// Reading the battlefield table the way every battle rule does: which rows
+// live, the lines and sides, a unit's maximum HP, and the window's snapshot.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "battle/battle_view.h"
+#include "model/game.h"
+#include "model/stats.h"
+
+namespace tolvarn {
+
+inline constexpr int kPlayerBase = 0;
+inline constexpr int kEnemyBase = 9;
+inline constexpr int kSideRows = 9;
+
+inline bool IsPlayerRow(int row) { return row < kEnemyBase; }
+inline int OwnBase(int row) { return IsPlayerRow(row) ? kPlayerBase : kEnemyBase; }
+inline int OpposingBase(int row) { return IsPlayerRow(row) ? kEnemyBase : kPlayerBase; }
+
+int64_t CurrentHp(const Table& battlefield, int row);
+void SetCurrentHp(Table& battlefield, int row, int64_t hp);
+inline bool IsLiving(const Table& battlefield, int row) { return CurrentHp(battlefield, row) > 0; }
+bool AnyLiving(const Table& battlefield, int base);
+
+int64_t Progress(const Table& battlefield, int row);
+void SetProgress(Table& battlefield, int row, int64_t progress);
+
+// First row of line 1, 2, 3 (player side, line 3 faces the enemy) or 7, 8, 9
+// (enemy side, line 7 faces the player).
+int LineFirstRow(int line);
+// Sum of 当前血量 over the line's three rows, 0 when that sum is negative.
+int64_t LineHp(const Table& battlefield, int line);
+// Lines 1-3 for the player side, 7-9 for the enemy side.
+int64_t SideTotal(const Table& battlefield, bool player_side);
+
+// The equipment sums stored at preparation in the row's 战场属性.
+EquipmentBonuses BonusesOf(const Table& battlefield, int row);
+// LeveledStat(血量) + the equipment 血量.
+int64_t MaxHp(const Game& game, int row);
+
+// Clears every row's battle columns; a row with 血量 > 0 gets its equipment
+// sums and starts at full HP. Empty positions keep "" everywhere.
+void PrepareBattlefield(Game& game);
+
+// The progress bar of a progress value: trunc(progress / 10), 0-100.
+int ProgressBar(int64_t progress);
+// The first two characters of every piece of BUFF + "," + DEBUFF, run together.
+std::string StatusLabel(std::string_view buff, std::string_view debuff);
+BattleSnapshot TakeBattleSnapshot(const Game& game);
+
+}  // namespace tolvarn

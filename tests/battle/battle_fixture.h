@@ -1,0 +1,110 @@
+// A small world for battle tests: a few classes and skills of our own (not the
+// shipped content), units placed straight into battlefield rows, a view that
+// writes down every event, and pacers that flee on cue.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/battle_view.h"
+#include "battle/engine.h"
+#include "model/clock.h"
+#include "model/dialogs.h"
+#include "model/game.h"
+#include "model/pacer.h"
+
+namespace tolvarn::testing {
+
+// 血量, 攻击, 防御, 暴击, 命中, 闪避, 速度.
+using BaseStats = std::array<int64_t, 7>;
+
+struct SkillRow {
+  std::string name;
+  std::string chance = "100";
+  std::string chance_growth = "1";
+  std::string area;
+  std::string targeting;
+  std::string power = "100";
+  std::string power_growth = "0";
+  std::string effect_name;
+  std::string effect;
+};
+
+void AddClass(Game& game, const std::string& name, const BaseStats& stats,
+              const std::vector<std::string>& skills = {});
+void AddSkill(Game& game, const SkillRow& skill);
+
+struct UnitSpec {
+  UnitSpec(std::string class_name_, int64_t level_ = 1,
+           std::string skill_levels_ = "0,0,0,0,0,0,0,0,0,0")
+      : class_name(std::move(class_name_)), level(level_), skill_levels(std::move(skill_levels_)) {}
+  UnitSpec(const char* class_name_) : UnitSpec(std::string(class_name_)) {}
+
+  std::string class_name;
+  int64_t level = 1;
+  // Trained 攻击 防御 命中 闪避, then the six class skill slots.
+  std::string skill_levels;
+  std::string abilities = "0,0,0,0,0,0,0";
+  std::string name;  // defaults to the class name
+};
+// Writes the unit's record into a battlefield row (base stats from its class).
+void PutUnit(Game& game, int row, const UnitSpec& unit);
+// Puts a unit and gives it its battle columns as the preparation would.
+void PutPreparedUnit(Game& game, int row, const UnitSpec& unit);
+void SetHp(Game& game, int row, int64_t hp);
+int64_t Hp(const Game& game, int row);
+
+// A game with a fake clock, the fixture's classes, and no units.
+std::unique_ptr<Game> MakeBattleGame();
+FakeClock& ClockOf(Game& game);
+
+// Writes every event down, one readable line each.
+class RecordingView : public BattleView {
+ public:
+  void Prepared(const BattleSnapshot& s) override;
+  void Acted(int actor_row) override;
+  void Effect(int actor_row, int target_row, const std::string& name, int frames) override;
+  void Hit(const HitEvent& hit) override;
+  void Fell(int row) override;
+  void Refreshed(const BattleSnapshot& s) override;
+  void Progress(const BattleSnapshot& s) override;
+  void Ended(const BattleEnd& end) override;
+
+  std::vector<std::string> lines;
+  std::vector<int> acted;
+  std::vector<HitEvent> hits;
+  std::vector<int> fell;
+  std::vector<BattleEnd> ends;
+  int prepared = 0, refreshed = 0, progress = 0;
+  std::vector<std::string> effects;  // "actor>target name frames"
+  BattleSnapshot last;
+  bool log_progress = false;  // sweep lines make long logs; off unless asked
+};
+
+// Waits at once, like FastPacer, but gives up (the player flees) at the
+// flee_at-th wait and every one after it. Records every wait asked for.
+class FleeingPacer : public Pacer {
+ public:
+  explicit FleeingPacer(int64_t flee_at = -1) : flee_at_(flee_at) {}
+  bool Wait(int64_t ms) override;
+  std::vector<int64_t> waits;
+
+ private:
+  int64_t flee_at_;
+};
+
+// Hooks whose drop and start are counted; the start places one slime again.
+struct CountingHooks {
+  int drops = 0;
+  int starts = 0;
+  BattleHooks hooks;
+};
+std::unique_ptr<CountingHooks> MakeCountingHooks(std::vector<UnitSpec> enemies);
+
+// Runs one action of the unit in row with a fresh session.
+bool Act(Game& game, int row, BattleView& view, Pacer& pacer, Dialogs& dialogs);
+
+}  // namespace tolvarn::testing
