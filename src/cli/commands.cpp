@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/cmd_codec.h"
 #include "cli/cmd_fight.h"
 
 namespace tolvarn::cli {
@@ -7,6 +8,8 @@ namespace tolvarn::cli {
 const std::map<std::string, Command>& AllCommands() {
   static const std::map<std::string, Command> commands = {
       {"fight", {kFightUsage, RunFight}},
+      {"decode", {kDecodeUsage, RunDecode}},
+      {"encode", {kEncodeUsage, RunEncode}},
   };
   return commands;
 }

@@ -1,0 +1,128 @@
+#include "cli/cmd_codec.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "persistence/cipher.h"
+#include "persistence/files.h"
+#include "persistence/gbk.h"
+#include "persistence/program_config.h"
+
+namespace tolvarn::cli {
+namespace {
+
+// The key for a file: --key, else the one its program folder is set up with.
+std::optional<std::string> KeyFor(const Args& args, const std::filesystem::path& file,
+                                  std::ostream& err) {
+  std::string key = Option(args, "--key", "");
+  if (key.empty()) return ReadProgramConfig(file.parent_path()).save_key_text;
+  if (!FitsGbk(key)) {
+    err << "error: the key \"" << key << "\" cannot be written in GBK\n";
+    return std::nullopt;
+  }
+  return key;
+}
+
+// Length of the UTF-8 sequence at the start of text, 0 when it is not a
+// well-formed sequence (a stray or cut-off byte).
+std::size_t SequenceLength(std::string_view text) {
+  unsigned char lead = static_cast<unsigned char>(text[0]);
+  std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
+                     : (lead & 0xF8) == 0xF0 ? 4 : 0;
+  if (length == 0 || length > text.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+  return length;
+}
+
+// Says where a text that GBK cannot hold goes wrong: the first character
+// (or broken byte sequence) that does not convert, with its line number.
+std::string FirstUnwritable(std::string_view text) {
+  int line = 1;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t length = SequenceLength(text.substr(at));
+    if (length == 0) return "line " + std::to_string(line) + ": the text is not valid UTF-8";
+    std::string_view piece = text.substr(at, length);
+    if (!FitsGbk(piece))
+      return "line " + std::to_string(line) + ": \"" + std::string(piece) +
+             "\" cannot be written in GBK";
+    if (text[at] == '\n') ++line;
+    at += length;
+  }
+  return "the text cannot be written in GBK";
+}
+
+bool HasBareLineFeed(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) return true;
+  return false;
+}
+
+}  // namespace
+
+int RunDecode(const Args& args, std::ostream& out, std::ostream& err) {
+  Args files = Positionals(args, {"--key"});
+  if (files.size() != 1) {
+    err << "usage: tolvarn-cli " << kDecodeUsage << "\n";
+    return 1;
+  }
+  const std::filesystem::path path = files[0];
+  std::optional<std::string> key = KeyFor(args, path, err);
+  if (!key) return 1;
+  std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) {
+    err << "error: cannot read " << files[0] << "\n";
+    return 1;
+  }
+  std::string plain = DecryptBytes(*bytes, *key);
+  if (plain.empty()) {
+    err << "error: " << files[0]
+        << " does not decrypt: it is damaged, not one of the game's files, or enciphered "
+           "with another key (--key)\n";
+    return 1;
+  }
+  out << GbkToUtf8(plain);
+  return 0;
+}
+
+int RunEncode(const Args& args, std::ostream& out, std::ostream& err) {
+  Args files = Positionals(args, {"--key"});
+  if (files.size() != 2) {
+    err << "usage: tolvarn-cli " << kEncodeUsage << "\n";
+    return 1;
+  }
+  const std::filesystem::path in_path = files[0];
+  const std::filesystem::path out_path = files[1];
+  std::optional<std::string> key = KeyFor(args, out_path, err);
+  if (!key) return 1;
+  std::optional<std::string> text = ReadWholeFile(in_path);
+  if (!text) {
+    err << "error: cannot read " << files[0] << "\n";
+    return 1;
+  }
+  // Editors like to start UTF-8 files with a byte order mark; the game never does.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text->rfind(kByteOrderMark, 0) == 0) text->erase(0, kByteOrderMark.size());
+  if (text->empty()) {
+    err << "error: " << files[0] << " is empty; the game reads an empty file as no file\n";
+    return 1;
+  }
+  std::optional<std::string> gbk = Utf8ToGbk(*text);
+  if (!gbk) {
+    err << "error: " << files[0] << " " << FirstUnwritable(*text) << "\n";
+    return 1;
+  }
+  if (HasBareLineFeed(*text))
+    err << "warning: " << files[0]
+        << " has line breaks without \\r; the game separates its lines with \\r\\n\n";
+  std::string cipher = EncryptBytes(*gbk, *key);
+  if (!WriteFileAtomic(out_path, cipher)) {
+    err << "error: cannot write " << files[1] << "\n";
+    return 1;
+  }
+  out << "wrote " << files[1] << " (" << cipher.size() << " bytes)\n";
+  return 0;
+}
+
+}  // namespace tolvarn::cli

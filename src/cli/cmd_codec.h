@@ -1,0 +1,21 @@
+// tolvarn-cli decode / encode: the plain text of the game's enciphered files
+// (saves, settings, data files), for players and modders who read or edit them.
+#pragma once
+
+#include <ostream>
+
+#include "cli/cli.h"
+
+namespace tolvarn::cli {
+
+inline constexpr char kDecodeUsage[] =
+    "decode FILE [--key TEXT]     print the plain text of an .edb file as UTF-8";
+inline constexpr char kEncodeUsage[] =
+    "encode IN OUT [--key TEXT]   encipher a UTF-8 text file as a GBK .edb file";
+
+// Without --key both use the save_key of tolvarn.ini in the .edb file's folder,
+// or the game's built-in key.
+int RunDecode(const Args& args, std::ostream& out, std::ostream& err);
+int RunEncode(const Args& args, std::ostream& out, std::ostream& err);
+
+}  // namespace tolvarn::cli
