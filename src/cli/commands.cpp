@@ -2,6 +2,7 @@
 
 #include "cli/cmd_codec.h"
 #include "cli/cmd_fight.h"
+#include "cli/cmd_hire_list.h"
 
 namespace tolvarn::cli {
 
@@ -10,6 +11,7 @@ const std::map<std::string, Command>& AllCommands() {
       {"fight", {kFightUsage, RunFight}},
       {"decode", {kDecodeUsage, RunDecode}},
       {"encode", {kEncodeUsage, RunEncode}},
+      {"hire-list", {kHireListUsage, RunHireList}},
   };
   return commands;
 }
