@@ -73,7 +73,9 @@ TEST_F(PendingSaveTest, NeitherReadableStartsANewGameAndKeepsTheDamagedFile) {
     EXPECT_EQ(pending.notice,
               "存档“Tolvarn.edb”已损坏，无法读取，备份存档“Tolvarn备份.edb”也无法使用，"
               "游戏将作为新游戏开始。损坏的存档已改名为“" + moved + "”保留。");
-    if (backup_exists) EXPECT_EQ(ReadWholeFile(folder / kBackupFile), "garbage!");
+    if (backup_exists) {
+      EXPECT_EQ(ReadWholeFile(folder / kBackupFile), "garbage!");
+    }
   }
 }
 

@@ -176,7 +176,9 @@ TEST(Robustness, GbkConversionOfRandomBytes) {
     // What came out of GBK goes back to GBK, apart from the marks for bad bytes.
     ASSERT_TRUE(FitsGbk(ReplaceAll(utf8, "\xEF\xBF\xBD", "?")));
     std::optional<std::string> back = Utf8ToGbk(bytes);
-    if (back) ASSERT_EQ(GbkToUtf8(*back), bytes);
+    if (back) {
+      ASSERT_EQ(GbkToUtf8(*back), bytes);
+    }
   }
 }
 
