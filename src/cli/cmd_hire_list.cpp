@@ -46,8 +46,8 @@ bool LoadForTavern(Game& game, const std::filesystem::path& folder, std::ostream
 
 std::string HireListLine(const Game& game, int row) {
   const Table& hire = game.hire_list;
-  std::string line = Cell(hire, row, "名称") + "\t" + Cell(hire, row, "性别") + "\t" +
-                     Cell(hire, row, "能力值");
+  std::string line =
+      Cell(hire, row, "名称") + "\t" + Cell(hire, row, "性别") + "\t" + Cell(hire, row, "能力值");
   for (const std::string& letter : GrowthLetters(Cell(hire, row, "能力值")))
     line += "\t" + (letter.empty() ? std::string("-") : letter);
   return line;

@@ -31,9 +31,7 @@ bool ChangeDiamonds(Game& game, Dialogs& dialogs, int64_t amount, const std::str
 
 std::string CopperLabel(const Game& game) { return Str(InfoInt(game.info, kInfoCopper)) + "G"; }
 
-std::string DiamondLabel(const Game& game) {
-  return Str(InfoInt(game.info, kInfoDiamonds)) + "钻";
-}
+std::string DiamondLabel(const Game& game) { return Str(InfoInt(game.info, kInfoDiamonds)) + "钻"; }
 
 std::string AutoBattleLabel(const Game& game) {
   return "自动战斗次数:" + Str(InfoInt(game.info, kInfoAutoBattles));

@@ -41,8 +41,8 @@ std::string SkillsText(const Game& game, const Table& t, int row) {
     text += std::string(kPassive[i]) + "Lv:" + Str(Element(levels, i)) + "\r\n";
   int class_row = game.classes.FindRow(Cell(t, row, "职业"));
   for (int n = 5; n <= 10; ++n) {
-    text += Cell(game.classes, class_row, "技能" + Str(n)) + "Lv:" +
-            Str(Element(levels, static_cast<std::size_t>(n - 1))) + "\r\n";
+    text += Cell(game.classes, class_row, "技能" + Str(n)) +
+            "Lv:" + Str(Element(levels, static_cast<std::size_t>(n - 1))) + "\r\n";
   }
   return text;
 }
@@ -59,10 +59,14 @@ std::string EquipmentText(const Table& t, int row) {
 
 std::string_view TabCaption(PanelTab tab) {
   switch (tab) {
-    case PanelTab::kAttributes: return "人物属性(点击切换)";
-    case PanelTab::kSkills: return "技能属性(点击切换)";
-    case PanelTab::kEquipment: return "装备属性(点击切换)";
-    case PanelTab::kGrowth: return "人物成长(点击切换)";
+    case PanelTab::kAttributes:
+      return "人物属性(点击切换)";
+    case PanelTab::kSkills:
+      return "技能属性(点击切换)";
+    case PanelTab::kEquipment:
+      return "装备属性(点击切换)";
+    case PanelTab::kGrowth:
+      return "人物成长(点击切换)";
   }
   return "";
 }
@@ -76,19 +80,26 @@ std::optional<PanelTab> TabFromCaption(std::string_view caption) {
 
 PanelTab NextMainTab(PanelTab tab) {
   switch (tab) {
-    case PanelTab::kAttributes: return PanelTab::kSkills;
-    case PanelTab::kSkills: return PanelTab::kEquipment;
-    case PanelTab::kEquipment: return PanelTab::kGrowth;
-    case PanelTab::kGrowth: return PanelTab::kAttributes;
+    case PanelTab::kAttributes:
+      return PanelTab::kSkills;
+    case PanelTab::kSkills:
+      return PanelTab::kEquipment;
+    case PanelTab::kEquipment:
+      return PanelTab::kGrowth;
+    case PanelTab::kGrowth:
+      return PanelTab::kAttributes;
   }
   return PanelTab::kAttributes;
 }
 
 PanelTab NextMarriageTab(PanelTab tab) {
   switch (tab) {
-    case PanelTab::kAttributes: return PanelTab::kSkills;
-    case PanelTab::kSkills: return PanelTab::kEquipment;
-    default: return PanelTab::kAttributes;
+    case PanelTab::kAttributes:
+      return PanelTab::kSkills;
+    case PanelTab::kSkills:
+      return PanelTab::kEquipment;
+    default:
+      return PanelTab::kAttributes;
   }
 }
 
@@ -111,10 +122,14 @@ int64_t AvailableSkillPoints(const Table& table, int row) {
 std::string CharacterPanelText(const Game& game, const Table& table, int row, PanelTab tab) {
   if (!HasRow(table, row)) return "";
   switch (tab) {
-    case PanelTab::kAttributes: return AttributesText(game, table, row);
-    case PanelTab::kSkills: return SkillsText(game, table, row);
-    case PanelTab::kEquipment: return EquipmentText(table, row);
-    case PanelTab::kGrowth: return GrowthText(table, row);
+    case PanelTab::kAttributes:
+      return AttributesText(game, table, row);
+    case PanelTab::kSkills:
+      return SkillsText(game, table, row);
+    case PanelTab::kEquipment:
+      return EquipmentText(table, row);
+    case PanelTab::kGrowth:
+      return GrowthText(table, row);
   }
   return "";
 }

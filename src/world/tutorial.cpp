@@ -26,8 +26,9 @@ void Hold(TutorialStep& step, int page, std::string_view balloon, std::string_vi
 TutorialStep TutorialPass(Game& game, const TutorialView& view) {
   TutorialStep step;
   int64_t stage = InfoInt(game.info, kInfoTutorial);
-  step.stage = static_cast<int>(stage < 0 ? 0 : stage > kTutorialDoneStage ? kTutorialDoneStage
-                                                                            : stage);
+  step.stage = static_cast<int>(stage < 0                    ? 0
+                                : stage > kTutorialDoneStage ? kTutorialDoneStage
+                                                             : stage);
   if (stage >= kTutorialDoneStage) {
     step.finished = true;
     return step;

@@ -32,13 +32,13 @@ struct TutorialView {
 };
 
 struct TutorialStep {
-  int stage = 0;                // the stage after the pass
-  bool advanced = false;        // the pass moved the stage on (written to 新手/权限)
-  std::optional<int> hold_page; // the page the stage holds the player on
-  bool switch_page = false;     // the window shows another page: switch to hold_page
-  std::string balloon;          // "" for no balloon
-  std::string anchor;           // object name of the control the balloon points at
-  bool finished = false;        // the stage is done: show "新手教程到此结束!" and stop
+  int stage = 0;                 // the stage after the pass
+  bool advanced = false;         // the pass moved the stage on (written to 新手/权限)
+  std::optional<int> hold_page;  // the page the stage holds the player on
+  bool switch_page = false;      // the window shows another page: switch to hold_page
+  std::string balloon;           // "" for no balloon
+  std::string anchor;            // object name of the control the balloon points at
+  bool finished = false;         // the stage is done: show "新手教程到此结束!" and stop
 };
 
 // One pass; caller holds game.mutex.

@@ -1,5 +1,3 @@
-#include "cli/cmd_hire_list.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "cli/cmd_hire_list.h"
 #include "model/game.h"
 #include "model/text.h"
 #include "persistence/cipher.h"

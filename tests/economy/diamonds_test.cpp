@@ -50,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChargeCase{"ChargeTooMuch", 3, -4, "是否消耗4钻?", {true}, false, 3, {"所持钻不足"}},
         // "no" comes before the balance test: no shortage message
         ChargeCase{"ChargeDeclined", 3, -4, "是否消耗4钻?", {false}, false, 3, {}},
-        ChargeCase{"BeyondThirtyTwoBits", 5'000'000'000, -4'999'999'999, "?", {true}, true, 1,
-                   {}}),
+        ChargeCase{"BeyondThirtyTwoBits", 5'000'000'000, -4'999'999'999, "?", {true}, true, 1, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChangeDiamondsTest, BalanceIsReadAfterTheAnswer) {

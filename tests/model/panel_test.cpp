@@ -86,15 +86,14 @@ TEST_P(SkillPointsTest, PointsAndThePlusColumn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SkillPointsTest,
-    ::testing::Values(PointsCase{"Level4NoPoint", 4, "0,0,0,0", 0, false},
-                      PointsCase{"Level5OnePoint", 5, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", 1,
-                                 true},
-                      PointsCase{"Level30AfterReset", 30, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0",
-                                 6, true},
-                      PointsCase{"AllSpent", 30, "1,1,1,1,1,1,", 0, false},
-                      // elements past the tenth still count as spent
-                      PointsCase{"ElementsPastTenCount", 30, "0,0,0,0,0,0,0,0,0,0,0,5", 1, true},
-                      PointsCase{"Overspent", 10, "3,0", -1, false}),
+    ::testing::Values(
+        PointsCase{"Level4NoPoint", 4, "0,0,0,0", 0, false},
+        PointsCase{"Level5OnePoint", 5, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", 1, true},
+        PointsCase{"Level30AfterReset", 30, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", 6, true},
+        PointsCase{"AllSpent", 30, "1,1,1,1,1,1,", 0, false},
+        // elements past the tenth still count as spent
+        PointsCase{"ElementsPastTenCount", 30, "0,0,0,0,0,0,0,0,0,0,0,5", 1, true},
+        PointsCase{"Overspent", 10, "3,0", -1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PanelTest, EquipmentTabHasOnePercentAndNoFinalBreak) {
@@ -154,12 +153,12 @@ TEST_F(PanelTest, TeamViewReadsTheTeamRowOnEveryTab) {
   PanelSource team = MainPanelSource(game_, 2, true);
   ASSERT_EQ(team.table, &game_.battlefield);
   EXPECT_EQ(team.row, 2);
-  EXPECT_NE(CharacterPanelText(game_, *team.table, team.row, PanelTab::kAttributes)
-                .find("等级:9\r\n"),
-            std::string::npos);
-  EXPECT_NE(CharacterPanelText(game_, *team.table, team.row, PanelTab::kEquipment)
-                .find("攻击12\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      CharacterPanelText(game_, *team.table, team.row, PanelTab::kAttributes).find("等级:9\r\n"),
+      std::string::npos);
+  EXPECT_NE(
+      CharacterPanelText(game_, *team.table, team.row, PanelTab::kEquipment).find("攻击12\r\n"),
+      std::string::npos);
   EXPECT_NE(CharacterPanelText(game_, *team.table, team.row, PanelTab::kGrowth).find("性别:女"),
             std::string::npos);
 

@@ -78,8 +78,7 @@ TEST_F(StatsTest, TrainedLevelsAreElements0To3) {
 std::string Item(const std::string& slot, int hp, int atk, int def, int hit, int dodge, int speed,
                  int crit, int crit_damage) {
   return slot + ",1,," + Str(hp) + "," + Str(atk) + "," + Str(def) + "," + Str(hit) + "," +
-         Str(dodge) + "," + Str(speed) + "," + Str(crit) + "," + Str(crit_damage) +
-         ",男,,,,50,0,";
+         Str(dodge) + "," + Str(speed) + "," + Str(crit) + "," + Str(crit_damage) + ",男,,,,50,0,";
 }
 
 TEST_F(StatsTest, NoEquipmentIsEightZeros) {
@@ -133,10 +132,10 @@ TEST_F(StatsTest, EffectiveValuesOfEveryStat) {
   SetCell(roster_, row_, "项链", Item("项链", 7, 1, 2, 3, 4, 5, 6, 9));
   EffectiveStats s = ComputeEffectiveStats(classes_, roster_, row_, SumEquipment(roster_, row_));
   EXPECT_EQ(s.max_hp, 51 + 7);
-  EXPECT_EQ(s.attack, 56 + 1);   // trunc(51 × 1.1 + 1) = trunc(57.1)
-  EXPECT_EQ(s.defence, 61 + 2);  // trunc(51 × 1.2 + 2) = trunc(63.2)
-  EXPECT_EQ(s.hit, 66 + 3);      // trunc(51 × 1.3 + 3) = trunc(69.3)
-  EXPECT_EQ(s.dodge, 71 + 4);    // trunc(51 × 1.4 + 4) = trunc(75.4)
+  EXPECT_EQ(s.attack, 56 + 1);       // trunc(51 × 1.1 + 1) = trunc(57.1)
+  EXPECT_EQ(s.defence, 61 + 2);      // trunc(51 × 1.2 + 2) = trunc(63.2)
+  EXPECT_EQ(s.hit, 66 + 3);          // trunc(51 × 1.3 + 3) = trunc(69.3)
+  EXPECT_EQ(s.dodge, 71 + 4);        // trunc(51 × 1.4 + 4) = trunc(75.4)
   EXPECT_EQ(s.crit_chance, 50 + 6);  // base 暴击 unscaled, plus 暴击率
   EXPECT_EQ(s.speed, 51);            // equipment speed is not added
 }

@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{4, "是否要提升闪避等级?", "0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"},
                       EntryCase{5, "是否要提升重击等级?", "0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,"},
                       EntryCase{8, "是否要提升冲锋等级?", "0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,"},
-                      EntryCase{10, "是否要提升剑舞等级?", "0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,"}));
+                      EntryCase{10, "是否要提升剑舞等级?",
+                                "0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,"}));
 
 TEST_F(SkillPointsTest, LineIsTheMouseYOverTwenty) {
   dialogs_.answers = {true, true};
@@ -98,15 +99,16 @@ TEST_P(SkillLevelTest, ClassSkillsNeedTheirLevel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, SkillLevelTest,
-    ::testing::Values(LevelCase{24, 5, "需要25级才能学习该技能！"}, LevelCase{25, 5, ""},
-                      LevelCase{49, 6, "需要50级才能学习该技能！"}, LevelCase{50, 6, ""},
-                      LevelCase{74, 7, "需要75级才能学习该技能！"},
-                      LevelCase{99, 8, "需要100级才能学习该技能！"},
-                      LevelCase{124, 9, "需要125级才能学习该技能！"},
-                      LevelCase{149, 10, "需要150级才能学习该技能！"}, LevelCase{150, 10, ""},
-                      LevelCase{5, 1, ""}));
+INSTANTIATE_TEST_SUITE_P(Levels, SkillLevelTest,
+                         ::testing::Values(LevelCase{24, 5, "需要25级才能学习该技能！"},
+                                           LevelCase{25, 5, ""},
+                                           LevelCase{49, 6, "需要50级才能学习该技能！"},
+                                           LevelCase{50, 6, ""},
+                                           LevelCase{74, 7, "需要75级才能学习该技能！"},
+                                           LevelCase{99, 8, "需要100级才能学习该技能！"},
+                                           LevelCase{124, 9, "需要125级才能学习该技能！"},
+                                           LevelCase{149, 10, "需要150级才能学习该技能！"},
+                                           LevelCase{150, 10, ""}, LevelCase{5, 1, ""}));
 
 TEST_F(SkillPointsTest, FullEntryIsRefused) {
   SetCell(game_.roster, row_, "技能等级", "10,9,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");

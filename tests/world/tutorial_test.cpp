@@ -52,18 +52,19 @@ TEST_P(HoldTest, HoldsThePageAndPointsAtTheControl) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stages, HoldTest,
-    ::testing::Values(
-        PassCase{"HirePickARecruit", 0, 0, false, false, false, 3, true, "请用鼠标单击左边的佣兵",
-                 "酒馆表"},
-        PassCase{"HirePressTheButton", 0, 3, true, false, false, 3, false, "请点击雇佣按钮", "雇佣"},
-        PassCase{"TeamPickACharacter", 1, 1, false, false, false, 1, false,
-                 "请用鼠标单击左边的第一个佣兵", "角色表"},
-        PassCase{"TeamPressAFormationButton", 1, 4, false, true, false, 1, true,
-                 "请随意点击一个参战", "阵型"},
-        PassCase{"BattleDoubleClickLocation1", 2, 1, false, false, false, 0, true, "请双击地点1",
-                 "地图表"},
-        // a location is selected but not yet entered: held on the map, no balloon
-        PassCase{"BattleLocationSelected", 2, 0, false, false, true, 0, false, "", ""}),
+    ::testing::Values(PassCase{"HirePickARecruit", 0, 0, false, false, false, 3, true,
+                               "请用鼠标单击左边的佣兵", "酒馆表"},
+                      PassCase{"HirePressTheButton", 0, 3, true, false, false, 3, false,
+                               "请点击雇佣按钮", "雇佣"},
+                      PassCase{"TeamPickACharacter", 1, 1, false, false, false, 1, false,
+                               "请用鼠标单击左边的第一个佣兵", "角色表"},
+                      PassCase{"TeamPressAFormationButton", 1, 4, false, true, false, 1, true,
+                               "请随意点击一个参战", "阵型"},
+                      PassCase{"BattleDoubleClickLocation1", 2, 1, false, false, false, 0, true,
+                               "请双击地点1", "地图表"},
+                      // a location is selected but not yet entered: held on the map, no balloon
+                      PassCase{"BattleLocationSelected", 2, 0, false, false, true, 0, false, "",
+                               ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TutorialTest, EmptyRosterAsksForTheFirstCharacterEvenWithASelection) {
