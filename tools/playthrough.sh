@@ -1,0 +1,191 @@
+#!/usr/bin/env bash
+# Plays the game through with tolvarn-cli, the way a patient player would: five
+# recruits of a new game's tavern fight the map locations in order, one battle
+# at a time, saving after every battle. A won location opens the next one; a
+# lost battle sends the team back one location for a few battles before it
+# tries again. Skill points are spent as soon as they come (see spend_points).
+# No items are worn, so the figures are what the team can do bare-handed.
+#
+# At the end every boss is fought again by two earlier pictures of the team:
+# the one that first arrived at the boss, and the one that stood five
+# locations before it. Prints a log and the figures docs/balance.md records.
+#
+# usage: tools/playthrough.sh [--cli PATH] [--seed S] [--team "C1 C2 C3 C4 C5"]
+#                             [--grind N] [--max-battles N] [--boss-battles N] [--keep DIR]
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+cli="$here/build/game/tolvarn-cli"
+seed=1
+team="圣骑士 战士 侠客 牧师 法师"
+grind=3
+max_battles=20000
+boss_battles=40
+keep=""
+
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --cli) cli=$2; shift 2 ;;
+    --seed) seed=$2; shift 2 ;;
+    --team) team=$2; shift 2 ;;
+    --grind) grind=$2; shift 2 ;;
+    --max-battles) max_battles=$2; shift 2 ;;
+    --boss-battles) boss_battles=$2; shift 2 ;;
+    --keep) keep=$2; shift 2 ;;
+    *) sed -n '2,17p' "$0" >&2; exit 1 ;;
+  esac
+done
+
+program=$(dirname "$cli")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+game="$work/game"
+snapshots="$work/snapshots"
+mkdir -p "$game" "$snapshots"
+cp "$program/数据大全.edb" "$program/数据大全2.edb" "$game/"
+
+# ---- a new game: the tavern's recruits of the chosen classes -----------------
+# Team positions in the order the classes are given: the front line (rows 6-8,
+# facing the enemy) first, then the middle and the back.
+positions=(7 6 8 4 1 3 5 0 2)
+recruits=$("$cli" hire-list --dir "$game")
+declare -a lines
+for i in 0 1 2 3 4 5 6 7 8; do lines[$i]="||||||||||||||"; done
+i=0
+for class in $team; do
+  row=$(printf '%s\n' "$recruits" | awk -F'\t' -v c="$class" '$1 == c { print; exit }')
+  if [ -z "$row" ]; then echo "no recruit of class $class in the tavern" >&2; exit 1; fi
+  sex=$(printf '%s' "$row" | cut -f2)
+  growth=$(printf '%s' "$row" | cut -f3)
+  lines[${positions[$i]}]="$class|1|$class|$sex|$growth|0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0|0||||||||"
+  i=$((i + 1))
+done
+{
+  printf '^'
+  for i in 0 1 2 3 4 5 6 7 8; do printf '%s\r\n' "${lines[$i]}"; done
+  printf '^'
+  # 铜 钻 剧情 新手/权限 签到 战斗次数 版本号 and five reserved rows; a new game
+  # starts with 100 diamonds.
+  printf '0\r\n100\r\n0\r\n3\r\n\r\n\r\n13\r\n\r\n\r\n\r\n\r\n\r\n'
+  printf '^'
+} > "$work/new.txt"
+"$cli" encode "$work/new.txt" "$game/Tolvarn.edb" > /dev/null
+
+# ---- skill points --------------------------------------------------------------
+# Every member spends its points (one per five levels) at once: the class skill
+# of level 25 first once it may be learnt, the one of level 50 beside it, and
+# before that, or when they are full, 攻击 and 防御 in turn, then 命中 and 闪避.
+spend_points() {
+  local plain="$work/save.txt" trail=0
+  "$cli" decode "$game/Tolvarn.edb" > "$plain"
+  [ "$(tail -c 1 "$plain" | od -An -tx1 | tr -d ' ')" = "0a" ] && trail=1
+  awk -v trail="$trail" '
+    function pick(s, level) {
+      if (level >= 50 && s[6] < 10 && s[6] < s[5]) return 6
+      if (level >= 25 && s[5] < 10) return 5
+      if (level >= 50 && s[6] < 10) return 6
+      if (s[1] < 10 && s[1] <= s[2]) return 1
+      if (s[2] < 10) return 2
+      if (s[1] < 10) return 1
+      if (s[3] < 10 && s[3] <= s[4]) return 3
+      if (s[4] < 10) return 4
+      return 0
+    }
+    function spend(line,   f, n, s, k, i, sum, avail, t, out) {
+      n = split(line, f, "|")
+      if (n < 7 || f[3] == "") return line
+      k = split(f[6], s, ",")
+      while (k < 18) s[++k] = 0
+      sum = 0
+      for (i = 1; i <= k; i++) sum += s[i]
+      avail = int(f[2] / 5) - sum
+      while (avail > 0 && (t = pick(s, f[2] + 0)) > 0) { s[t]++; avail-- }
+      f[6] = s[1]
+      for (i = 2; i <= k; i++) f[6] = f[6] "," s[i]
+      out = f[1]
+      for (i = 2; i <= n; i++) out = out "|" f[i]
+      return out
+    }
+    BEGIN { RS = "\r\n"; block = 1 }
+    {
+      line = $0; prefix = ""
+      while (substr(line, 1, 1) == "^") { block++; prefix = prefix "^"; line = substr(line, 2) }
+      if (block == 2 && line != "") line = spend(line)
+      if (NR > 1) printf "\r\n"
+      printf "%s%s", prefix, line
+    }
+    END { if (trail) printf "\r\n" }
+  ' "$plain" > "$work/spent.txt"
+  "$cli" encode "$work/spent.txt" "$game/Tolvarn.edb" > /dev/null
+}
+
+# ---- the play-through ------------------------------------------------------------
+battles=0
+frontier=1
+losses_here=0
+fight() {  # location count -> sets $last (the last battle line)
+  local out
+  out=$("$cli" fight --dir "$game" --location "$1" --battles "$2" --seed $((seed + battles)) --save)
+  battles=$((battles + $2))
+  last=$(printf '%s\n' "$out" | grep '^battle ' | tail -n 1)
+  won_count=$(printf '%s\n' "$out" | grep -c '^battle [0-9]*: won' || true)
+}
+field() { printf '%s\n' "$last" | tr ' ' '\n' | sed -n "s/^$1=//p"; }
+
+echo "team: $team (seed $seed, $grind battles back after a loss)"
+cp "$game/Tolvarn.edb" "$snapshots/1.edb"
+while [ "$frontier" -le 50 ] && [ "$battles" -lt "$max_battles" ]; do
+  spend_points
+  fight "$frontier" 1
+  if [ "$won_count" -eq 1 ]; then
+    printf 'location %2d won   battle %5d  after %3d losses  levels %s\n' \
+      "$frontier" "$battles" "$losses_here" "$(field levels | tr -d '+')"
+    if [ $((frontier % 10)) -eq 0 ]; then
+      echo "boss $frontier: $losses_here losses, won at levels $(field levels | tr -d '+')" \
+        >> "$work/bosses.txt"
+    fi
+    frontier=$((frontier + 1))
+    losses_here=0
+    cp "$game/Tolvarn.edb" "$snapshots/$frontier.edb"
+  else
+    losses_here=$((losses_here + 1))
+    back=$((frontier > 1 ? frontier - 1 : 1))
+    spend_points
+    fight "$back" "$grind"
+  fi
+done
+
+echo
+if [ "$frontier" -gt 50 ]; then
+  echo "play-through: all 50 locations won in $battles battles"
+else
+  echo "play-through: stopped at location $frontier after $battles battles"
+fi
+[ -f "$work/bosses.txt" ] && cat "$work/bosses.txt"
+
+# ---- the bosses against earlier pictures of the team -------------------------------
+echo
+echo "bosses, $boss_battles battles each (win rate of the team as it stood at a location):"
+for boss in 10 20 30 40 50; do
+  for from in $((boss - 5)) "$boss"; do
+    [ -f "$snapshots/$from.edb" ] || continue
+    trial="$work/trial"
+    rm -rf "$trial"; mkdir -p "$trial"
+    cp "$game/数据大全.edb" "$game/数据大全2.edb" "$trial/"
+    cp "$snapshots/$from.edb" "$trial/Tolvarn.edb"
+    game_saved=$game; game=$trial; spend_points; game=$game_saved
+    summary=$("$cli" fight --dir "$trial" --location "$boss" --battles "$boss_battles" \
+      --seed "$seed" | grep '^summary')
+    levels=$("$cli" decode "$trial/Tolvarn.edb" | awk -F'|' 'BEGIN{RS="\r\n"; b=1}
+      { l=$0; while (substr(l,1,1)=="^") { b++; l=substr(l,2) } ; split(l, f, "|")
+        if (b==2 && f[3]!="") s = s (s=="" ? "" : ",") f[2] } END { print s }')
+    wins=$(printf '%s' "$summary" | tr ' ' '\n' | sed -n 's/^wins=//p')
+    printf 'boss %2d vs team arriving at %2d (levels %s): %s/%s won\n' \
+      "$boss" "$from" "$levels" "$wins" "$boss_battles"
+  done
+done
+
+if [ -n "$keep" ]; then
+  mkdir -p "$keep"
+  cp -r "$game" "$snapshots" "$keep/"
+fi
