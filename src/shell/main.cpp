@@ -1,0 +1,55 @@
+// tolvarn: the game. The program folder is the executable's folder unless
+// "--dir FOLDER" names another (a portable install, a test).
+// "--exit-when-ready" closes the game as soon as its window is shown and idle
+// (the start-up benchmark uses it).
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "model/game.h"
+#include "shell/main_window.h"
+#include "shell/qt_dialogs.h"
+#include "shell/startup.h"
+
+int main(int argc, char** argv) {
+  auto started = std::chrono::steady_clock::now();
+  QApplication app(argc, argv);
+
+  std::filesystem::path folder;
+  bool exit_when_ready = false;
+  QStringList args = app.arguments();
+  for (int i = 1; i < args.size(); ++i) {
+    if (args[i] == "--dir" && i + 1 < args.size()) {
+      folder = std::filesystem::path(args[++i].toStdString());
+    } else if (args[i] == "--exit-when-ready") {
+      exit_when_ready = true;
+    }
+  }
+  if (folder.empty()) folder = std::filesystem::path(app.applicationDirPath().toStdString());
+
+  tolvarn::Game game;
+  game.folder = folder;
+  tolvarn::StartupInputs inputs = tolvarn::ReadStartupInputs(game);
+
+  tolvarn::QtDialogs dialogs;
+  tolvarn::MainWindow window(game, dialogs, std::move(inputs));
+  dialogs.SetParentWindow(&window);
+  if (exit_when_ready) {
+    QObject::connect(&window, &tolvarn::MainWindow::FirstPainted, &window, [&] {
+      // Idle: every event queued by start-up has been handled.
+      QTimer::singleShot(0, &window, [&] {
+        auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                            started)
+                      .count();
+        std::printf("ready %.1f ms\n", ms);
+        std::fflush(stdout);
+        window.close();
+      });
+    });
+  }
+  if (!window.Start()) return 0;
+  return app.exec();
+}

@@ -1,0 +1,463 @@
+#include "shell/main_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "economy/diamonds.h"
+#include "model/text.h"
+#include "persistence/data_files.h"
+#include "persistence/files.h"
+#include "persistence/picture_archive.h"
+#include "persistence/save.h"
+#include "persistence/settings.h"
+#include "data_totals.h"
+#include "shell/agency_page.h"
+#include "shell/balloon.h"
+#include "shell/battle_page.h"
+#include "shell/boss_key.h"
+#include "shell/character_page.h"
+#include "shell/debug_pages.h"
+#include "shell/map_page.h"
+#include "shell/other_page.h"
+#include "shell/skin.h"
+#include "shell/tavern_page.h"
+#include "shell/tutorial_runner.h"
+#include "world/map.h"
+#include "world/tutorial.h"
+
+namespace tolvarn {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QPixmap LoadPicture(const std::filesystem::path& folder, std::string_view name) {
+  QPixmap picture;
+  if (std::optional<std::string> bytes = ReadWholeFile(GamePath(folder, name))) {
+    picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
+                         static_cast<uint>(bytes->size()));
+  }
+  return picture;
+}
+
+}  // namespace
+
+void FishPicture::mousePressEvent(QMouseEvent* event) {
+  QLabel::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton) emit Pressed();
+}
+
+MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidget* parent)
+    : QWidget(parent), game_(game), dialogs_(dialogs), inputs_(std::move(inputs)) {
+  setObjectName("MainWindow");
+  BuildControls();
+  ConnectControls();
+  // As designed, until start-up fits the window to the screen.
+  setGeometry(50, 50, 800, 600);
+}
+
+MainWindow::~MainWindow() { StopThreads(); }
+
+void MainWindow::BuildControls() {
+  status_box_ = MakeGroup(this, "分组框1", "");
+  status_box_->setGeometry(0, -6, 792, 35);
+  copper_label_ = MakeLabel(status_box_, "透明标签1", "");
+  copper_label_->setGeometry(8, 8, 300, 25);
+  diamond_label_ = MakeLabel(status_box_, "透明标签2", "");
+  diamond_label_->setGeometry(408, 8, 300, 25);
+  for (QLabel* l : {copper_label_, diamond_label_}) {
+    // Centred, so the texts stay clear of the two buttons at the left.
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(false);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+  }
+
+  save_button_ = MakeButton(this, "保存", "手动保存");
+  save_button_->setGeometry(4, 2, 56, 24);
+  settings_button_ = MakeButton(this, "保存设置", "保存设置");
+  settings_button_->setGeometry(60, 2, 56, 24);
+
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName("高级选择夹1");
+  tabs_->setGeometry(0, 27, 799, 571);
+  map_page_ = new MapPage;
+  character_page_ = new CharacterPage;
+  battle_page_ = new BattlePage;
+  tavern_page_ = new TavernPage;
+  agency_page_ = new AgencyPage;
+  other_page_ = new OtherPage;
+  tabs_->addTab(map_page_, "地图");
+  tabs_->addTab(character_page_, "角色/装备");
+  tabs_->addTab(battle_page_, "战斗");
+  tabs_->addTab(tavern_page_, "酒馆/商店");
+  tabs_->addTab(agency_page_, "婚介所");
+  tabs_->addTab(other_page_, "其他");
+  debug_ = new DebugPages(game_, this);
+  for (int i = 0; i < 4; ++i) {
+    int index = tabs_->addTab(debug_->pages[i], "");
+    tabs_->setTabToolTip(index, QString::number(index));
+    tabs_->setTabVisible(index, false);
+  }
+
+  fish_ = new FishPicture(this);
+  fish_->setObjectName("彩蛋");
+  fish_->setGeometry(688, 56, 80, 60);
+  fish_->setScaledContents(true);
+  fish_->setCursor(Qt::PointingHandCursor);
+  fish_->hide();
+  fish_->setEnabled(false);
+
+  info_label_ = MakeLabel(this, "透明标签8", ".");
+  info_label_->setGeometry(272, 56, 200, 220);
+  info_label_->hide();
+
+  balloon_ = new Balloon(this);
+  boss_key_ = new BossKey(this);
+  tutorial_ = new TutorialRunner(this);
+
+  save_button_->raise();
+  settings_button_->raise();
+  info_label_->raise();
+  fish_->raise();
+  RememberBounds();
+}
+
+void MainWindow::ConnectControls() {
+  connect(save_button_, &QPushButton::clicked, this, &MainWindow::ManualSave);
+  connect(settings_button_, &QPushButton::clicked, this, &MainWindow::SaveSettings);
+  connect(fish_, &FishPicture::Pressed, this, &MainWindow::FishClicked);
+  connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::PageChanged);
+  connect(map_page_->world, &QComboBox::currentIndexChanged, this,
+          &MainWindow::RefreshLocationList);
+  connect(map_page_->auto_continue, &QCheckBox::toggled, this,
+          [this](bool on) { game_.options.auto_continue = on; });
+  connect(map_page_->auto_pickup, &QCheckBox::toggled, this,
+          [this](bool on) { game_.options.auto_pickup = on; });
+  connect(map_page_->show_effects, &QCheckBox::toggled, this,
+          [this](bool on) { game_.options.show_effects = on; });
+  connect(map_page_->boss_key, &QComboBox::currentIndexChanged, this,
+          [this](int index) { boss_key_->Register(index); });
+  connect(boss_key_, &BossKey::Pressed, this, &MainWindow::ToggleVisible);
+  // Stopping the chain lets the running battle finish; none follows it.
+  connect(battle_page_->cancel_auto, &QPushButton::clicked, this,
+          [this] { map_page_->auto_continue->setChecked(false); });
+}
+
+bool MainWindow::EndFatally(const std::string& message) {
+  fatal_ = true;
+  dialogs_.Inform(message);
+  close();
+  return false;
+}
+
+bool MainWindow::Start() {
+  // 1. A new game starts with 100 diamonds.
+  if (inputs_.pending.text.empty()) {
+    Operate([](Game& g, Dialogs& d) { return ChangeDiamonds(g, d, 100, ""); });
+    RefreshMoney();
+  }
+  // 2.
+  tabs_->setCurrentIndex(kMapPage);
+  // 3. The boss key, with the letter the list shows now.
+  boss_key_->Register(map_page_->boss_key->currentIndex());
+  // 4.
+  game_.battle_tick_delay = 120;
+  game_.drop_chance = 5;
+  // 5.
+  Operate([](Game& g, Dialogs&) { LoadDataCompendium(g); });
+  // 6.
+  game_.client_version = kClientVersion;
+  // 7.
+  SizeToScreen();
+  // 8.
+  if (!ApplySkin(game_.folder)) {
+    qApp->setStyleSheet(QString());
+    dialogs_.Inform(std::string(kSkinErrorMessage));
+    if (closed_) return false;
+  }
+  // 9.
+  if (DataFilesTotal(game_.folder) != ExpectedDataTotal()) {
+    return EndFatally(std::string(kDataErrorMessage));
+  }
+  // 10.
+  CreateSprites();
+  // 11.
+  if (!inputs_.pending.notice.empty()) {
+    dialogs_.Inform(inputs_.pending.notice);
+    if (closed_) return false;
+  }
+  LoadResult loaded = Operate([this](Game& g, Dialogs&) {
+    return LoadGame(g, inputs_.pending.text);
+  });
+  if (loaded.too_new) return EndFatally(std::string(kTooNewMessage));
+  if (loaded.privileged) ApplyPrivilegedMode();
+  ApplySettings();
+  RefreshLocationList();
+  RefreshMoney();
+  ShowAutoBattleCount();
+  // 12.
+  UnpackPictureArchive(game_.folder);
+  LoadPictures();
+  // 13.
+  FillSlotGrid(character_page_->grid_player, 0);
+  FillSlotGrid(character_page_->grid_enemy, 9);
+  // 14.
+  setWindowTitle(Q(WindowCaption(game_.client_version)));
+  // 15.
+  StartThreads();
+  ready_ = true;
+  show();
+  // 16.
+  OfferTutorial();
+  return !closed_;
+}
+
+void MainWindow::SizeToScreen() {
+  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect area = screen->geometry();
+  int width = static_cast<int>(Trunc(area.width() * 0.8));
+  int height = static_cast<int>(Trunc(area.height() * 0.6));
+  // Never smaller than the designed 800 x 600 where the screen has the room:
+  // the lowest controls of the pages sit near the bottom of that.
+  width = std::min(std::max(width, 800), area.width());
+  height = std::min(std::max(height, 600), area.height());
+  setGeometry(0, 0, width, height);
+  move(0, 0);
+}
+
+void MainWindow::CreateSprites() {
+  std::vector<int> ids;
+  for (int i = 0; i < kSpriteRows; ++i) ids.push_back(battle_page_->canvas->CreateSprite());
+  Operate([&](Game& g, Dialogs&) {
+    for (int id : ids) {
+      int row = g.sprite_ids.AppendRow();
+      g.sprite_ids.SetCell(row, 0, Str(id));
+    }
+  });
+}
+
+void MainWindow::ApplyPrivilegedMode() {
+  for (int i = kFirstHiddenPage; i < kPageCount; ++i) tabs_->setTabVisible(i, true);
+  character_page_->grid_player->show();
+  character_page_->grid_enemy->show();
+}
+
+void MainWindow::ApplySettings() {
+  if (inputs_.settings_text.empty()) return;
+  GameSettings s = ParseSettingsText(inputs_.settings_text);
+  map_page_->auto_continue->setChecked(s.auto_continue);
+  map_page_->auto_pickup->setChecked(s.auto_pickup);
+  map_page_->show_effects->setChecked(s.show_effects);
+  map_page_->boss_key->setCurrentIndex(s.boss_key_index);
+}
+
+void MainWindow::LoadPictures() {
+  background_ = LoadPicture(game_.folder, "背景.png");
+  battle_page_->canvas->SetBackground(LoadPicture(game_.folder, "战斗背景.png"));
+  fish_picture_ = LoadPicture(game_.folder, "彩蛋.png");
+  fish_->setPixmap(fish_picture_);
+  update();
+}
+
+void MainWindow::StartThreads() {
+  BackgroundCycle::Hooks hooks;
+  hooks.hide_fish = [this] {
+    QMetaObject::invokeMethod(this, [this] { HideFish(); }, Qt::QueuedConnection);
+  };
+  hooks.bounds = [this] {
+    return FishBounds{window_width_.load(), window_height_.load(), fish_width_.load()};
+  };
+  hooks.show_fish = [this](const FishPlacement& p) {
+    QMetaObject::invokeMethod(this, [this, p] { ShowFish(p); }, Qt::QueuedConnection);
+  };
+  cycle_pacer_.Reset();
+  cycle_ = std::make_unique<BackgroundCycle>(game_, cycle_pacer_,
+                                             [this] { cycle_pacer_.Cancel(); }, hooks);
+  cycle_->Start();
+}
+
+void MainWindow::StopThreads() {
+  tutorial_->Stop();
+  if (cycle_) cycle_->Stop();
+  JoinSaveThreads();
+}
+
+void MainWindow::OfferTutorial() {
+  int64_t stage = Operate([](Game& g, Dialogs&) { return InfoInt(g.info, kInfoTutorial); });
+  if (stage >= kTutorialDoneStage) return;
+  if (dialogs_.Ask(std::string(kTutorialOffer))) {
+    if (closed_) return;
+    dialogs_.Inform("新手教程开始!");
+    if (!closed_) tutorial_->Start();
+  } else {
+    Operate([](Game& g, Dialogs&) { SetInfoInt(g.info, kInfoTutorial, kTutorialDoneStage); });
+  }
+}
+
+void MainWindow::RefreshMoney() {
+  auto [copper, diamonds] = Operate([](Game& g, Dialogs&) {
+    return std::pair{CopperLabel(g), DiamondLabel(g)};
+  });
+  copper_label_->setText(Q(copper));
+  diamond_label_->setText(Q(diamonds));
+}
+
+void MainWindow::ShowAutoBattleCount() {
+  map_page_->counters->setText(Q(Operate([](Game& g, Dialogs&) { return AutoBattleLabel(g); })));
+}
+
+void MainWindow::RefreshLocationList() {
+  int world = std::max(0, map_page_->world->currentIndex());
+  std::vector<std::string> lines =
+      Operate([world](Game& g, Dialogs&) { return LocationListLines(g, world); });
+  QListWidget* list = map_page_->locations;
+  list->clear();
+  for (const std::string& line : lines) list->addItem(Q(line));
+}
+
+void MainWindow::PageChanged(int index) {
+  if (index == kMapPage) {
+    RefreshLocationList();
+    ShowAutoBattleCount();
+  } else if (index == kTavernPage) {
+    tavern_page_->FillShopList();
+  }
+  debug_->PageShown(index);
+}
+
+void MainWindow::ManualSave() {
+  JoinSaveThreads();
+  for (int mode : {1, 3}) save_threads_.emplace_back([this, mode] { SaveGame(game_, mode); });
+}
+
+void MainWindow::JoinSaveThreads() {
+  for (std::thread& t : save_threads_) {
+    if (t.joinable()) t.join();
+  }
+  save_threads_.clear();
+}
+
+void MainWindow::SaveSettings() {
+  GameSettings s;
+  s.auto_continue = map_page_->auto_continue->isChecked();
+  s.auto_pickup = map_page_->auto_pickup->isChecked();
+  s.show_effects = map_page_->show_effects->isChecked();
+  s.boss_key_index = map_page_->boss_key->currentIndex();
+  s.reserved = Operate([](Game& g, Dialogs&) { return InfoText(g.info, kInfoReserved7); });
+  WriteSettings(game_.folder, game_.save_key_text, s);
+}
+
+void MainWindow::HideFish() {
+  fish_->hide();
+  fish_->setEnabled(false);
+}
+
+void MainWindow::ShowFish(const FishPlacement& p) {
+  // Every other frame the fish swims the other way.
+  QPixmap picture = fish_picture_;
+  if (p.frame % 2 == 1 && !picture.isNull()) {
+    picture = QPixmap::fromImage(picture.toImage().mirrored(true, false));
+  }
+  fish_->setPixmap(picture);
+  fish_->setEnabled(true);
+  fish_->setGeometry(p.left, p.top, p.width, p.height);
+  fish_->show();
+  fish_->raise();
+  RememberBounds();
+}
+
+void MainWindow::FishClicked() {
+  if (!fish_->isEnabled()) return;
+  HideFish();
+  bool diamond = Operate([](Game& g, Dialogs&) {
+    if (g.rng.Rand(1, 5) == 1) {
+      SetInfoInt(g.info, kInfoDiamonds, InfoInt(g.info, kInfoDiamonds) + 1);
+      return true;
+    }
+    SetInfoInt(g.info, kInfoAutoBattles, InfoInt(g.info, kInfoAutoBattles) + 10);
+    return false;
+  });
+  if (diamond) {
+    RefreshMoney();
+  } else {
+    ShowAutoBattleCount();
+  }
+}
+
+void MainWindow::ToggleVisible() {
+  if (isVisible()) {
+    hide();
+  } else {
+    show();
+    raise();
+    activateWindow();
+  }
+}
+
+void MainWindow::RememberBounds() {
+  window_width_ = width();
+  window_height_ = height();
+  fish_width_ = fish_->width();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!closed_) {
+    closed_ = true;
+    // Stop the cycle before the last save, so that no older picture of the
+    // game written by it can land after this one.
+    StopThreads();
+    if (ready_ && !fatal_) SaveGame(game_, 1);
+    boss_key_->Release();
+  }
+  event->accept();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  tabs_->setGeometry(0, 27, width(), std::max(0, height() - 27));
+  RememberBounds();
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (background_.isNull()) {
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, QColor(236, 222, 190));
+    g.setColorAt(1, QColor(196, 172, 128));
+    painter.fillRect(rect(), g);
+  } else {
+    QSize size = background_.size().scaled(this->size(), Qt::KeepAspectRatioByExpanding);
+    QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(target, background_);
+  }
+  if (!painted_) {
+    painted_ = true;
+    emit FirstPainted();
+  }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) emit Activated();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  debug_->PageShown(tabs_->currentIndex());
+}
+
+}  // namespace tolvarn

@@ -1,0 +1,145 @@
+#include "shell/page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace tolvarn {
+
+Page::Page(QWidget* parent) : QWidget(parent) {}
+
+QRect Page::DesignRect(const QWidget* widget) const {
+  for (const auto& [w, rect] : placed_) {
+    if (w == widget) return rect;
+  }
+  return {};
+}
+
+QPoint Page::Offset() const {
+  for (QWidget* p = parentWidget(); p; p = p->parentWidget()) {
+    if (auto* tabs = qobject_cast<QTabWidget*>(p)) return mapTo(tabs, QPoint(0, 0));
+  }
+  return {};
+}
+
+void Page::Reposition(QWidget* widget, QRect design) const {
+  if (widget) widget->setGeometry(design.translated(-Offset()));
+}
+
+void Page::RepositionAll() const {
+  QPoint offset = Offset();
+  for (const auto& [w, rect] : placed_) {
+    if (w) w->setGeometry(rect.translated(-offset));
+  }
+}
+
+void Page::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  RepositionAll();
+}
+
+void Page::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  RepositionAll();
+}
+
+void Page::paintEvent(QPaintEvent*) {
+  // A pale wash over the window's picture keeps every text readable.
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor(255, 252, 244, 185));
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  return b;
+}
+
+void WrapButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.text.clear();
+  painter.drawControl(QStyle::CE_PushButton, option);
+  painter.setPen(option.palette.color(QPalette::ButtonText));
+  painter.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+WrapButton* MakeWrapButton(QWidget* parent, const QString& name, const QString& text) {
+  auto* b = new WrapButton(text, parent);
+  b->setObjectName(name);
+  return b;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  l->setWordWrap(true);
+  return l;
+}
+
+QListWidget* MakeList(QWidget* parent, const QString& name) {
+  auto* l = new QListWidget(parent);
+  l->setObjectName(name);
+  return l;
+}
+
+QComboBox* MakeCombo(QWidget* parent, const QString& name, const QStringList& items) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  c->addItems(items);
+  c->setCurrentIndex(-1);
+  return c;
+}
+
+QCheckBox* MakeCheck(QWidget* parent, const QString& name, const QString& text) {
+  auto* c = new QCheckBox(text, parent);
+  c->setObjectName(name);
+  return c;
+}
+
+QGroupBox* MakeGroup(QWidget* parent, const QString& name, const QString& title) {
+  auto* g = new QGroupBox(title, parent);
+  g->setObjectName(name);
+  return g;
+}
+
+QTableWidget* MakeSlotGrid(QWidget* parent, const QString& name) {
+  auto* grid = new QTableWidget(3, 3, parent);
+  grid->setObjectName(name);
+  grid->horizontalHeader()->hide();
+  grid->verticalHeader()->hide();
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (int i = 0; i < 3; ++i) {
+    grid->setRowHeight(i, 50);
+    grid->setColumnWidth(i, 50);
+  }
+  grid->hide();
+  return grid;
+}
+
+void FillSlotGrid(QTableWidget* grid, int first) {
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c) {
+      auto* item = new QTableWidgetItem(QString::number(3 * c + r + 1 + first));
+      item->setTextAlignment(Qt::AlignCenter);
+      grid->setItem(r, c, item);
+    }
+    grid->setRowHeight(r, 50);
+    grid->setColumnWidth(r, 50);
+  }
+}
+
+}  // namespace tolvarn

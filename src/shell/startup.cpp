@@ -1,0 +1,21 @@
+#include "shell/startup.h"
+
+#include "model/text.h"
+#include "persistence/program_config.h"
+#include "persistence/settings.h"
+
+namespace tolvarn {
+
+StartupInputs ReadStartupInputs(Game& game) {
+  ApplyProgramConfig(game, ReadProgramConfig(game.folder));
+  StartupInputs inputs;
+  inputs.pending = ReadPendingSave(game.folder, game.save_key_text);
+  inputs.settings_text = ReadSettingsText(game.folder, game.save_key_text);
+  return inputs;
+}
+
+std::string WindowCaption(int client_version) {
+  return "Tolvarn" + Str(client_version / 10) + "." + Str(client_version % 10);
+}
+
+}  // namespace tolvarn

@@ -1,0 +1,24 @@
+// What the game reads before its window opens: the folder's configuration,
+// the pending save and the settings text.
+#pragma once
+
+#include <string>
+
+#include "model/game.h"
+#include "persistence/save.h"
+
+namespace tolvarn {
+
+struct StartupInputs {
+  PendingSave pending;        // the save text, and a notice for the player or ""
+  std::string settings_text;  // the decrypted settings, "" for the design values
+};
+
+// Applies the program configuration of game.folder to the game, then reads the
+// save and the settings with the key it names.
+StartupInputs ReadStartupInputs(Game& game);
+
+// "Tolvarn" followed by the version: 13 gives "Tolvarn1.3".
+std::string WindowCaption(int client_version);
+
+}  // namespace tolvarn

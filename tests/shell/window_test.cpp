@@ -1,0 +1,429 @@
+// The game window through its controls and the scripted dialogs: start-up,
+// saves, settings, the fish and the pages.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "model/text.h"
+#include "persistence/data_files.h"
+#include "persistence/save.h"
+#include "persistence/settings.h"
+#include "shell/background_cycle.h"
+#include "shell/balloon.h"
+#include "shell/battle_page.h"
+#include "shell/boss_key.h"
+#include "shell/debug_pages.h"
+#include "shell/map_page.h"
+#include "shell/page.h"
+#include "shell/tavern_page.h"
+#include "test_folder.h"
+#include "world/tutorial.h"
+
+using namespace tolvarn;
+using namespace tolvarn::testing;
+
+namespace {
+
+constexpr std::string_view kNotice = "请问您是需要新手教程指引吗?";
+
+template <typename W = QWidget>
+W* Find(const Session& s, const char* name) {
+  return s.window->findChild<W*>(QString::fromUtf8(name));
+}
+
+QString Text(const QLabel* l) { return l ? l->text() : QString("<missing>"); }
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void NewGameStartsWithDiamondsMapAndTheTutorialQuestion();
+  void AcceptedTutorialHoldsTheTavernAndPointsAtTheNextControl();
+  void FinishedTutorialAsksNothing();
+  void MissingDataFileEndsWithTheMessageAndKeepsTheSave_data();
+  void MissingDataFileEndsWithTheMessageAndKeepsTheSave();
+  void TooNewSaveEndsWithItsMessageAndKeepsTheSave();
+  void MissingSkinIsSaidOnceAndTheGameGoesOn();
+  void SettingsSurviveARestart();
+  void ManualSaveWritesBothFiles();
+  void ClosingWritesTheSave();
+  void FishGivesADiamondOrTenBattles();
+  void PrivilegedModeShowsTheTablesLive();
+  void EveryPageOpensWithItsControls();
+  void TabControlFollowsTheWindowSize();
+  void WithoutX11TheGameRunsWithoutTheBossKey();
+};
+
+void WindowTest::NewGameStartsWithDiamondsMapAndTheTutorialQuestion() {
+  TestFolder folder;
+  Session s(folder.path());
+  QVERIFY(s.window->Start());
+  QCOMPARE(Text(Find<QLabel>(s, "透明标签2")), QString("100钻"));
+  QCOMPARE(Text(Find<QLabel>(s, "透明标签1")), QString("0G"));
+  auto* tabs = Find<QTabWidget>(s, "高级选择夹1");
+  QCOMPARE(tabs->currentIndex(), 0);
+  QCOMPARE(tabs->tabText(0), QString("地图"));
+  auto* map = Find<QListWidget>(s, "地图表");
+  QCOMPARE(map->count(), 1);
+  QCOMPARE(map->item(0)->text(), QString("地点1"));
+  QCOMPARE(s.dialogs.asked, std::vector<std::string>{std::string(kNotice)});
+  QVERIFY(!Contains(s.dialogs.informed, "皮肤加载失败！"));
+  QCOMPARE(s.window->windowTitle(), QString("Tolvarn1.3"));
+  QVERIFY(s.window->isVisible());
+  // Declined: the question never comes again.
+  QCOMPARE(InfoInt(s.game.info, kInfoTutorial), 3);
+  QCOMPARE(s.game.sprite_ids.RowCount(), 27);
+  QCOMPARE(Cell(s.game.sprite_ids, 26, "标识符"), std::string("27"));
+  QCOMPARE(s.window->battle_page()->canvas->SpriteCount(), 27);
+  for (int i = 6; i < 10; ++i) QVERIFY(!tabs->isTabVisible(i));
+  QVERIFY(Find(s, "表格图")->isHidden());
+  QCOMPARE(Find<QTableWidget>(s, "表格图")->item(1, 2)->text(), QString("8"));
+  QCOMPARE(Find<QTableWidget>(s, "表格图1")->item(2, 0)->text(), QString("12"));
+  QCOMPARE(Text(Find<QLabel>(s, "透明标签7")), QString("自动战斗次数:0"));
+  QCOMPARE(s.game.battle_tick_delay.load(), 120);
+  QCOMPARE(s.game.drop_chance.load(), 5);
+}
+
+void WindowTest::AcceptedTutorialHoldsTheTavernAndPointsAtTheNextControl() {
+  TestFolder folder;
+  Session s(folder.path());
+  s.dialogs.answers = {true};
+  QVERIFY(s.window->Start());
+  QVERIFY(Contains(s.dialogs.informed, "新手教程开始!"));
+  auto* tabs = Find<QTabWidget>(s, "高级选择夹1");
+  Balloon* balloon = s.window->balloon();
+  QTRY_COMPARE(tabs->currentIndex(), 3);
+  QTRY_COMPARE(balloon->text(), QString("请用鼠标单击左边的佣兵"));
+  QVERIFY(balloon->isVisible());
+  // The balloon stands right of the list it points at.
+  auto* recruits = Find<QListWidget>(s, "酒馆表");
+  QPoint corner = recruits->mapTo(s.window.get(), QPoint(recruits->width(), 0));
+  QVERIFY(balloon->x() >= corner.x());
+  QCOMPARE(balloon->y(), corner.y());
+  // Another page holds for at most one pass.
+  tabs->setCurrentIndex(5);
+  QTRY_COMPARE(tabs->currentIndex(), 3);
+  recruits->addItem("见习剑士");
+  recruits->setCurrentRow(0);
+  QTRY_COMPARE(balloon->text(), QString("请点击雇佣按钮"));
+  // A save holding the stage lets the stage move on: once past it, the tutorial ends.
+  {
+    std::lock_guard lock(s.game.mutex);
+    SetInfoInt(s.game.info, kInfoTutorial, 3);
+  }
+  QTRY_VERIFY(Contains(s.dialogs.informed, "新手教程到此结束!"));
+  QVERIFY(!balloon->isVisible());
+}
+
+void WindowTest::FinishedTutorialAsksNothing() {
+  TestFolder folder;
+  folder.WriteSave([](Game& g) {
+    SetInfoInt(g.info, kInfoTutorial, 3);
+    SetInfoInt(g.info, kInfoDiamonds, 7);
+    SetInfoInt(g.info, kInfoStory, 2);
+  });
+  Session s(folder.path());
+  QVERIFY(s.window->Start());
+  QVERIFY(s.dialogs.asked.empty());
+  QCOMPARE(Text(Find<QLabel>(s, "透明标签2")), QString("7钻"));
+  auto* map = Find<QListWidget>(s, "地图表");
+  QCOMPARE(map->count(), 3);
+  QCOMPARE(map->item(2)->text(), QString("地点3"));
+  // The second world has no locations yet.
+  Find<QComboBox>(s, "组合框1")->setCurrentIndex(1);
+  QCOMPARE(map->count(), 0);
+}
+
+void WindowTest::MissingDataFileEndsWithTheMessageAndKeepsTheSave_data() {
+  QTest::addColumn<QString>("missing");
+  QTest::newRow("class data") << QString("数据大全.edb");
+  QTest::newRow("skill data") << QString("数据大全2.edb");
+}
+
+void WindowTest::MissingDataFileEndsWithTheMessageAndKeepsTheSave() {
+  QFETCH(QString, missing);
+  TestFolder folder({missing.toStdString()});
+  folder.WriteSave([](Game& g) {
+    SetInfoInt(g.info, kInfoTutorial, 3);
+    SetInfoInt(g.info, kInfoDiamonds, 9);
+  });
+  std::string before = folder.Bytes(kSaveFile);
+  {
+    Session s(folder.path());
+    QVERIFY(!s.window->Start());
+    QVERIFY(s.window->ended_fatally());
+    QCOMPARE(s.dialogs.informed.back(), std::string(kDataErrorMessage));
+    QVERIFY(!s.window->isVisible());
+    s.window->close();
+  }
+  QCOMPARE(folder.Bytes(kSaveFile), before);
+  QVERIFY(!folder.Exists(kBackupFile));
+}
+
+void WindowTest::TooNewSaveEndsWithItsMessageAndKeepsTheSave() {
+  TestFolder folder;
+  folder.WriteSave([](Game& g) { SetInfoInt(g.info, kInfoVersion, 14); });
+  std::string before = folder.Bytes(kSaveFile);
+  {
+    Session s(folder.path());
+    QVERIFY(!s.window->Start());
+    QCOMPARE(s.dialogs.informed.back(), std::string(kTooNewMessage));
+    QVERIFY(s.dialogs.asked.empty());
+  }
+  QCOMPARE(folder.Bytes(kSaveFile), before);
+}
+
+void WindowTest::MissingSkinIsSaidOnceAndTheGameGoesOn() {
+  TestFolder folder({"Quellin"});
+  Session s(folder.path());
+  QVERIFY(s.window->Start());
+  QCOMPARE(std::count(s.dialogs.informed.begin(), s.dialogs.informed.end(), "皮肤加载失败！"), 1);
+  QVERIFY(qApp->styleSheet().isEmpty());
+  QCOMPARE(Text(Find<QLabel>(s, "透明标签2")), QString("100钻"));
+}
+
+void WindowTest::SettingsSurviveARestart() {
+  TestFolder folder;
+  {
+    Session s(folder.path());
+    QVERIFY(s.window->Start());
+    Find<QCheckBox>(s, "自动连续战斗")->setChecked(true);
+    Find<QCheckBox>(s, "显示技能效果")->setChecked(true);
+    Find<QComboBox>(s, "热键修改")->setCurrentIndex(2);
+    QVERIFY(s.game.options.auto_continue);
+    QVERIFY(!s.game.options.auto_pickup);
+    QTest::mouseClick(Find<QPushButton>(s, "保存设置"), Qt::LeftButton);
+    QVERIFY(folder.Exists(kSettingsFile));
+  }
+  Session s(folder.path());
+  QVERIFY(s.window->Start());
+  QVERIFY(Find<QCheckBox>(s, "自动连续战斗")->isChecked());
+  QVERIFY(!Find<QCheckBox>(s, "自动拾取装备")->isChecked());
+  QVERIFY(Find<QCheckBox>(s, "显示技能效果")->isChecked());
+  QCOMPARE(Find<QComboBox>(s, "热键修改")->currentText(), QString("C"));
+  QVERIFY(s.game.options.auto_continue);
+  QVERIFY(s.game.options.show_effects);
+  QVERIFY(!s.game.options.auto_pickup);
+}
+
+void WindowTest::ManualSaveWritesBothFiles() {
+  TestFolder folder;
+  Session s(folder.path());
+  QVERIFY(s.window->Start());
+  s.window->Operate([](Game& g, Dialogs&) { SetInfoInt(g.info, kInfoDiamonds, 42); });
+  QTest::mouseClick(Find<QPushButton>(s, "保存"), Qt::LeftButton);
+  s.window->JoinSaveThreads();
+  for (std::string_view name : {kSaveFile, kManualSaveFile}) {
+    std::unique_ptr<Game> saved = folder.ReadSave(name);
+    QVERIFY2(saved, std::string(name).c_str());
+    QCOMPARE(InfoInt(saved->info, kInfoDiamonds), 42);
+  }
+  QVERIFY(!folder.Exists(kBackupFile));
+}
+
+void WindowTest::ClosingWritesTheSave() {
+  TestFolder folder;
+  {
+    Session s(folder.path());
+    QVERIFY(s.window->Start());
+    QVERIFY(!folder.Exists(kSaveFile));
+    s.window->Operate([](Game& g, Dialogs&) { SetInfoInt(g.info, kInfoAutoBattles, 555); });
+    s.window->close();
+    QVERIFY(folder.Exists(kSaveFile));
+  }
+  std::unique_ptr<Game> saved = folder.ReadSave();
+  QVERIFY(saved);
+  QCOMPARE(InfoInt(saved->info, kInfoAutoBattles), 555);
+  QCOMPARE(InfoInt(saved->info, kInfoDiamonds), 100);
+  QCOMPARE(InfoInt(saved->info, kInfoTutorial), 3);
+  // The next start reads it back: no new 100 diamonds, no question.
+  Session again(folder.path());
+  QVERIFY(again.window->Start());
+  QVERIFY(again.dialogs.asked.empty());
+  QCOMPARE(Text(Find<QLabel>(again, "透明标签2")), QString("100钻"));
+  QCOMPARE(Text(Find<QLabel>(again, "透明标签7")), QString("自动战斗次数:555"));
+}
+
+void WindowTest::FishGivesADiamondOrTenBattles() {
+  TestFolder folder;
+  Session s(folder.path());
+  QVERIFY(s.window->Start());
+  auto* fish = Find<QLabel>(s, "彩蛋");
+  QVERIFY(!fish->isVisible());
+  int diamonds = 0, battles = 0;
+  for (int i = 0; i < 40; ++i) {
+    FishPlacement p;
+    p.left = 10 + i;
+    p.top = 20;
+    p.width = 120;
+    p.height = 90;
+    s.window->ShowFish(p);
+    QVERIFY(fish->isVisible());
+    QCOMPARE(fish->geometry(), QRect(10 + i, 20, 120, 90));
+    int64_t d0 = InfoInt(s.game.info, kInfoDiamonds), b0 = InfoInt(s.game.info, kInfoAutoBattles);
+    QTest::mousePress(fish, Qt::LeftButton);
+    QVERIFY(!fish->isVisible());
+    QVERIFY(!fish->isEnabled());
+    int64_t d1 = InfoInt(s.game.info, kInfoDiamonds), b1 = InfoInt(s.game.info, kInfoAutoBattles);
+    QVERIFY((d1 == d0 + 1 && b1 == b0) || (d1 == d0 && b1 == b0 + 10));
+    if (d1 > d0) ++diamonds; else ++battles;
+    QCOMPARE(Text(Find<QLabel>(s, "透明标签2")), QString::fromStdString(Str(d1) + "钻"));
+    QCOMPARE(Text(Find<QLabel>(s, "透明标签7")),
+             QString::fromStdString("自动战斗次数:" + Str(b1)));
+  }
+  // One in five gives a diamond: over forty clicks both rewards come up.
+  QVERIFY(diamonds > 0);
+  QVERIFY(battles > diamonds);
+  // A hidden fish gives nothing.
+  int64_t d = InfoInt(s.game.info, kInfoDiamonds);
+  s.window->FishClicked();
+  QCOMPARE(InfoInt(s.game.info, kInfoDiamonds), d);
+}
+
+void WindowTest::PrivilegedModeShowsTheTablesLive() {
+  TestFolder folder;
+  folder.WriteSave([](Game& g) { SetInfoInt(g.info, kInfoTutorial, 99); });
+  Session s(folder.path());
+  QVERIFY(s.window->Start());
+  QVERIFY(s.dialogs.asked.empty());
+  auto* tabs = Find<QTabWidget>(s, "高级选择夹1");
+  for (int i = 6; i < 10; ++i) QVERIFY(tabs->isTabVisible(i));
+  QVERIFY(!Find(s, "表格图")->isHidden());
+  QVERIFY(!Find(s, "表格图1")->isHidden());
+  QCOMPARE(s.game.battle_tick_delay.load(), 1);
+  QCOMPARE(s.game.drop_chance.load(), 100);
+
+  tabs->setCurrentIndex(8);
+  auto* info = Find<QTableView>(s, "综合信息");
+  QCOMPARE(info->model()->rowCount(), 12);
+  QCOMPARE(info->model()->index(1, 1).data().toString(), QString("0"));
+  s.window->Operate([](Game& g, Dialogs&) { SetInfoInt(g.info, kInfoDiamonds, 31); });
+  QTRY_COMPARE(info->model()->index(1, 1).data().toString(), QString("31"));
+  auto* classes = Find<QTableView>(s, "数据一");
+  QVERIFY(classes->model()->rowCount() > 10);
+  QCOMPARE(classes->model()->headerData(0, Qt::Horizontal).toString(), QString("职业"));
+  tabs->setCurrentIndex(9);
+  QCOMPARE(Find<QTableView>(s, "队伍")->model()->rowCount(), 18);
+  QCOMPARE(Text(Find<QLabel>(s, "注册热键")), QString("   专业打码"));
+}
+
+void WindowTest::EveryPageOpensWithItsControls() {
+  TestFolder folder;
+  folder.WriteSave([](Game& g) { SetInfoInt(g.info, kInfoTutorial, 99); });
+  Session s(folder.path());
+  QVERIFY(s.window->Start());
+  struct Control {
+    const char* name;
+    QRect design;  // relative to the tab control for page controls
+    const char* text;
+  };
+  // Buttons, labels and lists where the pages put them, with their texts.
+  const Control controls[] = {
+      {"组合框1", {10, 30, 150, 20}, nullptr},
+      {"地图表", {10, 70, 150, 440}, nullptr},
+      {"透明标签3", {10, 509, 150, 20}, "双击上方进入地图"},
+      {"分组框2", {160, 30, 168, 480}, nullptr},
+      {"分组框3", {336, 37, 440, 472}, nullptr},
+      {"角色表", {10, 30, 256, 489}, nullptr},
+      {"切换显示", {265, 253, 168, 32}, "人物属性(点击切换)"},
+      {"更改名称", {265, 285, 168, 32}, "更改名称"},
+      {"卸下装备", {264, 317, 168, 32}, "卸下装备"},
+      {"洗点", {264, 348, 168, 32}, "洗点"},
+      {"阵型", {265, 374, 170, 175}, nullptr},
+      {"装备表", {520, 29, 256, 489}, nullptr},
+      {"表格图", {434, 381, 154, 154}, nullptr},
+      {"战斗背景", {0, 23, 785, 520}, nullptr},
+      {"战斗逃跑", {0, 429, 120, 40}, "挥刀自宫(自杀)"},
+      {"取消自动战斗", {672, 432, 120, 40}, "取消自动战斗"},
+      {"酒馆表", {10, 30, 255, 407}, nullptr},
+      {"雇佣", {266, 235, 168, 32}, "雇佣"},
+      {"商店表", {536, 24, 255, 407}, nullptr},
+      {"透明标签6", {4, 437, 260, 24}, "PS:每日签到更新出现职业与成长率"},
+      {"角色表1", {8, 32, 256, 489}, nullptr},
+      {"角色表2", {528, 32, 256, 489}, nullptr},
+      {"切换显示1", {304, 328, 168, 32}, "人物属性(点击切换)"},
+      {"结婚生子", {304, 359, 168, 32}, "结婚生子"},
+      {"签到", {8, 24, 72, 40}, "每日签到"},
+      {"透明标签11", {8, 70, 776, 512}, nullptr},
+  };
+  auto* tabs = Find<QTabWidget>(s, "高级选择夹1");
+  for (int page = 0; page < 10; ++page) {
+    tabs->setCurrentIndex(page);
+    QCOMPARE(tabs->currentIndex(), page);
+    QVERIFY(!tabs->currentWidget()->grab().isNull());
+  }
+  const QStringList names = {"保存", "保存设置", "彩蛋", "透明标签8", "分组框1", "透明标签1",
+                             "透明标签2", "自动连续战斗", "自动拾取装备", "显示技能效果",
+                             "透明标签9", "热键修改", "透明标签7", "透明标签13", "强化装备",
+                             "切换战斗图片", "查看仓库角色", "透明标签12", "表格图1",
+                             "透明标签14", "动画物体1", "动画物体2", "动画物体3", "血条",
+                             "状态条", "战斗分组框", "标签1", "透明标签4", "注册热键", "按钮1",
+                             "按钮2", "装备", "数据二", "数据一", "标识符", "综合信息", "队伍",
+                             "酒馆", "角色", "气球提示框1"};
+  for (const QString& name : names) QVERIFY2(s.window->findChild<QWidget*>(name), qPrintable(name));
+  for (int n = 1; n <= 9; ++n) {
+    auto* b = s.window->findChild<QPushButton*>(QString("参战%1").arg(n));
+    QVERIFY(b);
+    QCOMPARE(b->text(), QString("参战"));
+    QCOMPARE(b->geometry(), QRect(10 + 50 * ((n - 1) / 3), 15 + 50 * ((n - 1) % 3), 50, 50));
+  }
+  for (const Control& c : controls) {
+    QWidget* w = s.window->findChild<QWidget*>(QString::fromUtf8(c.name));
+    QVERIFY2(w, c.name);
+    tabs->setCurrentWidget(w->parentWidget());
+    QRect at(w->mapTo(tabs, QPoint(0, 0)), w->size());
+    QVERIFY2(at == c.design, c.name);
+    if (c.text) {
+      QString text = qobject_cast<QPushButton*>(w) ? qobject_cast<QPushButton*>(w)->text()
+                                                    : qobject_cast<QLabel*>(w)->text();
+      QCOMPARE(text, QString::fromUtf8(c.text));
+    }
+  }
+  QVERIFY(Text(Find<QLabel>(s, "透明标签11")).startsWith("重要说明"));
+  QVERIFY(Text(Find<QLabel>(s, "透明标签11")).contains("1.0"));
+  QCOMPARE(Find<QComboBox>(s, "热键修改")->count(), 26);
+  QCOMPARE(Find<QComboBox>(s, "组合框1")->itemText(1), QString("宝可梦世界"));
+  // The shop fills when its page opens.
+  tabs->setCurrentIndex(3);
+  QCOMPARE(Find<QListWidget>(s, "商店表")->item(0)->text(), QString("50自动战斗次数"));
+  // Stopping the chain unticks the box.
+  Find<QCheckBox>(s, "自动连续战斗")->setChecked(true);
+  QTest::mouseClick(Find<QPushButton>(s, "取消自动战斗"), Qt::LeftButton);
+  QVERIFY(!s.game.options.auto_continue);
+}
+
+void WindowTest::TabControlFollowsTheWindowSize() {
+  TestFolder folder;
+  Session s(folder.path());
+  QVERIFY(s.window->Start());
+  QCOMPARE(s.window->pos(), QPoint(0, 0));
+  s.window->resize(700, 500);
+  auto* tabs = Find<QTabWidget>(s, "高级选择夹1");
+  QCOMPARE(tabs->geometry(), QRect(0, 27, 700, 473));
+}
+
+void WindowTest::WithoutX11TheGameRunsWithoutTheBossKey() {
+  TestFolder folder;
+  Session s(folder.path());
+  QVERIFY(s.window->Start());
+  QVERIFY(!s.window->boss_key()->available());
+  QVERIFY(!s.window->boss_key()->Register(2));
+  // The window's own toggle still works the same.
+  s.window->ToggleVisible();
+  QVERIFY(!s.window->isVisible());
+  s.window->ToggleVisible();
+  QVERIFY(s.window->isVisible());
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
