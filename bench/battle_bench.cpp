@@ -93,10 +93,10 @@ void BM_Battle(benchmark::State& state) {
     sweeps += summary.sweeps;
     if (summary.result == BattleResult::kVictory) ++wins;
   }
-  state.counters["battles/s"] = benchmark::Counter(static_cast<double>(battles),
-                                                   benchmark::Counter::kIsRate);
-  state.counters["actions/s"] = benchmark::Counter(static_cast<double>(actions),
-                                                   benchmark::Counter::kIsRate);
+  state.counters["battles/s"] =
+      benchmark::Counter(static_cast<double>(battles), benchmark::Counter::kIsRate);
+  state.counters["actions/s"] =
+      benchmark::Counter(static_cast<double>(actions), benchmark::Counter::kIsRate);
   state.counters["sweeps/battle"] =
       battles ? static_cast<double>(sweeps) / static_cast<double>(battles) : 0.0;
   state.counters["wins%"] =

@@ -98,7 +98,8 @@ bool LoadFolder(Game& game, const std::filesystem::path& folder, std::ostream& e
 std::vector<std::string> TeamLevels(const Game& game) {
   std::vector<std::string> levels;
   for (int r = 0; r < kTeamRows; ++r)
-    if (!Cell(game.battlefield, r, "职业").empty()) levels.push_back(Cell(game.battlefield, r, "等级"));
+    if (!Cell(game.battlefield, r, "职业").empty())
+      levels.push_back(Cell(game.battlefield, r, "等级"));
   return levels;
 }
 
@@ -106,7 +107,8 @@ std::vector<std::string> LivingEnemies(const Game& game) {
   std::vector<std::string> enemies;
   for (int r = kTeamRows; r < kBattlefieldRows; ++r)
     if (IntCell(game.battlefield, r, "血量") > 0)
-      enemies.push_back(Cell(game.battlefield, r, "名称") + "/" + Cell(game.battlefield, r, "等级"));
+      enemies.push_back(Cell(game.battlefield, r, "名称") + "/" +
+                        Cell(game.battlefield, r, "等级"));
   return enemies;
 }
 
@@ -125,9 +127,9 @@ std::string JoinOr(const std::vector<std::string>& parts, std::string_view none)
 
 std::string FightLine(int number, const FightRecord& record) {
   const BattleSummary& s = record.summary;
-  std::string outcome = record.stalled                              ? "stalled"
+  std::string outcome = record.stalled                       ? "stalled"
                         : s.result == BattleResult::kVictory ? "won"
-                                                                    : "lost";
+                                                             : "lost";
   return "battle " + Str(number) + ": " + outcome + " enemies=" + JoinOr(record.enemies, "-") +
          " exp=" + Str(s.experience) + " levels=" + JoinOr(record.levels, "-") +
          " drop=" + (record.drop.empty() ? std::string("-") : record.drop) +
@@ -137,8 +139,10 @@ std::string FightLine(int number, const FightRecord& record) {
 std::string FightSummaryLine(int location, const std::vector<FightRecord>& records) {
   int64_t wins = 0, stalled = 0, sweeps = 0, actions = 0;
   for (const FightRecord& r : records) {
-    if (r.stalled) ++stalled;
-    else if (r.summary.result == BattleResult::kVictory) ++wins;
+    if (r.stalled)
+      ++stalled;
+    else if (r.summary.result == BattleResult::kVictory)
+      ++wins;
     sweeps += r.summary.sweeps;
     actions += r.summary.actions;
   }
@@ -154,8 +158,8 @@ int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
   const std::optional<int64_t> location = ParseInt(Option(args, "--location", ""));
   const std::optional<int64_t> battles = ParseInt(Option(args, "--battles", "1"));
   const std::string seed_text = Option(args, "--seed", "");
-  const std::optional<int64_t> seed = seed_text.empty() ? std::optional<int64_t>(0)
-                                                        : ParseInt(seed_text);
+  const std::optional<int64_t> seed =
+      seed_text.empty() ? std::optional<int64_t>(0) : ParseInt(seed_text);
   if (dir.empty() || !location || !battles || *battles < 0 || !seed || *seed < 0 ||
       *seed > UINT32_MAX || *location < INT32_MIN || *location > INT32_MAX) {
     err << "usage: tolvarn-cli " << kFightUsage << "\n";

@@ -115,8 +115,7 @@ StartResult StartBattle(Game& game) {
   const LocationMonsters* monsters = location > 0 ? MonstersAt(location) : nullptr;
   // A location without monsters would never fill its group; it is refused
   // like an unchosen one.
-  if (TeamMemberCount(game) == 0 || location <= 0 || monsters == nullptr ||
-      !HasAnyName(*monsters))
+  if (TeamMemberCount(game) == 0 || location <= 0 || monsters == nullptr || !HasAnyName(*monsters))
     return {false, std::string(kNoTeamOrLocationMessage)};
 
   SeedFromClock(game);

@@ -1,5 +1,3 @@
-#include "cli/cmd_fight.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "cli/cmd_fight.h"
 #include "model/game.h"
 #include "model/text.h"
 #include "persistence/cipher.h"
@@ -169,7 +168,8 @@ TEST_F(FightTest, PickupTakesTheDropsOfAPrivilegedSave) {
     std::smatch m;
     if (!std::regex_match(line, m, kBattleLine)) continue;
     if (m[2] == "won")
-      EXPECT_TRUE(std::regex_match(m[6].str(), std::regex("武器|衣服|帽子|护腕|鞋子|腰带|戒指|项链")))
+      EXPECT_TRUE(
+          std::regex_match(m[6].str(), std::regex("武器|衣服|帽子|护腕|鞋子|腰带|戒指|项链")))
           << line;
     else
       EXPECT_EQ(m[6], "-") << line;
@@ -181,7 +181,8 @@ TEST_F(FightTest, RefusesWhatTheGameRefuses) {
   RunOutput too_new = Fight({"--location", "1"});
   EXPECT_EQ(too_new.code, 1);
   EXPECT_EQ(too_new.out, "");
-  EXPECT_NE(too_new.err.find("游戏端版本过低，读取存档失败。请更新游戏客户端！"), std::string::npos);
+  EXPECT_NE(too_new.err.find("游戏端版本过低，读取存档失败。请更新游戏客户端！"),
+            std::string::npos);
 
   WriteSave(0);
   RunOutput no_team = Fight({"--location", "1"});
@@ -244,9 +245,9 @@ TEST(FightShippedData, RunsOnTheProgramFolderData) {
   ASSERT_TRUE(SaveGame(game, 1));
 
   std::ostringstream out, err;
-  int code = RunCli({"fight", "--dir", folder.string(), "--location", "1", "--battles", "20",
-                     "--seed", "1"},
-                    out, err);
+  int code = RunCli(
+      {"fight", "--dir", folder.string(), "--location", "1", "--battles", "20", "--seed", "1"}, out,
+      err);
   fs::remove_all(folder);
   ASSERT_EQ(code, 0) << err.str();
   std::vector<std::string> lines = SplitLines(ReplaceAll(out.str(), "\n", "\r\n"));

@@ -59,8 +59,8 @@ int64_t Field(const std::vector<std::string>& row, std::string_view header) {
 }
 
 TEST(ItemTier, TruncatesLocationOverTenPlusOne) {
-  const std::vector<std::pair<int, int64_t>> cases = {
-      {0, 1}, {1, 1}, {9, 1}, {10, 2}, {25, 3}, {50, 6}, {99, 10}, {-5, 0}};
+  const std::vector<std::pair<int, int64_t>> cases = {{0, 1},  {1, 1},  {9, 1},   {10, 2},
+                                                      {25, 3}, {50, 6}, {99, 10}, {-5, 0}};
   for (const auto& [location, tier] : cases) EXPECT_EQ(ItemTier(location), tier) << location;
 }
 
@@ -254,8 +254,8 @@ TEST(ItemSlotText, GeneratedDropRoundTrips) {
 
 TEST(IsItemCell, NeedsMoreThanTenParts) {
   EXPECT_FALSE(IsItemCell(""));
-  EXPECT_FALSE(IsItemCell("武器,,,,,,,,,"));   // 9 commas: 10 parts
-  EXPECT_TRUE(IsItemCell("武器,,,,,,,,,,"));   // 10 commas: 11 parts
+  EXPECT_FALSE(IsItemCell("武器,,,,,,,,,"));  // 9 commas: 10 parts
+  EXPECT_TRUE(IsItemCell("武器,,,,,,,,,,"));  // 10 commas: 11 parts
 }
 
 TEST(ItemInfoText, HeaderNameLevelThenFilledFields) {
@@ -279,7 +279,8 @@ TEST(ItemInfoText, HeaderNameLevelThenFilledFields) {
 TEST(ItemListLines, OneNamePerRowInTableOrder) {
   Game game;
   EXPECT_TRUE(ItemListLines(game).empty());
-  for (const char* name : {"戒指", "武器", ""}) SetCell(game.items, game.items.AppendRow(), "名称", name);
+  for (const char* name : {"戒指", "武器", ""})
+    SetCell(game.items, game.items.AppendRow(), "名称", name);
   EXPECT_EQ(ItemListLines(game), (std::vector<std::string>{"戒指", "武器", ""}));
 }
 

@@ -90,8 +90,8 @@ TEST_F(MapTest, LocationListFollowsStoryProgress) {
 }
 
 TEST_F(MapTest, ChooseLocationCountsFiftyPerWorld) {
-  const std::vector<std::tuple<int, int, int>> cases = {{0, 0, 1}, {0, 24, 25}, {0, 49, 50},
-                                                         {1, 0, 51}, {0, -1, 0}};
+  const std::vector<std::tuple<int, int, int>> cases = {
+      {0, 0, 1}, {0, 24, 25}, {0, 49, 50}, {1, 0, 51}, {0, -1, 0}};
   for (const auto& [world, line, location] : cases) {
     ChooseLocation(game_, world, line);
     EXPECT_EQ(game_.current_location, location) << world << "/" << line;
@@ -149,9 +149,9 @@ TEST_F(MapTest, EnemyBoundsByLocationAndTeam) {
   struct Case {
     int location, members, min, max;
   };
-  const std::vector<Case> cases = {{1, 5, 1, 1},  {10, 5, 1, 1}, {20, 1, 1, 1}, {50, 9, 1, 1},
-                                   {2, 1, 1, 2},  {2, 5, 5, 9},  {25, 4, 4, 8}, {49, 9, 9, 9},
-                                   {11, 0, 0, 0}};
+  const std::vector<Case> cases = {{1, 5, 1, 1},  {10, 5, 1, 1}, {20, 1, 1, 1},
+                                   {50, 9, 1, 1}, {2, 1, 1, 2},  {2, 5, 5, 9},
+                                   {25, 4, 4, 8}, {49, 9, 9, 9}, {11, 0, 0, 0}};
   for (const Case& c : cases) {
     SetTeam(c.members);
     EnemyCountBounds b = EnemyBoundsAt(game_, c.location);
@@ -293,8 +293,8 @@ TEST_F(MapTest, DrawsFollowTheRecordOrder) {
   for (const auto& [p, name] : expected_name) {
     const int r = p + 8;
     EXPECT_EQ(Cell(game_.battlefield, r, "名称"), name);
-    EXPECT_EQ(Cell(game_.battlefield, r, "等级") + "|" + Cell(game_.battlefield, r, "能力值") + "|" +
-                  Cell(game_.battlefield, r, "技能等级"),
+    EXPECT_EQ(Cell(game_.battlefield, r, "等级") + "|" + Cell(game_.battlefield, r, "能力值") +
+                  "|" + Cell(game_.battlefield, r, "技能等级"),
               expected_record[p]);
     ++rows;
   }
