@@ -23,12 +23,15 @@ struct BattleHooks {
 BattleHooks DefaultBattleHooks();  // GenerateDrop and StartBattle
 
 // One battle whose enemies are already placed (StartBattle did it): prepares,
-// loops, and on its end gives the rewards, the story progress and the drop.
-// Then it runs the after-battle reset (summary->... tells what it did).
+// loops, and on its end gives the rewards, the story progress and the drop,
+// then runs the after-battle reset. The caller must not hold game.mutex. It
+// sends every view event but Ended (RunBattleChain sends that); summary and
+// return_to_rest, when given, receive what the battle came to.
 //
 // Fleeing: cancel the pacer. The battle returns kFled at once from whatever
 // wait it is in, leaves no experience, level, story or drop behind, sets
-// current_location to -1 and runs the after-battle reset.
+// current_location to -1 and runs the after-battle reset. A cancelled
+// RealPacer stays cancelled: Reset() it before the next battle.
 BattleResult RunBattle(Game& game, Pacer& pacer, BattleView& view, Dialogs& dialogs);
 BattleResult RunBattle(Game& game, Pacer& pacer, BattleView& view, Dialogs& dialogs,
                        const BattleHooks& hooks, BattleSummary* summary,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "battle/battlefield.h"
 #include "battle_fixture.h"
 #include "model/text.h"
@@ -277,6 +279,62 @@ TEST_F(EngineTest, ARefusedChainStartIsShownAndLeavesTheWindowAtRest) {
   ASSERT_EQ(view_.ends.size(), 1u);
   EXPECT_TRUE(view_.ends[0].return_to_rest);
   EXPECT_FALSE(game_->options.auto_continue);
+}
+
+TEST_F(EngineTest, TheRealStartAndDropChainAtLocationOne) {
+  // The fixture's 史莱姆 is the class location 1 places.
+  PutUnit(*game_, 4, {"勇者"});
+  game_->current_location = 1;
+  game_->battle_running = false;
+  ASSERT_TRUE(StartBattle(*game_).started);
+  game_->options.auto_continue = true;
+  game_->options.auto_pickup = true;
+  game_->drop_chance = 100;
+  SetInfoInt(game_->info, kInfoAutoBattles, 1);
+  FleeingPacer pacer;
+  RunBattleChain(*game_, pacer, view_, dialogs_);
+  ASSERT_EQ(view_.ends.size(), 2u);
+  for (const BattleEnd& end : view_.ends) {
+    EXPECT_EQ(end.summary.result, BattleResult::kVictory);
+    EXPECT_TRUE(end.summary.item_dropped);
+    EXPECT_EQ(end.summary.enemies, (std::vector<std::string>{"史莱姆"}));
+  }
+  EXPECT_EQ(game_->items.RowCount(), 2);
+  EXPECT_EQ(InfoInt(game_->info, kInfoStory), 1);
+  EXPECT_EQ(game_->current_location, -1);
+}
+
+TEST_F(EngineTest, EventsArriveWithTheLockReleased) {
+  PutUnit(*game_, 0, {"勇者"});
+  PutUnit(*game_, 9, {"傀儡"});
+  game_->options.show_effects = true;
+  struct LockCheckingView : BattleView {
+    Game* game = nullptr;
+    int events = 0, locked = 0;
+    void Check() {
+      ++events;
+      auto free = std::async(std::launch::async, [this] {
+        bool got = game->mutex.try_lock();
+        if (got) game->mutex.unlock();
+        return got;
+      });
+      if (!free.get()) ++locked;
+    }
+    void Prepared(const BattleSnapshot&) override { Check(); }
+    void Acted(int) override { Check(); }
+    void Effect(int, int, const std::string&, int) override { Check(); }
+    void Hit(const HitEvent&) override { Check(); }
+    void Fell(int) override { Check(); }
+    void Refreshed(const BattleSnapshot&) override { Check(); }
+    void Progress(const BattleSnapshot&) override { Check(); }
+    void Ended(const BattleEnd&) override { Check(); }
+  } view;
+  view.game = game_.get();
+  FleeingPacer pacer;
+  RunBattleChain(*game_, pacer, view, dialogs_, hooks_->hooks);
+  // Prepared, 26 sweeps, one action (acted, effect, hit, fell, refreshed), ended.
+  EXPECT_EQ(view.events, 1 + 26 + 5 + 1);
+  EXPECT_EQ(view.locked, 0);
 }
 
 class FleeTest : public EngineTest, public ::testing::WithParamInterface<int> {};
