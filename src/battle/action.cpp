@@ -76,8 +76,8 @@ void ApplyOwnSkill(Game& game, ActionState& a, const SkillData& skill, int64_t l
     a.active_effect = effect;
     a.targeting = skill.targeting;
     a.effect_name = skill.effect_name;
-    a.power = Trunc(static_cast<double>(a.power) * static_cast<double>(skill.power) / 100.0 *
-                    (g + 1.0));
+    a.power =
+        Trunc(static_cast<double>(a.power) * static_cast<double>(skill.power) / 100.0 * (g + 1.0));
     if (skill.area == "己方") {
       a.base = OwnBase(a.actor);
     } else if (skill.area == "敌方") {
@@ -138,8 +138,8 @@ void ApplyTargetPassives(Game& game, const ActionState& a, Defender& d, int targ
   for (const LearnedSlot& slot : LearnedSlots(game, target)) {
     int64_t draw = game.rng.Rand(1, 100);
     if (!slot.skill) continue;
-    if (!PassiveTriggers(slot.skill->chance, slot.skill->chance_growth, slot.level,
-                         a.chance_bonus, draw))
+    if (!PassiveTriggers(slot.skill->chance, slot.skill->chance_growth, slot.level, a.chance_bonus,
+                         draw))
       continue;
     int64_t k = Trunc(slot.skill->power_growth * static_cast<double>(slot.level));
     double factor = static_cast<double>(k + 1);
@@ -193,8 +193,8 @@ bool ResolveHit(BattleSession& session, ActionState& a, int target) {
       int64_t spread = game.rng.Rand(35, 70);
       hit.critical = a.crit >= r;
       int64_t attack_bonus = BonusesOf(bf, a.actor)[kBonusAttack];
-      hit.damage = HitDamage(a.power, d.defence, spread, hit.critical, a.crit_multiplier,
-                             attack_bonus);
+      hit.damage =
+          HitDamage(a.power, d.defence, spread, hit.critical, a.crit_multiplier, attack_bonus);
       PlaceHitStatuses(bf, game.rng, a.status_list, a.actor, target);
       a.total_damage += hit.damage;
     } else {

@@ -16,16 +16,16 @@ enum class BattleResult { kVictory, kDefeat, kFled };
 
 // One battlefield row as the window draws it.
 struct UnitSnapshot {
-  bool alive = false;       // 当前血量 > 0; a dead or empty row hides its bars
-  std::string name;         // 名称
-  std::string class_name;   // 职业 (the picture is chosen by class and sex)
-  std::string sex;          // 性别 ("" for monsters)
-  int64_t hp = 0;           // 当前血量
-  int64_t max_hp = 0;       // LeveledStat(血量) + equipment 血量
-  int hp_bar = 0;           // trunc(hp / max_hp × 100), 0-100
+  bool alive = false;          // 当前血量 > 0; a dead or empty row hides its bars
+  std::string name;            // 名称
+  std::string class_name;      // 职业 (the picture is chosen by class and sex)
+  std::string sex;             // 性别 ("" for monsters)
+  int64_t hp = 0;              // 当前血量
+  int64_t max_hp = 0;          // LeveledStat(血量) + equipment 血量
+  int hp_bar = 0;              // trunc(hp / max_hp × 100), 0-100
   int64_t progress_value = 0;  // 进攻进度条 as stored (may be negative after a slow)
-  int progress = 0;         // the progress bar: trunc(progress / 10), 0-100
-  std::string status_label; // first two characters of every status entry, run together
+  int progress = 0;            // the progress bar: trunc(progress / 10), 0-100
+  std::string status_label;    // first two characters of every status entry, run together
 };
 
 struct BattleSnapshot {
@@ -43,7 +43,7 @@ struct HitEvent {
   bool critical = false;
   bool heal = false;
   bool dispel = false;
-  int64_t target_hp = 0;      // after the change
+  int64_t target_hp = 0;  // after the change
   int64_t target_max_hp = 0;
 };
 
@@ -81,8 +81,7 @@ class BattleView {
   virtual void Prepared(const BattleSnapshot&) {}  // after the preparation
   virtual void Acted(int actor_row) {}             // a unit begins an action
   // Play an effect from the actor to the target; the engine then waits 1000 ms.
-  virtual void Effect(int actor_row, int target_row, const std::string& effect_name,
-                      int frames) {}
+  virtual void Effect(int actor_row, int target_row, const std::string& effect_name, int frames) {}
   virtual void Hit(const HitEvent&) {}
   virtual void Fell(int row) {}                     // a unit's HP reached 0
   virtual void Refreshed(const BattleSnapshot&) {}  // after every action: HP bars, labels

@@ -6,7 +6,9 @@
 
 namespace tolvarn {
 
-int64_t CurrentHp(const Table& battlefield, int row) { return IntCell(battlefield, row, "当前血量"); }
+int64_t CurrentHp(const Table& battlefield, int row) {
+  return IntCell(battlefield, row, "当前血量");
+}
 
 void SetCurrentHp(Table& battlefield, int row, int64_t hp) {
   SetIntCell(battlefield, row, "当前血量", hp);
@@ -18,7 +20,9 @@ bool AnyLiving(const Table& battlefield, int base) {
   return false;
 }
 
-int64_t Progress(const Table& battlefield, int row) { return IntCell(battlefield, row, "进攻进度条"); }
+int64_t Progress(const Table& battlefield, int row) {
+  return IntCell(battlefield, row, "进攻进度条");
+}
 
 void SetProgress(Table& battlefield, int row, int64_t progress) {
   SetIntCell(battlefield, row, "进攻进度条", progress);

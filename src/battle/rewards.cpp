@@ -16,7 +16,8 @@ int64_t ExperienceGain(int64_t enemy_levels, int location) {
 Rewards GiveVictoryRewards(Game& game, int location) {
   Table& bf = game.battlefield;
   int64_t enemy_levels = 0;
-  for (int row = kEnemyBase; row < kBattlefieldRows; ++row) enemy_levels += IntCell(bf, row, "等级");
+  for (int row = kEnemyBase; row < kBattlefieldRows; ++row)
+    enemy_levels += IntCell(bf, row, "等级");
   Rewards rewards;
   rewards.experience = ExperienceGain(enemy_levels, location);
   for (int row = 0; row < kTeamRows; ++row) {

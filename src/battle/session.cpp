@@ -39,7 +39,8 @@ void BattleSession::Deliver() {
 }
 
 void BattleSession::MarkShownAlive() {
-  for (int row = 0; row < kBattlefieldRows; ++row) shown_alive_[row] = IsLiving(game_.battlefield, row);
+  for (int row = 0; row < kBattlefieldRows; ++row)
+    shown_alive_[row] = IsLiving(game_.battlefield, row);
 }
 
 void BattleSession::ReportFallen(int row) {

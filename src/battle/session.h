@@ -19,7 +19,11 @@ namespace tolvarn {
 class BattleSession {
  public:
   BattleSession(Game& game, Pacer& pacer, BattleView& view, Dialogs& dialogs)
-      : game_(game), pacer_(pacer), view_(view), dialogs_(dialogs), lock_(game.mutex, std::defer_lock) {}
+      : game_(game),
+        pacer_(pacer),
+        view_(view),
+        dialogs_(dialogs),
+        lock_(game.mutex, std::defer_lock) {}
   ~BattleSession();
   BattleSession(const BattleSession&) = delete;
   BattleSession& operator=(const BattleSession&) = delete;

@@ -28,8 +28,8 @@ struct SkillData {
 std::optional<SkillData> FindSkill(const Table& skills, std::string_view name);
 
 struct LearnedSlot {
-  int slot = 0;        // 1-6
-  int64_t level = 0;   // L > 0
+  int slot = 0;                    // 1-6
+  int64_t level = 0;               // L > 0
   std::optional<SkillData> skill;  // nullopt: the name is not in the skill table
 };
 // Slots 1-6 of the row's class (技能5 … 技能10) whose level (技能等级 entries

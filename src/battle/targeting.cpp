@@ -35,8 +35,8 @@ std::optional<int> PickLineTarget(Game& game, LineMode mode, int actor_row,
   SeedFromClock(game);
   const Table& bf = game.battlefield;
   // Front: the opposing line nearest the actor's side first.
-  std::array<int, 3> lines = IsPlayerRow(actor_row) ? std::array<int, 3>{7, 8, 9}
-                                                    : std::array<int, 3>{3, 2, 1};
+  std::array<int, 3> lines =
+      IsPlayerRow(actor_row) ? std::array<int, 3>{7, 8, 9} : std::array<int, 3>{3, 2, 1};
   if (mode == LineMode::kBack) std::swap(lines[0], lines[2]);
   for (int line : lines) {
     if (LineHp(bf, line) <= 0) continue;

@@ -81,7 +81,9 @@ TEST_F(ActionTest, ShownEffectsPlayTheEffectAndWaitASecond) {
 
 TEST_F(ActionTest, ActiveSkillScalesPowerAndNamesTheEffect) {
   // G = 0.5 × 2: trunc(1020 × 150 / 100 × 2) = 3060.
-  AddSkill(*game_, SkillRow("烈焰").Targeting("前单").Power("150").PowerGrowth("0.5").Sfx("火").Effect("火焰冲击"));
+  AddSkill(*game_,
+           SkillRow("烈焰").Targeting("前单").Power("150").PowerGrowth("0.5").Sfx("火").Effect(
+               "火焰冲击"));
   Striker({"烈焰"}, "2");
   game_->options.show_effects = true;
   ASSERT_TRUE(Run());
@@ -239,6 +241,27 @@ TEST_F(ActionTest, OneDrawDecidesHitAndCritical) {
   EXPECT_EQ(pacer_.waits.size(), 200u);
 }
 
+TEST_F(ActionTest, CriticalFiveRaisesTheCritChanceOfTheHit) {
+  // Without a crit chance no draw (1-100) is ever critical; 暴击5 makes the
+  // draws of 1-5 critical.
+  auto crits = [&](const std::vector<std::string>& skills) {
+    Striker(skills, "1", {100, 20, 0, 0, 100, 0, 0});
+    int count = 0;
+    for (uint32_t tick = 0; tick < 300; ++tick) {
+      ClockOf(*game_).ticks = tick * 11;
+      view_.hits.clear();
+      EXPECT_TRUE(Run());
+      count += view_.hits.at(0).critical ? 1 : 0;
+    }
+    return count;
+  };
+  AddSkill(*game_, SkillRow("破绽").Targeting("前单").Effect("暴击5"));
+  EXPECT_EQ(crits({}), 0);
+  int with = crits({"破绽"});
+  EXPECT_GT(with, 0);
+  EXPECT_LT(with, 40);
+}
+
 TEST_F(ActionTest, SureHitLandsAgainstAnyDodge) {
   AddClass(*game_, "幻影", {100000, 0, 0, 0, 0, 100000, 0});
   PutPreparedUnit(*game_, kPost, {"幻影"});
@@ -259,7 +282,9 @@ TEST_F(ActionTest, HealRaisesTheWeakestAllyUpToTheMaximumAndIgnoresDodge) {
   PutPreparedUnit(*game_, 1, {"闪避者"});
   SetHp(*game_, 0, 900);
   SetHp(*game_, 1, 500);
-  AddSkill(*game_, SkillRow("治愈").Area("己方").Targeting("血量最少").Power("10").Sfx("治").Effect("治疗术"));
+  AddSkill(
+      *game_,
+      SkillRow("治愈").Area("己方").Targeting("血量最少").Power("10").Sfx("治").Effect("治疗术"));
   // 灼伤 is not in the skill table: silent. The healer is the sturdiest.
   Striker({"治愈", "灼伤"}, "1,1,1,1,1,1", {10000, 1000, 0, 0, 100, 0, 0});
   ASSERT_TRUE(Run());

@@ -16,7 +16,8 @@ void AddClass(Game& game, const std::string& name, const BaseStats& stats,
   SetCell(c, row, "职业", name);
   for (std::size_t i = 0; i < kBaseStats.size(); ++i) SetIntCell(c, row, kBaseStats[i], stats[i]);
   for (int slot = 0; slot < 6; ++slot)
-    SetCell(c, row, "技能" + Str(slot + 5), slot < static_cast<int>(skills.size()) ? skills[slot] : "");
+    SetCell(c, row, "技能" + Str(slot + 5),
+            slot < static_cast<int>(skills.size()) ? skills[slot] : "");
 }
 
 void AddSkill(Game& game, const SkillRow& s) {
@@ -39,7 +40,8 @@ void PutUnit(Game& game, int row, const UnitSpec& u) {
   SetCell(bf, row, "名称", u.name.empty() ? u.class_name : u.name);
   SetIntCell(bf, row, "等级", u.level);
   SetCell(bf, row, "职业", u.class_name);
-  for (std::string_view stat : kBaseStats) SetCell(bf, row, stat, Cell(game.classes, class_row, stat));
+  for (std::string_view stat : kBaseStats)
+    SetCell(bf, row, stat, Cell(game.classes, class_row, stat));
   SetCell(bf, row, "性别", row < kTeamRows ? "男" : "");
   SetCell(bf, row, "能力值", u.abilities);
   SetCell(bf, row, "技能等级", u.skill_levels);
@@ -103,7 +105,11 @@ void RecordingView::Effect(int actor_row, int target_row, const std::string& nam
 }
 void RecordingView::Hit(const HitEvent& h) {
   hits.push_back(h);
-  std::string kind = h.heal ? "heal" : h.dispel ? "dispel" : h.missed ? "miss" : h.critical ? "crit" : "hit";
+  std::string kind = h.heal       ? "heal"
+                     : h.dispel   ? "dispel"
+                     : h.missed   ? "miss"
+                     : h.critical ? "crit"
+                                  : "hit";
   lines.push_back("hit " + Str(h.actor_row) + ">" + Str(h.target_row) + " " + kind + " " +
                   Str(h.damage) + " hp " + Str(h.target_hp) + "/" + Str(h.target_max_hp));
 }
@@ -124,8 +130,9 @@ void RecordingView::Progress(const BattleSnapshot& s) {
 void RecordingView::Ended(const BattleEnd& end) {
   ends.push_back(end);
   const BattleSummary& s = end.summary;
-  std::string result = s.result == BattleResult::kVictory ? "victory"
-                       : s.result == BattleResult::kDefeat ? "defeat" : "fled";
+  std::string result = s.result == BattleResult::kVictory  ? "victory"
+                       : s.result == BattleResult::kDefeat ? "defeat"
+                                                           : "fled";
   lines.push_back("ended " + result + " exp " + Str(s.experience) + " levels " +
                   Str(static_cast<int64_t>(s.levelled_rows.size())) + " sweeps " + Str(s.sweeps) +
                   " actions " + Str(s.actions) + (end.return_to_rest ? " rest" : "") +

@@ -23,14 +23,38 @@ using BaseStats = std::array<int64_t, 7>;
 
 struct SkillRow {
   explicit SkillRow(std::string name_) : name(std::move(name_)) {}
-  SkillRow& Chance(std::string v) { chance = std::move(v); return *this; }
-  SkillRow& ChanceGrowth(std::string v) { chance_growth = std::move(v); return *this; }
-  SkillRow& Area(std::string v) { area = std::move(v); return *this; }
-  SkillRow& Targeting(std::string v) { targeting = std::move(v); return *this; }
-  SkillRow& Power(std::string v) { power = std::move(v); return *this; }
-  SkillRow& PowerGrowth(std::string v) { power_growth = std::move(v); return *this; }
-  SkillRow& Sfx(std::string v) { effect_name = std::move(v); return *this; }
-  SkillRow& Effect(std::string v) { effect = std::move(v); return *this; }
+  SkillRow& Chance(std::string v) {
+    chance = std::move(v);
+    return *this;
+  }
+  SkillRow& ChanceGrowth(std::string v) {
+    chance_growth = std::move(v);
+    return *this;
+  }
+  SkillRow& Area(std::string v) {
+    area = std::move(v);
+    return *this;
+  }
+  SkillRow& Targeting(std::string v) {
+    targeting = std::move(v);
+    return *this;
+  }
+  SkillRow& Power(std::string v) {
+    power = std::move(v);
+    return *this;
+  }
+  SkillRow& PowerGrowth(std::string v) {
+    power_growth = std::move(v);
+    return *this;
+  }
+  SkillRow& Sfx(std::string v) {
+    effect_name = std::move(v);
+    return *this;
+  }
+  SkillRow& Effect(std::string v) {
+    effect = std::move(v);
+    return *this;
+  }
 
   std::string name;
   std::string chance = "100";

@@ -40,8 +40,10 @@ bool WellFormedStatusCell(const std::string& cell) {
     if (entry.empty()) continue;
     bool known = false;
     for (int n = 1; n <= 3; ++n) {
-      for (std::string_view name : kHarmfulStatuses) known = known || entry == std::string(name) + Str(n);
-      for (std::string_view name : kBeneficialStatuses) known = known || entry == std::string(name) + Str(n);
+      for (std::string_view name : kHarmfulStatuses)
+        known = known || entry == std::string(name) + Str(n);
+      for (std::string_view name : kBeneficialStatuses)
+        known = known || entry == std::string(name) + Str(n);
     }
     if (!known) return false;
   }
@@ -54,9 +56,10 @@ class ConcurrencyTest : public ::testing::Test {
  protected:
   void SetUp() override {
     game_ = MakeBattleGame();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("tolvarn_battle_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    folder_ =
+        std::filesystem::temp_directory_path() /
+        ("tolvarn_battle_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
     std::filesystem::create_directories(folder_);
     game_->folder = folder_;
     AddSkill(*game_, SkillRow("守护术").Chance("50").Effect("守护"));
@@ -91,12 +94,14 @@ class ConcurrencyTest : public ::testing::Test {
     if (used - experience != (running ? 0 : -1)) return "counter and rewards disagree";
     if ((InfoInt(s.info, kInfoStory) == 1) != (experience >= 1)) return "story without rewards";
     for (int row = 0; row < kBattlefieldRows; ++row) {
-      if (!WellFormedStatusCell(Cell(bf, row, "BUFF")) || !WellFormedStatusCell(Cell(bf, row, "DEBUFF")))
+      if (!WellFormedStatusCell(Cell(bf, row, "BUFF")) ||
+          !WellFormedStatusCell(Cell(bf, row, "DEBUFF")))
         return "a torn status cell in row " + Str(row);
       int64_t hp = IntCell(bf, row, "当前血量");
       int64_t max_hp = LeveledStat(game_->classes, bf, row, "血量") +
                        ParseBonusText(Cell(bf, row, "战场属性"))[kBonusHp];
-      if (hp < 0 || (IntCell(bf, row, "血量") > 0 && hp > max_hp)) return "HP out of range in row " + Str(row);
+      if (hp < 0 || (IntCell(bf, row, "血量") > 0 && hp > max_hp))
+        return "HP out of range in row " + Str(row);
     }
     return "";
   }

@@ -159,7 +159,7 @@ TEST_F(EngineTest, VictoryGivesRewardsAndTheDrop) {
   PutUnit(*game_, 10, UnitSpec("傀儡", 6));
   FleeingPacer pacer;
   EXPECT_EQ(Run(pacer), BattleResult::kVictory);
-  EXPECT_EQ(summary_.experience, 7);  // trunc(10 × 3 / 5) + 1
+  EXPECT_EQ(summary_.experience, 7);                     // trunc(10 × 3 / 5) + 1
   EXPECT_EQ(IntCell(game_->battlefield, 0, "等级"), 3);  // 17 > 12
   EXPECT_EQ(Cell(game_->battlefield, 0, "经验"), "0");
   EXPECT_EQ(IntCell(game_->battlefield, 1, "经验"), 7);
@@ -191,7 +191,7 @@ TEST_F(EngineTest, TheResetEmptiesTheEnemyRowsAndStopsTheBattle) {
   for (std::size_t c = 0; c < 9; ++c)
     EXPECT_EQ(Cell(game_->battlefield, 9, kCharacterColumns[c]), "") << kCharacterColumns[c];
   EXPECT_EQ(Cell(game_->battlefield, 0, "名称"), "勇者");  // the team stays
-  EXPECT_EQ(game_->current_location, 1);  // only the chain or a flee clears it
+  EXPECT_EQ(game_->current_location, 1);                   // only the chain or a flee clears it
 }
 
 TEST_F(EngineTest, TheChainRunsWhileBattlesLastAndThenStops) {
@@ -272,10 +272,13 @@ TEST_F(EngineTest, ARefusedChainStartIsShownAndLeavesTheWindowAtRest) {
   PutUnit(*game_, 9, {"傀儡"});
   game_->options.auto_continue = true;
   SetInfoInt(game_->info, kInfoAutoBattles, 1);
-  hooks_->hooks.start_battle = [](Game&) { return StartResult{false, "请在角色界面设定出战队伍或选中左边地图！"}; };
+  hooks_->hooks.start_battle = [](Game&) {
+    return StartResult{false, "请在角色界面设定出战队伍或选中左边地图！"};
+  };
   FleeingPacer pacer;
   Chain(pacer);
-  EXPECT_EQ(dialogs_.informed, (std::vector<std::string>{"请在角色界面设定出战队伍或选中左边地图！"}));
+  EXPECT_EQ(dialogs_.informed,
+            (std::vector<std::string>{"请在角色界面设定出战队伍或选中左边地图！"}));
   ASSERT_EQ(view_.ends.size(), 1u);
   EXPECT_TRUE(view_.ends[0].return_to_rest);
   EXPECT_FALSE(game_->options.auto_continue);

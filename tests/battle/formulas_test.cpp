@@ -85,21 +85,20 @@ TEST_P(TriggerTest, ActorMultipliesAndPassiveAdds) {
   EXPECT_EQ(PassiveTriggers(c.chance, c.growth, c.level, c.bonus, c.draw), c.passive);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TriggerTest,
-    ::testing::Values(
-        // Actor: trunc(10 × 0.5 × 3) = 15; passive: trunc(10 + 1.5) = 11.
-        TriggerCase{"at_the_bound", 10, 0.5, 3, 0, 15, true, false},
-        TriggerCase{"passive_at_its_bound", 10, 0.5, 3, 0, 11, true, true},
-        TriggerCase{"above_both", 10, 0.5, 3, 0, 16, false, false},
-        // trunc(9.9) = 9: the product is truncated before the bonus is added.
-        TriggerCase{"product_truncated", 10, 0.33, 3, 0, 10, false, true},
-        TriggerCase{"bonus_added_after", 10, 0.33, 3, 5, 14, true, true},
-        // 20 × 2 × 2 = 80 against 20 + 4 = 24.
-        TriggerCase{"product_against_sum", 20, 2, 2, 0, 50, true, false},
-        TriggerCase{"zero_chance_with_bonus", 0, 0, 1, 5, 5, true, true},
-        TriggerCase{"zero_chance", 0, 0, 1, 0, 1, false, false}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, TriggerTest,
+                         ::testing::Values(
+                             // Actor: trunc(10 × 0.5 × 3) = 15; passive: trunc(10 + 1.5) = 11.
+                             TriggerCase{"at_the_bound", 10, 0.5, 3, 0, 15, true, false},
+                             TriggerCase{"passive_at_its_bound", 10, 0.5, 3, 0, 11, true, true},
+                             TriggerCase{"above_both", 10, 0.5, 3, 0, 16, false, false},
+                             // trunc(9.9) = 9: the product is truncated before the bonus is added.
+                             TriggerCase{"product_truncated", 10, 0.33, 3, 0, 10, false, true},
+                             TriggerCase{"bonus_added_after", 10, 0.33, 3, 5, 14, true, true},
+                             // 20 × 2 × 2 = 80 against 20 + 4 = 24.
+                             TriggerCase{"product_against_sum", 20, 2, 2, 0, 50, true, false},
+                             TriggerCase{"zero_chance_with_bonus", 0, 0, 1, 5, 5, true, true},
+                             TriggerCase{"zero_chance", 0, 0, 1, 0, 1, false, false}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(EffectFramesTest, CountsByName) {
   for (const char* name : {"平砍", "治", "暗影箭", "暗"}) EXPECT_EQ(EffectFrames(name), 6) << name;

@@ -32,22 +32,47 @@ std::filesystem::path GoldenPath() {
 // A little of everything: active skills of several targeting words, a heal,
 // statuses of both kinds, passives that answer, a dispel and a slow.
 void BuildSkirmish(Game& game) {
-  AddSkill(game, SkillRow("火球").Chance("35").ChanceGrowth("1").Targeting("随机攻击多次")
-                     .Power("120").PowerGrowth("0.1").Sfx("火").Effect("火球术"));
+  AddSkill(game, SkillRow("火球")
+                     .Chance("35")
+                     .ChanceGrowth("1")
+                     .Targeting("随机攻击多次")
+                     .Power("120")
+                     .PowerGrowth("0.1")
+                     .Sfx("火")
+                     .Effect("火球术"));
   AddSkill(game, SkillRow("守护之光").Chance("20").ChanceGrowth("1").Effect("守护"));
-  AddSkill(game, SkillRow("圣疗").Chance("20").ChanceGrowth("1").Area("己方").Targeting("血量最少")
-                     .Power("80").PowerGrowth("0.2").Sfx("治").Effect("治疗"));
-  AddSkill(game, SkillRow("净化").Chance("15").ChanceGrowth("1").Area("己方").Targeting("全体")
-                     .Effect("驱散"));
-  AddSkill(game, SkillRow("背刺").Chance("25").ChanceGrowth("1").Targeting("后单").Power("150")
-                     .Sfx("剑").Effect("必中暴击5"));
+  AddSkill(game, SkillRow("圣疗")
+                     .Chance("20")
+                     .ChanceGrowth("1")
+                     .Area("己方")
+                     .Targeting("血量最少")
+                     .Power("80")
+                     .PowerGrowth("0.2")
+                     .Sfx("治")
+                     .Effect("治疗"));
+  AddSkill(game,
+           SkillRow("净化").Chance("15").ChanceGrowth("1").Area("己方").Targeting("全体").Effect(
+               "驱散"));
+  AddSkill(game, SkillRow("背刺")
+                     .Chance("25")
+                     .ChanceGrowth("1")
+                     .Targeting("后单")
+                     .Power("150")
+                     .Sfx("剑")
+                     .Effect("必中暴击5"));
   AddSkill(game, SkillRow("毒牙").Chance("4").ChanceGrowth("2").Effect("淬毒"));
-  AddSkill(game, SkillRow("粘液").Chance("10").ChanceGrowth("2").Targeting("直线").Power("90")
-                     .Sfx("暗").Effect("减速1"));
+  AddSkill(game, SkillRow("粘液")
+                     .Chance("10")
+                     .ChanceGrowth("2")
+                     .Targeting("直线")
+                     .Power("90")
+                     .Sfx("暗")
+                     .Effect("减速1"));
   AddSkill(game, SkillRow("火焰").Chance("4").ChanceGrowth("2").Effect("灼伤"));
   AddSkill(game, SkillRow("反弹").Chance("10").ChanceGrowth("1").PowerGrowth("0.5").Effect("反伤"));
   AddSkill(game, SkillRow("怒击").Chance("10").ChanceGrowth("1").PowerGrowth("1").Effect("反击"));
-  AddSkill(game, SkillRow("狂暴").Chance("50").ChanceGrowth("1").PowerGrowth("1").Effect("背水一战"));
+  AddSkill(game,
+           SkillRow("狂暴").Chance("50").ChanceGrowth("1").PowerGrowth("1").Effect("背水一战"));
   AddSkill(game, SkillRow("祈祷").Chance("10").ChanceGrowth("1").Effect("祖灵庇佑"));
 
   AddClass(game, "法师", {90, 40, 4, 10, 60, 8, 15}, {"火球", "守护之光", "祈祷"});

@@ -51,14 +51,13 @@ TEST_P(LevelUpTest, NeedsMoreThanThreeTimesLevelSquared) {
   EXPECT_EQ(IntCell(game->battlefield, 0, "经验"), c.experience_after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LevelUpTest,
-    ::testing::Values(LevelCase{"past_the_threshold", 2, 10, 3, 3, 0},
-                      LevelCase{"exactly_the_threshold_stays", 2, 9, 3, 2, 12},
-                      LevelCase{"one_level_at_most", 1, 0, 500, 2, 0},
-                      LevelCase{"level_one_needs_four", 1, 0, 4, 2, 0},
-                      LevelCase{"level_one_at_three", 1, 0, 3, 1, 3}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, LevelUpTest,
+                         ::testing::Values(LevelCase{"past_the_threshold", 2, 10, 3, 3, 0},
+                                           LevelCase{"exactly_the_threshold_stays", 2, 9, 3, 2, 12},
+                                           LevelCase{"one_level_at_most", 1, 0, 500, 2, 0},
+                                           LevelCase{"level_one_needs_four", 1, 0, 4, 2, 0},
+                                           LevelCase{"level_one_at_three", 1, 0, 3, 1, 3}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(RewardsTest, FallenMembersAndEmptyRowsGetNothing) {
   auto game = MakeBattleGame();

@@ -25,14 +25,15 @@ TEST_P(TickTest, SpendsOneUse) {
   EXPECT_EQ(TickedStatus(GetParam().cell, GetParam().name), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TickTest,
-                         ::testing::Values(TickCase{"three_to_two", "守护3,", "守护", "守护2,"},
-                                           TickCase{"two_to_one", "守护2,", "守护", "守护1,"},
-                                           TickCase{"one_goes", "守护1,", "守护", ""},
-                                           TickCase{"others_stay", "灼伤2,守护1,诅咒3,", "守护", "灼伤2,诅咒3,"},
-                                           TickCase{"absent_changes_nothing", "灼伤2,", "守护", "灼伤2,"},
-                                           TickCase{"empty", "", "恐吓", ""}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TickTest,
+    ::testing::Values(TickCase{"three_to_two", "守护3,", "守护", "守护2,"},
+                      TickCase{"two_to_one", "守护2,", "守护", "守护1,"},
+                      TickCase{"one_goes", "守护1,", "守护", ""},
+                      TickCase{"others_stay", "灼伤2,守护1,诅咒3,", "守护", "灼伤2,诅咒3,"},
+                      TickCase{"absent_changes_nothing", "灼伤2,", "守护", "灼伤2,"},
+                      TickCase{"empty", "", "恐吓", ""}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(StatusTest, ThreeTicksUseUpAFreshStatus) {
   std::string cell = PlacedStatus("", "守护");

@@ -141,7 +141,8 @@ TEST_F(TargetingTest, StraightLineStrikesOneOwnColumn) {
     for (int actor : {0, 9}) {
       TargetPlan plan = PlanTargets(*game_, actor, "直线", 9);
       std::vector<int> rows;
-      for (int h = 1; h <= plan.hits; ++h) rows.push_back(*TargetOfHit(*game_, plan, h, &messages_).row);
+      for (int h = 1; h <= plan.hits; ++h)
+        rows.push_back(*TargetOfHit(*game_, plan, h, &messages_).row);
       (actor == 0 ? player_columns : enemy_columns).insert(rows);
     }
   }
