@@ -1,5 +1,6 @@
 #include "persistence/save.h"
 
+#include <array>
 #include <ctime>
 #include <limits>
 #include <mutex>
@@ -19,24 +20,33 @@ constexpr int64_t kGiftBeforeVersion = 13;
 constexpr int64_t kOldSaveGift = 500;
 constexpr int64_t kPrivilegedStage = 99;
 
-void AppendCharacterLine(const Table& table, int row, std::string& out) {
-  bool first = true;
-  for (std::string_view header : kSavedCharacterFields) {
-    if (!first) out += '|';
-    first = false;
-    out += Cell(table, row, header);
+// The columns of the saved fields in a character table, looked up once per table.
+using SavedColumns = std::array<int, kSavedCharacterFields.size()>;
+SavedColumns SavedColumnsOf(const Table& table) {
+  SavedColumns columns;
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    columns[i] = table.FindColumn(kSavedCharacterFields[i]);
+  return columns;
+}
+
+void AppendCharacterLine(const Table& table, const SavedColumns& columns, int row,
+                         std::string& out) {
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (i) out += '|';
+    out += table.Cell(row, columns[i]);
   }
   out += "\r\n";
 }
 
 // Fields 1-7 need at least 7 fields, the eight slots at least 14 (the 15th,
 // 项链, may be missing); a shorter line leaves the row's cells as they are.
-void ReadCharacterLine(std::string_view line, Table& table, int row) {
+void ReadCharacterLine(std::string_view line, const SavedColumns& columns, Table& table,
+                       int row) {
   std::vector<std::string> fields = Split(line, "|");
   if (fields.size() < 7) return;
-  std::size_t last = fields.size() >= 14 ? kSavedCharacterFields.size() : 7;
+  std::size_t last = fields.size() >= 14 ? columns.size() : 7;
   for (std::size_t i = 0; i < last && i < fields.size(); ++i)
-    SetCell(table, row, kSavedCharacterFields[i], std::move(fields[i]));
+    table.SetCell(row, columns[i], std::move(fields[i]));
 }
 
 int64_t SaturatingAdd(int64_t a, int64_t b) {
@@ -104,10 +114,13 @@ SaveSnapshot TakeSnapshot(const Game& game) {
 
 std::string BuildSaveText(const SaveSnapshot& snapshot) {
   std::string text;
+  const SavedColumns roster_columns = SavedColumnsOf(snapshot.roster);
   for (int r = 0; r < snapshot.roster.RowCount(); ++r)
-    AppendCharacterLine(snapshot.roster, r, text);
+    AppendCharacterLine(snapshot.roster, roster_columns, r, text);
   text += '^';
-  for (int r = 0; r < kTeamRows; ++r) AppendCharacterLine(snapshot.battlefield, r, text);
+  const SavedColumns team_columns = SavedColumnsOf(snapshot.battlefield);
+  for (int r = 0; r < kTeamRows; ++r)
+    AppendCharacterLine(snapshot.battlefield, team_columns, r, text);
   text += '^';
   for (int r = 0; r < snapshot.info.RowCount(); ++r) {
     text += snapshot.info.Cell(r, kInfoValueColumn);
@@ -176,16 +189,18 @@ LoadResult LoadGame(Game& game, std::string_view save_text) {
   } else {
     std::vector<std::string> blocks = Split(save_text, "^");
     if (!blocks[0].empty()) {
+      const SavedColumns columns = SavedColumnsOf(game.roster);
       for (const std::string& line : SplitLines(blocks[0]))
-        ReadCharacterLine(line, game.roster, game.roster.AppendRow());
+        ReadCharacterLine(line, columns, game.roster, game.roster.AppendRow());
     }
     if (blocks.size() >= 2 && !blocks[1].empty()) {
       // Only the player's nine slots are saved; the enemy rows are the
       // battle's own and are never taken from a file.
+      const SavedColumns columns = SavedColumnsOf(game.battlefield);
       int row = 0;
       for (const std::string& line : SplitLines(blocks[1])) {
         if (row >= kTeamRows) break;
-        ReadCharacterLine(line, game.battlefield, row++);
+        ReadCharacterLine(line, columns, game.battlefield, row++);
       }
     }
     if (blocks.size() >= 3) {
