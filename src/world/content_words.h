@@ -51,6 +51,9 @@ inline constexpr std::array<EffectFrames, 8> kEffectFrames = {{{"平砍", 6},
                                                                {"闪电箭", 11},
                                                                {"火", 11}}};
 inline constexpr std::string_view kBasicAttackEffect = "平砍";
+// The one-frame effects our skills use besides those above; the picture tool
+// draws a frame for each.
+inline constexpr std::array<std::string_view, 4> kSingleFrameEffects = {"冰", "光", "毒", "风"};
 
 constexpr int EffectFrameCount(std::string_view name) {
   for (const EffectFrames& e : kEffectFrames) {
