@@ -17,6 +17,12 @@ DebugPages::DebugPages(Game& game, QObject* parent) : QObject(parent), game_(gam
   button1 = keys->Place(MakeButton(keys, "按钮1", ""), {8, 40, 75, 25});
   button2 = keys->Place(MakeButton(keys, "按钮2", ""), {90, 40, 75, 25});
 
+  timer_.setInterval(500);
+  connect(&timer_, &QTimer::timeout, this, &DebugPages::RefreshNow);
+}
+
+void DebugPages::BuildTables() {
+  if (!models_.empty()) return;
   auto* grid8 = new QGridLayout(pages[2]);
   grid8->setContentsMargins(4, 4, 4, 4);
   grid8->addWidget(AddTable(pages[2], "装备", &Game::items), 0, 0, 1, 2);
@@ -30,9 +36,6 @@ DebugPages::DebugPages(Game& game, QObject* parent) : QObject(parent), game_(gam
   grid9->addWidget(AddTable(pages[3], "队伍", &Game::battlefield), 0, 0, 1, 2);
   grid9->addWidget(AddTable(pages[3], "酒馆", &Game::hire_list), 1, 0);
   grid9->addWidget(AddTable(pages[3], "角色", &Game::roster), 1, 1);
-
-  timer_.setInterval(500);
-  connect(&timer_, &QTimer::timeout, this, &DebugPages::RefreshNow);
 }
 
 QTableView* DebugPages::AddTable(Page* page, const QString& name, Table Game::*table) {

@@ -27,6 +27,9 @@ class DebugPages : public QObject {
   QPushButton* button1;   // 按钮1
   QPushButton* button2;   // 按钮2
 
+  // The table views, made only when privileged mode opens the pages: a
+  // player's start never pays for them.
+  void BuildTables();
   // Called when the tab control changes page; index is the new page.
   void PageShown(int index);
   void RefreshNow();

@@ -60,6 +60,10 @@ void FishPicture::mousePressEvent(QMouseEvent* event) {
 MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidget* parent)
     : QWidget(parent), game_(game), dialogs_(dialogs), inputs_(std::move(inputs)) {
   setObjectName("MainWindow");
+  // The pages were laid out for a 12-pixel font; larger ones would clip their texts.
+  QFont small = font();
+  small.setPixelSize(12);
+  setFont(small);
   BuildControls();
   ConnectControls();
   // As designed, until start-up fits the window to the screen.
@@ -250,6 +254,7 @@ void MainWindow::CreateSprites() {
 }
 
 void MainWindow::ApplyPrivilegedMode() {
+  debug_->BuildTables();
   for (int i = kFirstHiddenPage; i < kPageCount; ++i) tabs_->setTabVisible(i, true);
   character_page_->grid_player->show();
   character_page_->grid_enemy->show();

@@ -16,7 +16,8 @@ QString Q(const std::string& text) {
 
 // The game's boxes carry the window's caption, as the player knows it.
 QString Caption(QWidget* window) {
-  return window ? window->windowTitle() : QString();
+  QString caption = window ? window->windowTitle() : QString();
+  return caption.isEmpty() ? QStringLiteral("Tolvarn") : caption;
 }
 
 }  // namespace
