@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> gbk_rows;
   gbk_rows.reserve(rows.size());
   for (const SourceRow& row : rows) {
-    const std::string where = input.string() + ":" + std::to_string(row.line) + " (" + row.text + ")";
+    const std::string where =
+        input.string() + ":" + std::to_string(row.line) + " (" + row.text + ")";
     if (columns > 0) {
       std::size_t fields = tolvarn::Split(row.text, ",").size();
       if (static_cast<long>(fields) != columns) {

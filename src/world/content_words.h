@@ -9,8 +9,8 @@
 namespace tolvarn {
 
 // Effects that change the actor's own action when they trigger.
-inline constexpr std::array<std::string_view, 5> kSelfEffects = {"连续施法", "背水一战",
-                                                                 "祖灵祝福", "会心一击", "致命一击"};
+inline constexpr std::array<std::string_view, 5> kSelfEffects = {"连续施法", "背水一战", "祖灵祝福",
+                                                                 "会心一击", "致命一击"};
 
 // Statuses, in the order a landed hit places them: harmful ones on the target...
 inline constexpr std::array<std::string_view, 4> kHarmfulStatuses = {"灼伤", "恐吓", "诅咒",
@@ -25,8 +25,8 @@ inline constexpr std::array<std::string_view, 5> kTargetPassives = {"反伤", "�
 
 // Any other 技能效果 makes an active skill. The battle looks for these markers
 // inside the text; an active text is a run of markers, or the plain damage word.
-inline constexpr std::array<std::string_view, 5> kActiveMarkers = {"治疗", "驱散", "减速1",
-                                                                   "暴击5", "必中"};
+inline constexpr std::array<std::string_view, 5> kActiveMarkers = {"治疗", "驱散", "减速1", "暴击5",
+                                                                   "必中"};
 inline constexpr std::string_view kPlainDamageEffect = "伤害";
 
 inline constexpr std::array<std::string_view, 2> kAreaWords = {"己方", "敌方"};

@@ -13,8 +13,8 @@
 #include "battle/engine.h"
 #include "data_totals.h"
 #include "model/dialogs.h"
-#include "model/pacer.h"
 #include "model/game.h"
+#include "model/pacer.h"
 #include "model/tables.h"
 #include "model/text.h"
 #include "persistence/data_files.h"
@@ -50,13 +50,22 @@ const std::vector<std::string_view> kBaseClasses = {"圣骑士", "牧师", "法�
 const std::vector<std::string_view> kSpecialClasses = {
     "saber", "八神疾风", "亚丝娜", "蕾米莉亚", "莉法", "奈叶", "菲特", "鸣人", "小丑", "saberA"};
 const std::vector<std::string_view> kNormalMonsters = {
-    "史莱姆", "哥布林",   "果蝇", "蓝瘦香菇", "食人花", "昏睡蛾", "魔化蚁", "剧毒蛙",
-    "杀人蜂", "突击兵", "智能护卫", "法兵",   "聚合物", "石像鬼", "潜伏者"};
+    "史莱姆", "哥布林", "果蝇",     "蓝瘦香菇", "食人花", "昏睡蛾", "魔化蚁", "剧毒蛙",
+    "杀人蜂", "突击兵", "智能护卫", "法兵",     "聚合物", "石像鬼", "潜伏者"};
 const std::vector<std::string_view> kBosses = {"暗物质", "感染者", "死灵法师", "盖德", "尤勒"};
 
 // Skill table columns by position, as the files store them.
-enum SkillField { kName, kChance, kChanceGrowth, kArea, kTargeting, kPower, kPowerGrowth,
-                  kEffectName, kEffect };
+enum SkillField {
+  kName,
+  kChance,
+  kChanceGrowth,
+  kArea,
+  kTargeting,
+  kPower,
+  kPowerGrowth,
+  kEffectName,
+  kEffect
+};
 
 bool IsPassive(std::string_view effect) { return IsOneOf(effect, kTargetPassives); }
 bool IsActive(std::string_view effect) {
@@ -69,9 +78,8 @@ bool IsDrawnEffect(std::string_view name) {
 
 // Plain decimal text: what the tables hold and every reader takes whole.
 bool IsInteger(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return c >= '0' && c <= '9';
-  });
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 bool IsDecimal(std::string_view text) {
   std::size_t dot = text.find('.');
@@ -256,7 +264,8 @@ TEST_F(ContentTest, BaseClassesKeepTheirRoles) {
     return Holds(s[kEffect], "治疗") && s[kArea] == "己方" && s[kTargeting] == "血量最少";
   }));
   EXPECT_TRUE(has("牧师", [](const auto& s) { return Holds(s[kEffect], "驱散"); }));
-  EXPECT_TRUE(has("法师", [](const auto& s) { return s[kTargeting] == "全体" && s[kArea] == "敌方"; }));
+  EXPECT_TRUE(
+      has("法师", [](const auto& s) { return s[kTargeting] == "全体" && s[kArea] == "敌方"; }));
   EXPECT_TRUE(has("法师", [](const auto& s) { return s[kTargeting] == "后单"; }));
   EXPECT_TRUE(has("术士", [](const auto& s) { return s[kEffect] == "诅咒"; }));
   EXPECT_TRUE(has("术士", [](const auto& s) { return s[kEffect] == "灼伤"; }));
