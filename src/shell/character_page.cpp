@@ -10,8 +10,9 @@ namespace tolvarn {
 
 CharacterPage::CharacterPage(QWidget* parent) : Page(parent) {
   characters = Place(MakeList(this, "角色表"), {10, 30, 256, 489});
+  // The two-line hints get the height two lines need.
   characters_hint = Place(MakeLabel(this, "透明标签13", "单击查看角色信息\n选中角色右击解雇"),
-                          {10, 520, 150, 25});
+                          {10, 520, 150, 32});
 
   formation = Place(MakeGroup(this, "阵型", "阵型"), {265, 374, 170, 175});
   for (int n = 1; n <= 9; ++n) {
@@ -47,7 +48,9 @@ CharacterPage::CharacterPage(QWidget* parent) : Page(parent) {
   items = Place(MakeList(this, "装备表"), {520, 29, 256, 489});
   items_hint = Place(
       MakeLabel(this, "透明标签14", "选中查看装备信息;选中后右击使用装备;\n双击丢弃装备"),
-      {528, 520, 248, 25});
+      {528, 520, 248, 32});
+  // The formation's title stays readable over the end of the button above it.
+  formation->raise();
   grid_player->raise();
   grid_enemy->raise();
 }

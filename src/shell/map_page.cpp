@@ -22,7 +22,7 @@ MapPage::MapPage(QWidget* parent) : Page(parent) {
   show_effects = MakeCheck(settings_box, "显示技能效果", "显示技能效果");
   show_effects->setGeometry(5, 100, 100, 40);
   boss_key_label = MakeLabel(settings_box, "透明标签9", "老板键：ALT+");
-  boss_key_label->setGeometry(5, 448, 72, 24);
+  boss_key_label->setGeometry(5, 448, 75, 24);  // room for the "+"
   boss_key_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   boss_key_label->setWordWrap(false);
   QStringList letters;

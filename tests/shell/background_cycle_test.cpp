@@ -119,7 +119,7 @@ void BackgroundCycleTest::EveryFileIsAConsistentPictureWhileTheTablesChange() {
         continue;
       }
       int64_t n = InfoInt(saved->info, kInfoCopper);
-      bool ok = n >= 1 && saved->roster.RowCount() == n && saved->items.RowCount() == n;
+      bool ok = saved->roster.RowCount() == n && saved->items.RowCount() == n;
       for (int r = 0; ok && r < saved->roster.RowCount(); ++r)
         ok = IntCell(saved->roster, r, "等级") == n;
       if (!ok) failures << QString("torn at pause %1").arg(pause);

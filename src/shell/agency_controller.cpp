@@ -1,0 +1,91 @@
+#include "shell/agency_controller.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "model/tables.h"
+#include "shell/agency_page.h"
+#include "shell/info_panel.h"
+#include "shell/list_selection.h"
+#include "shell/main_window.h"
+
+namespace tolvarn {
+namespace {
+
+void FillList(QListWidget* list, const std::vector<std::string>& lines) {
+  list->clear();
+  for (const std::string& line : lines) list->addItem(QString::fromStdString(line));
+}
+
+}  // namespace
+
+AgencyController::AgencyController(MainWindow* window)
+    : QObject(window), window_(window), page_(window->agency_page()),
+      panel_(InfoPanel::Of(window)) {
+  connect(window->tabs(), &QTabWidget::currentChanged, this, &AgencyController::PageChanged);
+  connect(page_->left, &QListWidget::itemSelectionChanged, this, &AgencyController::LeftSelected);
+  connect(page_->left, &QListWidget::itemClicked, this, &AgencyController::LeftSelected);
+  connect(page_->right, &QListWidget::itemSelectionChanged, this,
+          &AgencyController::RightSelected);
+  connect(page_->right, &QListWidget::itemClicked, this, &AgencyController::RightSelected);
+  connect(page_->switch_view, &QPushButton::clicked, this, &AgencyController::CycleTab);
+  // 结婚生子 (the marriage) belongs to the family rules, which are not open yet.
+}
+
+PanelTab AgencyController::Tab() const {
+  return TabFromCaption(page_->switch_view->text().toStdString()).value_or(PanelTab::kAttributes);
+}
+
+void AgencyController::PageChanged(int index) {
+  if (index == MainWindow::kAgencyPage) RefreshLists();
+}
+
+void AgencyController::RefreshLists() {
+  std::vector<std::string> names = window_->Operate([](Game& g, Dialogs&) {
+    std::vector<std::string> lines;
+    for (int r = 0; r < g.roster.RowCount(); ++r) lines.push_back(Cell(g.roster, r, "名称"));
+    return lines;
+  });
+  page_->right->clear();
+  FillList(page_->left, names);
+}
+
+void AgencyController::LeftSelected() {
+  const int left = SelectedLine(page_->left);
+  // A click on the line already chosen keeps the partner list as it is.
+  std::vector<std::string> partners;
+  bool refill = left != shown_left_;
+  if (refill) {
+    partners = window_->Operate([left](Game& g, Dialogs&) {
+      std::vector<std::string> lines;
+      for (int r : MarriagePartnerRows(g, left)) lines.push_back(Cell(g.roster, r, "名称"));
+      return lines;
+    });
+    shown_left_ = left;
+    FillList(page_->right, partners);
+  }
+  if (left >= 0) ShowRosterRow(left);
+}
+
+void AgencyController::RightSelected() {
+  const int right = SelectedLine(page_->right);
+  if (right < 0) return;
+  const int left = SelectedLine(page_->left);
+  int row = window_->Operate(
+      [left, right](Game& g, Dialogs&) { return MarriagePartnerRow(g, left, right); });
+  if (row >= 0) ShowRosterRow(row);
+}
+
+void AgencyController::CycleTab() {
+  page_->switch_view->setText(QString::fromUtf8(TabCaption(NextMarriageTab(Tab())).data()));
+}
+
+void AgencyController::ShowRosterRow(int row) {
+  if (window_->tabs()->currentIndex() != MainWindow::kAgencyPage) return;
+  const PanelTab tab = Tab();
+  panel_->SetText(window_->Operate(
+      [row, tab](Game& g, Dialogs&) { return CharacterPanelText(g, g.roster, row, tab); }));
+}
+
+}  // namespace tolvarn

@@ -1,0 +1,247 @@
+#include "shell/character_controller.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "equipment/items.h"
+#include "model/tables.h"
+#include "shell/character_page.h"
+#include "shell/even_lines.h"
+#include "shell/info_panel.h"
+#include "shell/list_selection.h"
+#include "shell/main_window.h"
+#include "world/characters.h"
+#include "world/skill_points.h"
+#include "world/team.h"
+
+namespace tolvarn {
+namespace {
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void FillList(QListWidget* list, const std::vector<std::string>& lines) {
+  list->clear();
+  for (const std::string& line : lines) list->addItem(Q(line));
+}
+
+}  // namespace
+
+CharacterController::CharacterController(MainWindow* window)
+    : QObject(window), window_(window), page_(window->character_page()),
+      panel_(InfoPanel::Of(window)) {
+  page_->plus_column->setText(Q(PlusColumnText()).replace("\r\n", "\n"));
+  DrawEvenLines(page_->plus_column, kPlusLineHeight);
+  page_->plus_column->hide();
+  page_->plus_column->installEventFilter(this);
+  page_->characters->viewport()->installEventFilter(this);
+
+  connect(window->tabs(), &QTabWidget::currentChanged, this, &CharacterController::PageChanged);
+  // A click on the selected line shows it again after an item's info.
+  connect(page_->characters, &QListWidget::itemSelectionChanged, this,
+          &CharacterController::ShowCharacterPanel);
+  connect(page_->characters, &QListWidget::itemClicked, this,
+          &CharacterController::ShowCharacterPanel);
+  connect(page_->items, &QListWidget::itemSelectionChanged, this,
+          &CharacterController::ShowItemInfo);
+  connect(page_->items, &QListWidget::itemClicked, this, &CharacterController::ShowItemInfo);
+  connect(page_->switch_view, &QPushButton::clicked, this, &CharacterController::CycleTab);
+  connect(page_->reset_points, &QPushButton::clicked, this, &CharacterController::ResetPoints);
+  connect(page_->rename, &QPushButton::clicked, this, &CharacterController::Rename);
+  connect(page_->switch_picture, &QPushButton::clicked, this,
+          &CharacterController::SwitchPicture);
+  connect(page_->toggle_roster, &QPushButton::clicked, this, &CharacterController::ToggleView);
+  for (int row = 0; row < kTeamRows; ++row) {
+    connect(page_->team_slots[row], &QPushButton::clicked, this,
+            [this, row] { JoinOrLeaveRow(row); });
+  }
+
+  battle_watch_.setInterval(100);
+  connect(&battle_watch_, &QTimer::timeout, this, &CharacterController::WatchBattle);
+  battle_watch_.start();
+}
+
+int CharacterController::Selection() const { return SelectedLine(page_->characters); }
+
+bool CharacterController::TeamView() const {
+  return page_->toggle_roster->text() == Q(kTeamViewCaption);
+}
+
+PanelTab CharacterController::Tab() const {
+  return TabFromCaption(page_->switch_view->text().toStdString()).value_or(PanelTab::kAttributes);
+}
+
+void CharacterController::PageChanged(int index) {
+  if (index != MainWindow::kCharacterPage) return;
+  RefreshCharacterList(true);
+  RefreshFormationButtons();
+  RefreshItemList();
+  ShowCharacterPanel();
+}
+
+bool CharacterController::OnPage() const {
+  return window_->tabs()->currentIndex() == MainWindow::kCharacterPage;
+}
+
+void CharacterController::ShowCharacterPanel() {
+  // The panel belongs to the page shown; the lists may change behind it.
+  if (!OnPage()) return;
+  struct View {
+    std::string text;
+    bool plus = false;
+  };
+  const int selection = Selection();
+  const bool team_view = TeamView();
+  const PanelTab tab = Tab();
+  View view = window_->Operate([&](Game& g, Dialogs&) {
+    PanelSource source = MainPanelSource(g, selection, team_view);
+    // An empty battle position has nobody to describe.
+    if (source.row < 0 || (team_view && TeamRowEmpty(g, source.row))) return View{};
+    return View{CharacterPanelText(g, *source.table, source.row, tab),
+                PlusColumnVisible(*source.table, source.row, tab)};
+  });
+  panel_->SetText(view.text);
+  page_->plus_column->setVisible(view.plus);
+}
+
+void CharacterController::RefreshCharacterList(bool keep_selection) {
+  const bool team_view = TeamView();
+  const int kept = keep_selection ? Selection() : -1;
+  std::vector<std::string> lines =
+      window_->Operate([&](Game& g, Dialogs&) { return CharacterListLines(g, team_view); });
+  FillList(page_->characters, lines);
+  if (kept >= 0 && kept < page_->characters->count()) page_->characters->setCurrentRow(kept);
+}
+
+void CharacterController::RefreshFormationButtons() {
+  auto captions = window_->Operate([](Game& g, Dialogs&) { return FormationCaptions(g); });
+  for (int row = 0; row < kTeamRows; ++row) page_->team_slots[row]->setText(Q(captions[row]));
+}
+
+void CharacterController::RefreshItemList() {
+  FillList(page_->items, window_->Operate([](Game& g, Dialogs&) { return ItemListLines(g); }));
+}
+
+void CharacterController::ShowItemInfo() {
+  const int row = SelectedLine(page_->items);
+  // A list being rebuilt leaves the panel to the character.
+  if (row < 0 || !OnPage()) return;
+  std::string text = window_->Operate([row](Game& g, Dialogs&) { return ItemInfoText(g, row); });
+  page_->plus_column->hide();
+  panel_->SetText(text);
+}
+
+void CharacterController::CycleTab() {
+  page_->switch_view->setText(Q(TabCaption(NextMainTab(Tab()))));
+  page_->plus_column->hide();
+  ShowCharacterPanel();
+}
+
+void CharacterController::SpendPoint(int mouse_y) {
+  page_->plus_column->hide();
+  const int selection = Selection();
+  const bool team_view = TeamView();
+  SkillPointResult result = window_->Operate([&](Game& g, Dialogs& d) {
+    return AddSkillPoint(g, d, selection, team_view, mouse_y);
+  });
+  if (result.redraw_panel) ShowCharacterPanel();
+}
+
+void CharacterController::ResetPoints() {
+  const int selection = Selection();
+  const bool team_view = TeamView();
+  bool reset = window_->Operate(
+      [&](Game& g, Dialogs& d) { return ResetSkills(g, d, selection, team_view); });
+  if (!reset) return;
+  window_->RefreshMoney();
+  ShowCharacterPanel();
+}
+
+void CharacterController::Rename() {
+  const int selection = Selection();
+  const bool team_view = TeamView();
+  bool renamed = window_->Operate(
+      [&](Game& g, Dialogs& d) { return RenameCharacter(g, d, selection, team_view); });
+  if (!renamed) return;
+  window_->RefreshMoney();
+  RefreshCharacterList(true);
+  ShowCharacterPanel();
+}
+
+void CharacterController::SwitchPicture() {
+  const int selection = Selection();
+  const bool team_view = TeamView();
+  bool switched =
+      window_->Operate([&](Game& g, Dialogs&) { return SwitchForm(g, selection, team_view); });
+  if (!switched) return;
+  RefreshCharacterList(true);
+  ShowCharacterPanel();
+}
+
+void CharacterController::Dismiss() {
+  const int selection = Selection();
+  const bool team_view = TeamView();
+  bool dismissed = window_->Operate(
+      [&](Game& g, Dialogs& d) { return DismissCharacter(g, d, selection, team_view); });
+  if (dismissed) RefreshAfterTeamChange();
+}
+
+void CharacterController::ToggleView() {
+  page_->toggle_roster->setText(Q(TeamView() ? kRosterViewCaption : kTeamViewCaption));
+  RefreshCharacterList(false);
+  ShowCharacterPanel();
+}
+
+void CharacterController::JoinOrLeaveRow(int row) {
+  // The battle reads the team rows while it runs.
+  if (window_->game().battle_running) return;
+  const int selection = Selection();
+  const bool team_view = TeamView();
+  bool changed = window_->Operate(
+      [&](Game& g, Dialogs& d) { return JoinOrLeave(g, d, row, selection, team_view); });
+  if (changed) RefreshAfterTeamChange();
+}
+
+void CharacterController::RefreshAfterTeamChange() {
+  // Characters moved between lines: no line stays selected.
+  RefreshCharacterList(false);
+  RefreshFormationButtons();
+  ShowCharacterPanel();
+}
+
+void CharacterController::WatchBattle() {
+  const bool running = window_->game().battle_running;
+  if (running == battle_seen_) return;
+  battle_seen_ = running;
+  for (QPushButton* slot : page_->team_slots) slot->setEnabled(!running);
+  if (running) return;
+  RefreshCharacterList(true);
+  RefreshFormationButtons();
+  RefreshItemList();
+  ShowCharacterPanel();
+}
+
+bool CharacterController::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == page_->plus_column && event->type() == QEvent::MouseButtonDblClick) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton) {
+      SpendPoint(static_cast<int>(mouse->position().y()));
+      return true;
+    }
+  } else if (watched == page_->characters->viewport() &&
+             event->type() == QEvent::MouseButtonRelease) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::RightButton) {
+      Dismiss();
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace tolvarn

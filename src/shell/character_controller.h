@@ -1,0 +1,67 @@
+// The character page at work: the character list and its two views, the panel
+// with its tabs and the "+" column, the actions on a reserve character, the
+// formation buttons and the item list.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include "model/panel.h"
+
+class QEvent;
+
+namespace tolvarn {
+
+class CharacterPage;
+class InfoPanel;
+class MainWindow;
+
+class CharacterController : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit CharacterController(MainWindow* window);
+
+  // ShowCharacterPanel: the selected character's view of the current tab,
+  // and the "+" column beside the skills tab when points are left.
+  void ShowCharacterPanel();
+  // Rebuilds the character list; keep_selection keeps the selected line
+  // (for changes that leave every character on its line).
+  void RefreshCharacterList(bool keep_selection);
+  void RefreshFormationButtons();
+  void RefreshItemList();
+
+  // What the page's controls say now.
+  int Selection() const;
+  bool TeamView() const;
+  PanelTab Tab() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool OnPage() const;
+  void PageChanged(int index);
+  void CycleTab();
+  void SpendPoint(int mouse_y);
+  void ResetPoints();
+  void Rename();
+  void SwitchPicture();
+  void Dismiss();
+  void ToggleView();
+  void JoinOrLeaveRow(int row);
+  void ShowItemInfo();
+  // After a change of the roster or the team.
+  void RefreshAfterTeamChange();
+  // The formation stays locked while a battle runs; its end may have changed
+  // levels, experience and items.
+  void WatchBattle();
+
+  MainWindow* window_;
+  CharacterPage* page_;
+  InfoPanel* panel_;
+  QTimer battle_watch_;
+  bool battle_seen_ = false;
+};
+
+}  // namespace tolvarn

@@ -1,0 +1,50 @@
+#include "shell/tavern_controller.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "model/grades.h"
+#include "shell/info_panel.h"
+#include "shell/list_selection.h"
+#include "shell/main_window.h"
+#include "shell/tavern_page.h"
+#include "world/tavern.h"
+
+namespace tolvarn {
+
+TavernController::TavernController(MainWindow* window)
+    : QObject(window), window_(window), page_(window->tavern_page()),
+      panel_(InfoPanel::Of(window)) {
+  connect(window->tabs(), &QTabWidget::currentChanged, this, &TavernController::PageChanged);
+  connect(page_->recruits, &QListWidget::itemSelectionChanged, this,
+          &TavernController::ShowCandidate);
+  connect(page_->recruits, &QListWidget::itemClicked, this, &TavernController::ShowCandidate);
+  connect(page_->hire, &QPushButton::clicked, this, &TavernController::Hire);
+  // 商店表's double-click (buying) belongs to the shop, which is not open yet.
+}
+
+void TavernController::PageChanged(int index) {
+  if (index == MainWindow::kTavernPage) OpenTavernPage();
+}
+
+void TavernController::OpenTavernPage() {
+  std::vector<std::string> lines =
+      window_->Operate([](Game& g, Dialogs&) { return tolvarn::OpenTavernPage(g); });
+  page_->recruits->clear();
+  for (const std::string& line : lines) page_->recruits->addItem(QString::fromStdString(line));
+}
+
+void TavernController::ShowCandidate() {
+  if (window_->tabs()->currentIndex() != MainWindow::kTavernPage) return;
+  const int selected = SelectedLine(page_->recruits);
+  panel_->SetText(
+      window_->Operate([selected](Game& g, Dialogs&) { return ShowHireGrades(g, selected); }));
+}
+
+void TavernController::Hire() {
+  const int selected = SelectedLine(page_->recruits);
+  window_->Operate([selected](Game& g, Dialogs& d) { return HireSelected(g, d, selected); });
+}
+
+}  // namespace tolvarn
