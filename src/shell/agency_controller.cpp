@@ -21,13 +21,14 @@ void FillList(QListWidget* list, const std::vector<std::string>& lines) {
 }  // namespace
 
 AgencyController::AgencyController(MainWindow* window)
-    : QObject(window), window_(window), page_(window->agency_page()),
+    : QObject(window),
+      window_(window),
+      page_(window->agency_page()),
       panel_(InfoPanel::Of(window)) {
   connect(window->tabs(), &QTabWidget::currentChanged, this, &AgencyController::PageChanged);
   connect(page_->left, &QListWidget::itemSelectionChanged, this, &AgencyController::LeftSelected);
   connect(page_->left, &QListWidget::itemClicked, this, &AgencyController::LeftSelected);
-  connect(page_->right, &QListWidget::itemSelectionChanged, this,
-          &AgencyController::RightSelected);
+  connect(page_->right, &QListWidget::itemSelectionChanged, this, &AgencyController::RightSelected);
   connect(page_->right, &QListWidget::itemClicked, this, &AgencyController::RightSelected);
   connect(page_->switch_view, &QPushButton::clicked, this, &AgencyController::CycleTab);
   // 结婚生子 (the marriage) belongs to the family rules, which are not open yet.
@@ -47,6 +48,7 @@ void AgencyController::RefreshLists() {
     for (int r = 0; r < g.roster.RowCount(); ++r) lines.push_back(Cell(g.roster, r, "名称"));
     return lines;
   });
+  shown_left_ = -1;
   page_->right->clear();
   FillList(page_->left, names);
 }
@@ -78,7 +80,9 @@ void AgencyController::RightSelected() {
 }
 
 void AgencyController::CycleTab() {
-  page_->switch_view->setText(QString::fromUtf8(TabCaption(NextMarriageTab(Tab())).data()));
+  std::string_view caption = TabCaption(NextMarriageTab(Tab()));
+  page_->switch_view->setText(
+      QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
 void AgencyController::ShowRosterRow(int row) {

@@ -34,6 +34,7 @@ class AgencyController : public QObject {
   MainWindow* window_;
   AgencyPage* page_;
   InfoPanel* panel_;
+  int shown_left_ = -1;  // the left line whose partners the right list shows
 };
 
 }  // namespace tolvarn

@@ -33,7 +33,9 @@ void FillList(QListWidget* list, const std::vector<std::string>& lines) {
 }  // namespace
 
 CharacterController::CharacterController(MainWindow* window)
-    : QObject(window), window_(window), page_(window->character_page()),
+    : QObject(window),
+      window_(window),
+      page_(window->character_page()),
       panel_(InfoPanel::Of(window)) {
   page_->plus_column->setText(Q(PlusColumnText()).replace("\r\n", "\n"));
   DrawEvenLines(page_->plus_column, kPlusLineHeight);
@@ -53,8 +55,7 @@ CharacterController::CharacterController(MainWindow* window)
   connect(page_->switch_view, &QPushButton::clicked, this, &CharacterController::CycleTab);
   connect(page_->reset_points, &QPushButton::clicked, this, &CharacterController::ResetPoints);
   connect(page_->rename, &QPushButton::clicked, this, &CharacterController::Rename);
-  connect(page_->switch_picture, &QPushButton::clicked, this,
-          &CharacterController::SwitchPicture);
+  connect(page_->switch_picture, &QPushButton::clicked, this, &CharacterController::SwitchPicture);
   connect(page_->toggle_roster, &QPushButton::clicked, this, &CharacterController::ToggleView);
   for (int row = 0; row < kTeamRows; ++row) {
     connect(page_->team_slots[row], &QPushButton::clicked, this,
@@ -146,9 +147,8 @@ void CharacterController::SpendPoint(int mouse_y) {
   page_->plus_column->hide();
   const int selection = Selection();
   const bool team_view = TeamView();
-  SkillPointResult result = window_->Operate([&](Game& g, Dialogs& d) {
-    return AddSkillPoint(g, d, selection, team_view, mouse_y);
-  });
+  SkillPointResult result = window_->Operate(
+      [&](Game& g, Dialogs& d) { return AddSkillPoint(g, d, selection, team_view, mouse_y); });
   if (result.redraw_panel) ShowCharacterPanel();
 }
 

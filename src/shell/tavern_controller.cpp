@@ -14,7 +14,9 @@
 namespace tolvarn {
 
 TavernController::TavernController(MainWindow* window)
-    : QObject(window), window_(window), page_(window->tavern_page()),
+    : QObject(window),
+      window_(window),
+      page_(window->tavern_page()),
       panel_(InfoPanel::Of(window)) {
   connect(window->tabs(), &QTabWidget::currentChanged, this, &TavernController::PageChanged);
   connect(page_->recruits, &QListWidget::itemSelectionChanged, this,
