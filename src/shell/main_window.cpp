@@ -22,15 +22,18 @@
 #include "persistence/save.h"
 #include "persistence/settings.h"
 #include "data_totals.h"
+#include "shell/agency_controller.h"
 #include "shell/agency_page.h"
 #include "shell/balloon.h"
 #include "shell/battle_page.h"
 #include "shell/boss_key.h"
+#include "shell/character_controller.h"
 #include "shell/character_page.h"
 #include "shell/debug_pages.h"
 #include "shell/map_page.h"
 #include "shell/other_page.h"
 #include "shell/skin.h"
+#include "shell/tavern_controller.h"
 #include "shell/tavern_page.h"
 #include "shell/tutorial_runner.h"
 #include "world/map.h"
@@ -66,6 +69,9 @@ MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidg
   setFont(small);
   BuildControls();
   ConnectControls();
+  new CharacterController(this);
+  new TavernController(this);
+  new AgencyController(this);
   // As designed, until start-up fits the window to the screen.
   setGeometry(50, 50, 800, 600);
 }
