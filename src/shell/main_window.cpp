@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,15 +44,6 @@ namespace tolvarn {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-QPixmap LoadPicture(const std::filesystem::path& folder, std::string_view name) {
-  QPixmap picture;
-  if (std::optional<std::string> bytes = ReadWholeFile(GamePath(folder, name))) {
-    picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
-                         static_cast<uint>(bytes->size()));
-  }
-  return picture;
-}
 
 }  // namespace
 
@@ -217,9 +209,9 @@ bool MainWindow::Start() {
   RefreshLocationList();
   RefreshMoney();
   ShowAutoBattleCount();
-  // 12.
-  UnpackPictureArchive(game_.folder);
-  LoadPictures();
+  // 12. Unpacking writes a few hundred files; it runs beside the window, which
+  // takes the pictures as soon as they are read.
+  StartUnpacking();
   // 13.
   FillSlotGrid(character_page_->grid_player, 0);
   FillSlotGrid(character_page_->grid_enemy, 9);
@@ -275,12 +267,50 @@ void MainWindow::ApplySettings() {
   map_page_->boss_key->setCurrentIndex(s.boss_key_index);
 }
 
-void MainWindow::LoadPictures() {
-  background_ = LoadPicture(game_.folder, "背景.png");
-  battle_page_->canvas->SetBackground(LoadPicture(game_.folder, "战斗背景.png"));
-  fish_picture_ = LoadPicture(game_.folder, "彩蛋.png");
-  fish_->setPixmap(fish_picture_);
-  update();
+namespace {
+
+struct Pictures {
+  QImage background, battle_background, fish;
+  bool complete() const { return !background.isNull() && !battle_background.isNull() && !fish.isNull(); }
+};
+
+QImage ReadPicture(const std::filesystem::path& folder, std::string_view name) {
+  QImage picture;
+  if (std::optional<std::string> bytes = ReadWholeFile(GamePath(folder, name))) {
+    picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
+                         static_cast<int>(bytes->size()));
+  }
+  return picture;
+}
+
+Pictures ReadPictures(const std::filesystem::path& folder) {
+  return {ReadPicture(folder, "背景.png"), ReadPicture(folder, "战斗背景.png"),
+          ReadPicture(folder, "彩蛋.png")};
+}
+
+}  // namespace
+
+void MainWindow::StartUnpacking() {
+  std::filesystem::path folder = game_.folder;
+  unpack_thread_ = std::thread([this, folder] {
+    auto deliver = [this](Pictures p) {
+      QMetaObject::invokeMethod(
+          this,
+          [this, p] {
+            background_ = QPixmap::fromImage(p.background);
+            battle_page_->canvas->SetBackground(QPixmap::fromImage(p.battle_background));
+            fish_picture_ = QPixmap::fromImage(p.fish);
+            fish_->setPixmap(fish_picture_);
+            update();
+          },
+          Qt::QueuedConnection);
+    };
+    // The pictures of the last start are on disk already: show them at once.
+    Pictures pictures = ReadPictures(folder);
+    if (pictures.complete()) deliver(pictures);
+    UnpackPictureArchive(folder);
+    if (!pictures.complete()) deliver(ReadPictures(folder));
+  });
 }
 
 void MainWindow::StartThreads() {
@@ -304,6 +334,7 @@ void MainWindow::StopThreads() {
   tutorial_->Stop();
   if (cycle_) cycle_->Stop();
   JoinSaveThreads();
+  if (unpack_thread_.joinable()) unpack_thread_.join();
 }
 
 void MainWindow::OfferTutorial() {

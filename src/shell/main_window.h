@@ -132,7 +132,7 @@ class MainWindow : public QWidget {
   void ApplySettings();
   void ApplyPrivilegedMode();
   void CreateSprites();
-  void LoadPictures();
+  void StartUnpacking();
   void SizeToScreen();
   void StartThreads();
   void StopThreads();
@@ -171,6 +171,7 @@ class MainWindow : public QWidget {
   RealPacer cycle_pacer_;
   std::unique_ptr<BackgroundCycle> cycle_;
   std::vector<std::thread> save_threads_;
+  std::thread unpack_thread_;
   // Read by the cycle's thread when it places the fish.
   std::atomic<int> window_width_{800}, window_height_{600}, fish_width_{80};
 };

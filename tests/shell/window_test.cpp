@@ -14,6 +14,7 @@
 
 #include "model/text.h"
 #include "persistence/data_files.h"
+#include "persistence/picture_archive.h"
 #include "persistence/save.h"
 #include "persistence/settings.h"
 #include "shell/background_cycle.h"
@@ -92,6 +93,11 @@ void WindowTest::NewGameStartsWithDiamondsMapAndTheTutorialQuestion() {
   QCOMPARE(Text(Find<QLabel>(s, "透明标签7")), QString("自动战斗次数:0"));
   QCOMPARE(s.game.battle_tick_delay.load(), 120);
   QCOMPARE(s.game.drop_chance.load(), 5);
+  // The pictures come out of their archive beside the running window.
+  QTRY_VERIFY(!s.window->fish()->pixmap().isNull());
+  QVERIFY(folder.Exists("背景.png"));
+  QVERIFY(folder.Exists("战斗背景.png"));
+  QVERIFY(folder.Exists(kPictureArchive));
 }
 
 void WindowTest::AcceptedTutorialHoldsTheTavernAndPointsAtTheNextControl() {
