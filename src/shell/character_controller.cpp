@@ -229,7 +229,8 @@ void CharacterController::WatchBattle() {
 bool CharacterController::eventFilter(QObject* watched, QEvent* event) {
   if (watched == page_->plus_column && event->type() == QEvent::MouseButtonDblClick) {
     auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() == Qt::LeftButton) {
+    // The column's visibility is the gate: hidden, it spends nothing.
+    if (mouse->button() == Qt::LeftButton && page_->plus_column->isVisible()) {
       SpendPoint(static_cast<int>(mouse->position().y()));
       return true;
     }
