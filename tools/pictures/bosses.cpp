@@ -399,7 +399,7 @@ void DrawGade(QPainter& p, int frame) {
   QPainterPath cannon;
   cannon.addRoundedRect(QRectF(g.x() - 16, g.y() - 10, 34, 20), 5, 5);
   cannon.addRoundedRect(QRectF(g.x() + 16, g.y() - 6, 26, 12), 3, 3);
-  Plate(p, cannon.simplified(), Tint(hull, -0.05), 1.5);
+  Plate(p, Solid(cannon), Tint(hull, -0.05), 1.5);
   for (int i = 0; i < 3; ++i) {
     p.setPen(QPen(Tint(hull, -0.5), 1.0));
     p.drawLine(QPointF(g.x() + 20 + i * 7, g.y() - 6), QPointF(g.x() + 20 + i * 7, g.y() + 6));

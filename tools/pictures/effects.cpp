@@ -64,21 +64,27 @@ QPainterPath Crescent(const QPointF& c, double r, double a0, double a1, double t
 
 void Slash(QPainter& p, int n, int count) {
   const double t = static_cast<double>(n) / (count - 1);
-  const double sweep = std::min(1.0, t * 1.8);
-  const double fade = t < 0.55 ? 1.0 : 1.0 - (t - 0.55) / 0.45;
-  const double a0 = -150, a1 = -150 + 200 * sweep;
-  const QPainterPath arc = Crescent(kCentre + QPointF(-4, 4), 22, a0, a1, 9);
+  const double sweep = 0.25 + 0.75 * std::min(1.0, t * 1.8);
+  const double fade = t < 0.55 ? 1.0 : 1.0 - (t - 0.55) / 0.45 * 0.8;
+  const double a0 = -160, a1 = -160 + 210 * sweep;
   Halo(p, kCentre, 30, QColor(170, 210, 255, static_cast<int>(110 * fade)));
+  // The cut runs from the upper left down to the lower right: a flattened,
+  // tilted crescent.
+  p.save();
+  p.translate(kCentre);
+  p.rotate(35);
+  p.scale(1.0, 0.62);
   p.setPen(Qt::NoPen);
-  p.setBrush(WithAlpha(QColor(160, 200, 255), static_cast<int>(170 * fade)));
-  p.drawPath(Crescent(kCentre + QPointF(-4, 4), 22, a0, a1, 14));
+  p.setBrush(WithAlpha(QColor(150, 195, 255), static_cast<int>(170 * fade)));
+  p.drawPath(Crescent(QPointF(0, 0), 25, a0, a1, 17));
   p.setBrush(WithAlpha(QColor(255, 255, 255), static_cast<int>(250 * fade)));
-  p.drawPath(arc);
+  p.drawPath(Crescent(QPointF(0, 0), 25, a0, a1, 9));
+  p.restore();
   if (t > 0.3) {
     Dice dice(40 + n);
     for (int i = 0; i < 5; ++i) {
-      const double a = qDegreesToRadians(dice.Real(-60, 60));
-      const double d = 10 + t * 22;
+      const double a = qDegreesToRadians(dice.Real(-20, 100));
+      const double d = 12 + t * 16;
       Sparkle(p, kCentre + QPointF(std::cos(a) * d, std::sin(a) * d), 2.5 * fade + 0.5,
               WithAlpha(QColor(230, 240, 255), static_cast<int>(255 * fade)));
     }
@@ -110,8 +116,7 @@ void Heal(QPainter& p, int n, int count) {
       plus.addRect(QRectF(at.x() - s * 0.35, at.y() - s, s * 0.7, s * 2));
       plus.addRect(QRectF(at.x() - s, at.y() - s * 0.35, s * 2, s * 0.7));
       Halo(p, at, s * 2.2, QColor(140, 255, 150, static_cast<int>(160 * fade)));
-      Part(p, plus.simplified(),
-           QBrush(WithAlpha(QColor(220, 255, 220), static_cast<int>(255 * fade))),
+      Part(p, Solid(plus), QBrush(WithAlpha(QColor(220, 255, 220), static_cast<int>(255 * fade))),
            QPen(WithAlpha(QColor(60, 170, 80), static_cast<int>(230 * fade)), 0.8));
     } else {
       Sparkle(p, at, 2.2 + (i % 2), WithAlpha(QColor(170, 255, 170), static_cast<int>(255 * fade)));
@@ -123,7 +128,11 @@ void ShadowBolt(QPainter& p, int n, int count) {
   const double t = static_cast<double>(n) / (count - 1);
   const QColor violet(170, 80, 255);
   if (t < 0.8) {
-    const QPointF head(8 + t / 0.8 * 44, 32);
+    const QPointF head(12 + t / 0.8 * 38, 32);
+    p.save();
+    p.translate(head);
+    p.scale(1.5, 1.5);
+    p.translate(-head);
     for (int i = 0; i < 6; ++i) {
       const QPointF w = head - QPointF(6 + i * 5, std::sin(i * 1.3 + t * 8) * 3);
       Halo(p, w, 6 - i * 0.6, QColor(120, 40, 200, 200 - i * 28));
@@ -137,6 +146,7 @@ void ShadowBolt(QPainter& p, int n, int count) {
     bolt.quadTo(head + QPointF(0, 6), head + QPointF(8, 0));
     Part(p, bolt, QBrush(QColor(60, 10, 90)), QPen(QColor(230, 180, 255), 1.4));
     Halo(p, head + QPointF(2, 0), 3, QColor(255, 230, 255, 240));
+    p.restore();
   } else {
     // Impact: a dark bloom with violet shards.
     const double k = (t - 0.8) / 0.2;
@@ -217,7 +227,7 @@ void SwordStrike(QPainter& p, int n, int count) {
   const double fall_frames = 5;
   if (n <= fall_frames) {
     const double t = n / fall_frames;
-    const QPointF tip = QPointF(8, 0) + (QPointF(36, 40) - QPointF(8, 0)) * t;
+    const QPointF tip = QPointF(16, 14) + (QPointF(36, 40) - QPointF(16, 14)) * t;
     p.save();
     p.translate(tip);
     p.rotate(-35);
@@ -275,7 +285,11 @@ void LightningArrow(QPainter& p, int n, int count) {
   Dice dice(600 + n);
   if (n < flight) {
     const double t = static_cast<double>(n) / (flight - 1);
-    const QPointF head(10 + t * 42, 32 + std::sin(t * 3) * 2);
+    const QPointF head(14 + t * 38, 32 + std::sin(t * 3) * 2);
+    p.save();
+    p.translate(head);
+    p.scale(1.45, 1.45);
+    p.translate(-head);
     Halo(p, head, 14, QColor(255, 240, 150, 170));
     // The shaft is a crackling bolt, the head a bright barb.
     Bolt(p, Jagged(dice, head - QPointF(30, 0), head - QPointF(4, 0), 5, 2.5), arc, 1.1, 230);
@@ -306,7 +320,7 @@ void LightningArrow(QPainter& p, int n, int count) {
 void Fire(QPainter& p, int n, int count) {
   const double t = static_cast<double>(n) / (count - 1);
   const double rise = t < 0.6 ? t / 0.6 : 1.0;
-  const double fade = t < 0.7 ? 1.0 : 1.0 - (t - 0.7) / 0.3;
+  const double fade = t < 0.7 ? 1.0 : 1.0 - (t - 0.7) / 0.3 * 0.8;
   const QPointF base(32, 54);
   Halo(p, base - QPointF(0, 14 * rise), 14 + 18 * rise,
        QColor(255, 120, 30, static_cast<int>(190 * fade)));

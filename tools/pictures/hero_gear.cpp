@@ -220,7 +220,7 @@ void CrossStaff(QPainter& p, const Look& l, double glow) {
     cross.addPath(t.map(arm));
   }
   cross.addEllipse(c, 2.4, 2.4);
-  Part(p, cross.simplified(), QBrush(Metal(l.weapon_main, cross.boundingRect())),
+  Part(p, Solid(cross), QBrush(Metal(l.weapon_main, cross.boundingRect())),
        Ink(l.weapon_main, 0.8));
   Part(p, Ellipse(c, 1.4, 1.4), QColor(40, 40, 60), 0.5);
 }
@@ -578,7 +578,7 @@ void DrawOffHand(QPainter& p, const Look& l, const Frame& f) {
     QPainterPath cross;
     cross.addRect(QRectF(c.x() - 1.2, c.y() - 7, 2.4, 13));
     cross.addRect(QRectF(c.x() - 4.8, c.y() - 3, 9.6, 2.4));
-    Part(p, cross.simplified(), QColor(236, 196, 80), 0.7);
+    Part(p, Solid(cross), QColor(236, 196, 80), 0.7);
     return;
   }
   if (l.weapon == Weapon::kDaggers || l.weapon == Weapon::kKunai) {

@@ -108,7 +108,7 @@ void Mitre(QPainter& p, const Look& l, const Frame& f) {
   QPainterPath cross;
   cross.addRect(QRectF(c.x() - 0.9, c.y() - 3.4, 1.8, 6.8));
   cross.addRect(QRectF(c.x() - 2.6, c.y() - 1.6, 5.2, 1.8));
-  Part(p, cross.simplified(), l.hat_trim, 0.6);
+  Part(p, Solid(cross), l.hat_trim, 0.6);
 }
 
 void VeilBack(QPainter& p, const Look& l, const Frame& f) {
@@ -277,7 +277,7 @@ void MobCap(QPainter& p, const Look& l, const Frame& f) {
     const QPointF c(x - r - 0.5 + t * (2 * r + 2.5), y - 3.2 - std::sin(t * M_PI) * 4.2);
     frill.addEllipse(c, 2.5, 2.1);
   }
-  Part(p, frill.simplified(), Tint(l.hat_main, 0.4), 0.8);
+  Part(p, Solid(frill), Tint(l.hat_main, 0.4), 0.8);
   p.setPen(QPen(l.hat_trim, 1.8, Qt::SolidLine, Qt::RoundCap));
   p.setBrush(Qt::NoBrush);
   p.drawPath(SmoothCurve({{x - r + 1, y - 6}, {x, y - 9.5}, {x + r, y - 7}}));
@@ -304,7 +304,7 @@ void Beret(QPainter& p, const Look& l, const Frame& f) {
   QPainterPath cross;
   cross.addRect(QRectF(c.x() - 0.8, c.y() - 2.8, 1.6, 5.6));
   cross.addRect(QRectF(c.x() - 2.8, c.y() - 0.8, 5.6, 1.6));
-  Part(p, cross.simplified(), l.hat_trim, 0.6);
+  Part(p, Solid(cross), l.hat_trim, 0.6);
 }
 
 void ForeheadGuard(QPainter& p, const Look& l, const Frame& f) {

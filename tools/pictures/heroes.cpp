@@ -223,7 +223,7 @@ void NearPauldron(QPainter& p, const Look& look, const Frame& f) {
       const double a = qDegreesToRadians(200.0 + i * 30.0);
       fur.addEllipse(s + QPointF(std::cos(a) * 4.2, std::sin(a) * 2.6 - 0.8), 3.0, 2.6);
     }
-    fur = fur.simplified();
+    fur = Solid(fur);
     Part(p, fur, look.trim, 1.0);
   }
 }
@@ -326,7 +326,7 @@ QPainterPath FaceShape(const Frame& f) {
   const double r = f.head_r;
   QPainterPath face = Ellipse(QPointF(x, y), r, r * 0.97);
   face = face.united(Ellipse(QPointF(x + 4.2, y + 5.2), r * 0.66, r * 0.6));
-  return face.simplified();
+  return Solid(face);
 }
 
 void Eye(QPainter& p, const Look& look, const QPointF& c, double w, double h, bool woman) {
@@ -359,7 +359,8 @@ void Face(QPainter& p, const Look& look, const Frame& f) {
   const double y = f.head.y();
   const bool woman = f.sex == Sex::kFemale;
   const QColor skin = look.face_paint ? QColor(250, 248, 250) : look.skin;
-  Part(p, FaceShape(f), skin, 1.15);
+  const QPainterPath face = FaceShape(f);
+  Part(p, face, QBrush(Lit(skin, face.boundingRect(), 0.12)), Ink(skin, 1.15));
   // Ear on the back side of the face.
   Part(p, Ellipse(QPointF(x - 4.6, y + 3), 2.5, 3.3), skin, 0.9);
   p.setPen(QPen(Tint(skin, -0.25), 0.8));
@@ -381,10 +382,10 @@ void Face(QPainter& p, const Look& look, const Frame& f) {
     p.drawEllipse(QPointF(x + 11.6, y + 7.6), 1.8, 1.2);
   }
   if (look.whiskers) {
-    p.setPen(QPen(QColor(120, 80, 60), 0.7));
-    for (int i = 0; i < 3; ++i) {
-      p.drawLine(QPointF(x + 0.5, y + 6.5 + i * 1.3), QPointF(x + 4, y + 6.9 + i * 1.1));
-      p.drawLine(QPointF(x + 10.5, y + 6.9 + i * 1.1), QPointF(x + 13.2, y + 6.5 + i * 1.3));
+    p.setPen(QPen(QColor(150, 96, 70, 190), 0.6, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 2; ++i) {
+      p.drawLine(QPointF(x + 0.2, y + 6.4 + i * 2.2), QPointF(x + 3.6, y + 6.9 + i * 1.8));
+      p.drawLine(QPointF(x + 11, y + 6.9 + i * 1.8), QPointF(x + 13.4, y + 6.5 + i * 2.2));
     }
   }
   if (look.face_paint) {
@@ -451,7 +452,7 @@ QPainterPath CapRegion(const Look& look, const Frame& f) {
       cap = cap.united(spike);
     }
   }
-  return cap.simplified();
+  return Solid(cap);
 }
 
 void HairCap(QPainter& p, const Look& look, const Frame& f) {

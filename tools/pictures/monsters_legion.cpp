@@ -79,7 +79,7 @@ CrownSpot DrawTrooper(QPainter& p, int rank, int frame) {
   gun.addRect(QRectF(g.x() + 20, g.y() - 2, 12, 3));
   gun.addRoundedRect(QRectF(g.x() + 2, g.y() + 2, 4, 7), 1, 1);
   gun.addRoundedRect(QRectF(g.x() + 8, g.y() + 2, 5, 5), 1, 1);
-  Plate(p, gun.simplified(), QColor(70, 72, 80));
+  Plate(p, Solid(gun), QColor(70, 72, 80));
   p.setPen(QPen(visor, 1.0));
   p.drawLine(QPointF(g.x() - 4, g.y() - 1), QPointF(g.x() + 14, g.y() - 1));
   if (frame == 2) {

@@ -32,7 +32,15 @@ QColor WithAlpha(QColor c, int alpha) {
 
 QColor Tint(const QColor& c, double amount) {
   if (amount >= 0) return Mix(c, QColor(255, 255, 255, c.alpha()), std::min(amount, 1.0));
-  return Mix(c, QColor(0, 0, 0, c.alpha()), std::min(-amount, 1.0));
+  // Shade the way paint does: lose light but keep (and deepen) the colour,
+  // instead of greying toward black.
+  const double a = std::min(-amount, 1.0);
+  float h, s, v, alpha;
+  c.getHsvF(&h, &s, &v, &alpha);
+  const float shade_s =
+      static_cast<float>(std::min(1.0, s + a * 0.3 * (1.0 - s) * (s > 0.05 ? 1.0 : 0.0)));
+  const float shade_v = static_cast<float>(v * (1.0 - a * 0.88));
+  return QColor::fromHsvF(h < 0 ? 0 : h, shade_s, shade_v, alpha);
 }
 
 QPen Ink(const QColor& fill, double width) {
@@ -85,6 +93,11 @@ QPainterPath Ellipse(const QPointF& centre, double rx, double ry) {
   QPainterPath path;
   path.addEllipse(centre, rx, ry);
   return path;
+}
+
+QPainterPath Solid(QPainterPath path) {
+  path.setFillRule(Qt::WindingFill);
+  return path.simplified();
 }
 
 QPainterPath SmoothShape(const std::initializer_list<QPointF>& list) {

@@ -39,6 +39,9 @@ QRadialGradient Glow(const QPointF& centre, double radius, const QColor& colour)
 void Part(QPainter& p, const QPainterPath& path, const QBrush& brush, const QPen& pen);
 void Part(QPainter& p, const QPainterPath& path, const QColor& fill, double width = 1.2);
 QPainterPath Ellipse(const QPointF& centre, double rx, double ry);
+// The outline of everything the path covers: overlapping pieces merge instead
+// of cancelling out where they cross.
+QPainterPath Solid(QPainterPath path);
 // A smooth closed shape through the points (Catmull-Rom turned into cubic curves).
 QPainterPath SmoothShape(const std::initializer_list<QPointF>& points);
 // A smooth open curve through the points.

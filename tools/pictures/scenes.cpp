@@ -11,12 +11,13 @@ namespace {
 // Value noise on a grid that wraps, so that a texture made from it tiles.
 class TilingNoise {
  public:
-  TilingNoise(int cells, uint32_t seed)
-      : cells_(cells), values_(static_cast<std::size_t>(cells * cells)) {
+  TilingNoise(int cells, uint32_t seed) : TilingNoise(cells, cells, seed) {}
+  TilingNoise(int cells_x, int cells_y, uint32_t seed)
+      : cx_(cells_x), cy_(cells_y), values_(static_cast<std::size_t>(cells_x * cells_y)) {
     Dice dice(seed);
     for (double& v : values_) v = dice.Real(0, 1);
   }
-  // x and y in cells; the pattern repeats every `cells`.
+  // x and y in cells; the pattern repeats every cells_x across and cells_y down.
   double At(double x, double y) const {
     const int x0 = static_cast<int>(std::floor(x));
     const int y0 = static_cast<int>(std::floor(y));
@@ -30,11 +31,11 @@ class TilingNoise {
  private:
   static double Smooth(double t) { return t * t * (3 - 2 * t); }
   double Value(int x, int y) const {
-    x = ((x % cells_) + cells_) % cells_;
-    y = ((y % cells_) + cells_) % cells_;
-    return values_[static_cast<std::size_t>(y * cells_ + x)];
+    x = ((x % cx_) + cx_) % cx_;
+    y = ((y % cy_) + cy_) % cy_;
+    return values_[static_cast<std::size_t>(y * cx_ + x)];
   }
-  int cells_;
+  int cx_, cy_;
   std::vector<double> values_;
 };
 
@@ -186,8 +187,8 @@ QImage DrawWindowBackground() {
 // ---- battlefield ----------------------------------------------------------
 
 QPointF FormationSpot(int battle_row) {
-  static const double kLineX[6] = {110, 215, 320, 465, 570, 675};
-  static const double kRowY[3] = {215, 295, 375};
+  static const double kLineX[6] = {100, 218, 336, 449, 567, 685};
+  static const double kRowY[3] = {130, 242, 354};
   const int row = std::clamp(battle_row, 0, 17);
   return {kLineX[row / 3], kRowY[row % 3]};
 }
@@ -196,18 +197,69 @@ namespace {
 
 void Cloud(QPainter& p, const QPointF& c, double s, int alpha) {
   QPainterPath cloud;
-  cloud.addEllipse(c + QPointF(-22, 2) * s, 18 * s, 11 * s);
-  cloud.addEllipse(c + QPointF(-4, -6) * s, 20 * s, 15 * s);
-  cloud.addEllipse(c + QPointF(18, -1) * s, 17 * s, 12 * s);
-  cloud.addEllipse(c + QPointF(34, 4) * s, 12 * s, 8 * s);
-  cloud.addRect(QRectF(c.x() - 38 * s, c.y() + 2 * s, 80 * s, 10 * s));
-  cloud = cloud.simplified();
-  QLinearGradient g(c - QPointF(0, 20 * s), c + QPointF(0, 12 * s));
+  const QPointF puffs[] = {{-30, 4}, {-16, -4}, {0, -10}, {16, -5}, {30, 2}, {-8, 5}, {12, 5}};
+  const double radii[] = {10, 14, 17, 14, 10, 11, 11};
+  for (int i = 0; i < 7; ++i) cloud.addEllipse(c + puffs[i] * s, radii[i] * s * 1.15, radii[i] * s);
+  cloud = Solid(cloud);
+  QLinearGradient g(c - QPointF(0, 26 * s), c + QPointF(0, 16 * s));
   g.setColorAt(0, QColor(255, 255, 255, alpha));
-  g.setColorAt(1, QColor(226, 222, 236, alpha));
+  g.setColorAt(0.6, QColor(246, 246, 252, alpha));
+  g.setColorAt(1, QColor(206, 210, 230, alpha));
   p.setPen(Qt::NoPen);
   p.setBrush(g);
   p.drawPath(cloud);
+}
+
+// A row of peaks: each lit on its left face, shaded on its right, capped with snow.
+void Mountains(QPainter& p, Dice& dice, double w, double base, double min_h, double max_h,
+               const QColor& rock, double snow) {
+  for (double x = -30; x < w + 60; x += dice.Real(60, 95)) {
+    const double h = dice.Real(min_h, max_h);
+    const QPointF apex(x, base - h);
+    const QPointF left(x - h * 1.35, base + 8), right(x + h * 1.25, base + 8);
+    const QPointF foot(x + h * 0.15, base + 8);
+    QPainterPath body;
+    body.moveTo(left);
+    body.lineTo(apex);
+    body.lineTo(right);
+    body.closeSubpath();
+    QLinearGradient g(apex, QPointF(x, base + 8));
+    g.setColorAt(0, Tint(rock, 0.08));
+    g.setColorAt(1, Tint(rock, 0.3));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawPath(body);
+    QPainterPath shade;
+    shade.moveTo(apex);
+    shade.lineTo(right);
+    shade.lineTo(foot);
+    shade.closeSubpath();
+    p.setBrush(WithAlpha(Tint(rock, -0.35), 110));
+    p.drawPath(shade);
+    if (h > snow) {
+      // The snow line zigzags a third of the way down.
+      const double k = 0.32;
+      QPolygonF cap;
+      cap << apex << apex + (right - apex) * k;
+      const int teeth = 4;
+      for (int i = teeth - 1; i > 0; --i) {
+        const QPointF on =
+            apex + (left - apex) * k +
+            ((apex + (right - apex) * k) - (apex + (left - apex) * k)) * (i / double(teeth));
+        cap << on + QPointF(0, (i % 2 ? 5 : -2));
+      }
+      cap << apex + (left - apex) * k;
+      p.setBrush(QColor(248, 250, 255, 235));
+      p.drawPolygon(cap);
+      QPainterPath cap_shade;
+      cap_shade.moveTo(apex);
+      cap_shade.lineTo(apex + (right - apex) * k);
+      cap_shade.lineTo(apex + (foot - apex) * k);
+      cap_shade.closeSubpath();
+      p.setBrush(QColor(200, 210, 230, 150));
+      p.drawPath(cap_shade);
+    }
+  }
 }
 
 QPainterPath Ridge(Dice& dice, double w, double base, double top, double roughness, int points,
@@ -238,7 +290,7 @@ void Tree(QPainter& p, const QPointF& foot, double s, const QColor& leaf) {
   g.setColorAt(0, Tint(leaf, 0.2));
   g.setColorAt(1, Tint(leaf, -0.3));
   p.setBrush(g);
-  p.drawPath(crown.simplified());
+  p.drawPath(Solid(crown));
 }
 
 void Pad(QPainter& p, const QPointF& foot, double scale, const QColor& rune) {
@@ -279,17 +331,17 @@ void Banner(QPainter& p, double x, double top, const QColor& cloth, bool to_righ
   const double d = to_right ? 1 : -1;
   QPainterPath flag;
   flag.moveTo(x, top + 6);
-  flag.cubicTo(x + d * 20, top + 2, x + d * 34, top + 12, x + d * 50, top + 8);
-  flag.lineTo(x + d * 46, top + 34);
-  flag.lineTo(x + d * 52, top + 58);
-  flag.cubicTo(x + d * 34, top + 62, x + d * 18, top + 54, x, top + 60);
+  flag.cubicTo(x + d * 14, top + 2, x + d * 26, top + 12, x + d * 38, top + 8);
+  flag.lineTo(x + d * 34, top + 34);
+  flag.lineTo(x + d * 40, top + 58);
+  flag.cubicTo(x + d * 26, top + 62, x + d * 14, top + 54, x, top + 60);
   flag.closeSubpath();
   Part(p, flag, QBrush(Lit(cloth, flag.boundingRect(), 0.3)), Ink(cloth, 1.2));
   p.setPen(QPen(QColor(240, 210, 110), 1.6));
   p.setBrush(Qt::NoBrush);
-  p.drawEllipse(QPointF(x + d * 24, top + 32), 9, 9);
-  p.drawLine(QPointF(x + d * 24, top + 24), QPointF(x + d * 24, top + 40));
-  p.drawLine(QPointF(x + d * 16, top + 32), QPointF(x + d * 32, top + 32));
+  p.drawEllipse(QPointF(x + d * 18, top + 32), 8, 8);
+  p.drawLine(QPointF(x + d * 18, top + 25), QPointF(x + d * 18, top + 39));
+  p.drawLine(QPointF(x + d * 11, top + 32), QPointF(x + d * 25, top + 32));
 }
 
 }  // namespace
@@ -300,80 +352,71 @@ QImage DrawBattleBackground() {
   image.fill(Qt::black);
   QPainter p(&image);
   Prepare(p);
-  // Sky, warm toward the horizon, with the sun behind thin clouds.
-  QLinearGradient sky(QPointF(0, 0), QPointF(0, 170));
+  // The field is seen from a hill, so the sky is a band along the top, warm
+  // toward the horizon, with the sun behind thin clouds.
+  QLinearGradient sky(QPointF(0, 0), QPointF(0, 100));
   sky.setColorAt(0, QColor(92, 150, 214));
   sky.setColorAt(0.6, QColor(170, 204, 230));
   sky.setColorAt(1, QColor(250, 232, 196));
-  p.fillRect(QRectF(0, 0, w, 180), sky);
+  p.fillRect(QRectF(0, 0, w, 110), sky);
   p.setPen(Qt::NoPen);
-  p.setBrush(Glow(QPointF(560, 70), 120, QColor(255, 246, 210, 200)));
-  p.drawEllipse(QPointF(560, 70), 120, 120);
+  p.setBrush(Glow(QPointF(560, 36), 90, QColor(255, 246, 210, 200)));
+  p.drawEllipse(QPointF(560, 36), 90, 90);
   p.setBrush(QColor(255, 250, 230));
-  p.drawEllipse(QPointF(560, 70), 22, 22);
-  Cloud(p, QPointF(140, 60), 1.3, 230);
-  Cloud(p, QPointF(420, 40), 0.9, 200);
-  Cloud(p, QPointF(690, 96), 1.0, 210);
-  Cloud(p, QPointF(300, 110), 0.7, 170);
-  // Far mountains, then nearer hills, each layer a little less hazy.
+  p.drawEllipse(QPointF(560, 36), 15, 15);
+  Cloud(p, QPointF(140, 26), 0.9, 230);
+  Cloud(p, QPointF(410, 18), 0.6, 200);
+  Cloud(p, QPointF(690, 44), 0.7, 210);
+  Cloud(p, QPointF(290, 52), 0.5, 170);
+  // Far mountains, then nearer ones and the wooded hills, each layer a little less hazy.
   Dice dice(77);
-  QPainterPath far = Ridge(dice, w, 150, 70, 0.5, 14, 200);
-  QLinearGradient fg(QPointF(0, 80), QPointF(0, 170));
-  fg.setColorAt(0, QColor(150, 166, 196));
-  fg.setColorAt(1, QColor(190, 196, 206));
-  p.setBrush(fg);
-  p.drawPath(far);
-  // Snow on the high peaks.
-  p.save();
-  p.setClipPath(far);
-  p.setBrush(QColor(246, 248, 252, 200));
-  p.drawRect(QRectF(0, 0, w, 106));
-  p.restore();
-  QPainterPath mid = Ridge(dice, w, 172, 34, 0.4, 9, 220);
-  QLinearGradient mg(QPointF(0, 130), QPointF(0, 190));
+  Mountains(p, dice, w, 80, 28, 62, QColor(132, 150, 186), 44);
+  Mountains(p, dice, w, 92, 14, 32, QColor(120, 142, 160), 200);
+  QPainterPath mid = Ridge(dice, w, 100, 16, 0.4, 9, 130);
+  QLinearGradient mg(QPointF(0, 80), QPointF(0, 110));
   mg.setColorAt(0, QColor(110, 150, 120));
   mg.setColorAt(1, QColor(140, 170, 120));
   p.setBrush(mg);
   p.drawPath(mid);
-  for (int i = 0; i < 46; ++i) {
+  for (int i = 0; i < 60; ++i) {
     const double x = dice.Real(0, w);
-    Tree(p, QPointF(x, 172 + dice.Real(4, 18)), dice.Real(0.7, 1.1), QColor(70, 118, 70));
+    Tree(p, QPointF(x, 100 + dice.Real(0, 8)), dice.Real(0.5, 0.8), QColor(70, 118, 70));
   }
-  // The field: grass darkening toward us, with a worn ground between the sides.
-  QLinearGradient grass(QPointF(0, 170), QPointF(0, h));
+  // The field: grass richer toward us, with a worn ground between the sides.
+  QLinearGradient grass(QPointF(0, 100), QPointF(0, h));
   grass.setColorAt(0, QColor(150, 182, 98));
   grass.setColorAt(0.5, QColor(116, 160, 74));
   grass.setColorAt(1, QColor(84, 128, 54));
   QPainterPath field;
-  field.moveTo(0, 186);
-  field.cubicTo(200, 176, 520, 196, w, 182);
+  field.moveTo(0, 108);
+  field.cubicTo(200, 100, 520, 114, w, 104);
   field.lineTo(w, h);
   field.lineTo(0, h);
   field.closeSubpath();
   p.setBrush(grass);
   p.drawPath(field);
-  QRadialGradient worn(QPointF(392, 300), 120);
+  QRadialGradient worn(QPointF(392, 250), 130);
   worn.setColorAt(0, QColor(176, 150, 100, 150));
   worn.setColorAt(1, QColor(176, 150, 100, 0));
   p.save();
-  p.translate(392, 300);
-  p.scale(1.0, 0.8);
-  p.translate(-392, -300);
+  p.translate(392, 250);
+  p.scale(0.8, 1.0);
+  p.translate(-392, -250);
   p.setBrush(worn);
-  p.drawEllipse(QPointF(392, 300), 120, 120);
+  p.drawEllipse(QPointF(392, 250), 130, 130);
   p.restore();
-  // Blades of grass, thicker in front.
-  for (int i = 0; i < 2600; ++i) {
-    const double y = dice.Real(190, h);
+  // Blades of grass, longer in front.
+  for (int i = 0; i < 3200; ++i) {
+    const double y = dice.Real(110, h);
     const double x = dice.Real(0, w);
-    const double depth = (y - 190) / (h - 190);
+    const double depth = (y - 110) / (h - 110);
     const double len = 2 + depth * 7;
     const QColor c = dice.Int(0, 3) == 0 ? QColor(176, 206, 110, 160) : QColor(60, 100, 40, 120);
     p.setPen(QPen(c, 0.6 + depth * 0.8, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(x, y), QPointF(x + dice.Real(-2, 2), y - len));
   }
-  // Little flowers and stones near the edges.
-  for (int i = 0; i < 60; ++i) {
+  // Little flowers below the formations.
+  for (int i = 0; i < 70; ++i) {
     const QPointF f(dice.Real(0, w), dice.Real(420, h - 4));
     const QColor petal = dice.Int(0, 2) == 0 ? QColor(250, 240, 160) : QColor(250, 250, 250);
     p.setBrush(petal);
@@ -388,11 +431,11 @@ QImage DrawBattleBackground() {
   // The two formations of three lines by three.
   for (int row = 0; row < 18; ++row) {
     const QPointF foot = FormationSpot(row);
-    const double scale = 0.86 + (foot.y() - 215) / 160 * 0.22;
+    const double scale = 0.86 + (foot.y() - 130) / 224 * 0.22;
     Pad(p, foot, scale, row < 9 ? QColor(90, 150, 255) : QColor(240, 80, 70));
   }
-  Banner(p, 30, 120, QColor(50, 90, 190), true);
-  Banner(p, w - 30, 120, QColor(176, 40, 40), false);
+  Banner(p, 16, 92, QColor(50, 90, 190), true);
+  Banner(p, w - 16, 92, QColor(176, 40, 40), false);
   // A soft frame so the edges sit back.
   QRadialGradient v(QPointF(w / 2.0, h / 2.0), w * 0.7);
   v.setColorAt(0.7, QColor(20, 20, 10, 0));
@@ -514,26 +557,45 @@ QImage DrawFish() {
 QImage DrawSkinTexture() {
   const int size = 128;
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-  const TilingNoise warp(8, 5), grain(32, 6);
-  const QColor dark(92, 56, 30), mid(134, 86, 48), light(170, 118, 70);
+  // Long grain along the planks: noise stretched across, fine down; both
+  // periods divide the tile so that its edges meet.
+  const TilingNoise warp(4, 8, 5), streaks(8, 64, 6), fibre(32, 128, 9);
+  const QColor dark(84, 50, 26), mid(128, 82, 44), light(168, 116, 66);
   for (int y = 0; y < size; ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    const int plank = y / 32;  // four planks, each with its own grain offset
+    const int plank = y / 32;  // four planks, each with its own grain
     for (int x = 0; x < size; ++x) {
-      const double u = x / 16.0, v = y / 16.0;
-      const double bend = Fractal(warp, u, v, 3);
+      const double bend = warp.At(x / 32.0, y / 16.0 + plank * 2);
       const double rings =
-          0.5 + 0.5 * std::sin(2 * M_PI * (y * 3.0 / size + bend * 1.6 + plank * 0.25));
-      const double streak = grain.At(x / 4.0 + plank * 7, y / 1.0 * 0.0 + plank * 3.0 + y / 8.0);
-      double t = 0.25 + rings * 0.45 + (streak - 0.5) * 0.35;
-      QColor c = t < 0.5 ? Mix(dark, mid, t * 2) : Mix(mid, light, (t - 0.5) * 2);
+          0.5 + 0.5 * std::sin(2 * M_PI * (y * 4.0 / size + bend * 0.9 + plank * 0.37));
+      const double streak = streaks.At(x / 16.0, y / 2.0 + plank * 5);
+      const double fine = fibre.At(x / 4.0, y / 1.0);
+      const double t = 0.18 + rings * 0.42 + (streak - 0.5) * 0.45 + (fine - 0.5) * 0.18;
+      QColor c = t < 0.5 ? Mix(dark, mid, std::clamp(t * 2, 0.0, 1.0))
+                         : Mix(mid, light, std::clamp((t - 0.5) * 2, 0.0, 1.0));
       const int in_plank = y % 32;
-      if (in_plank == 0) c = Tint(c, -0.45);
-      if (in_plank == 1) c = Tint(c, 0.12);
+      if (in_plank == 0) c = Tint(c, -0.5);
+      if (in_plank == 1) c = Tint(c, 0.14);
+      if (in_plank == 31) c = Tint(c, -0.2);
       const int seam = (plank * 53 + 20) % size;
-      if (x == seam) c = Tint(c, -0.4);
-      if (x == (seam + 1) % size) c = Tint(c, 0.1);
+      if (x == seam) c = Tint(c, -0.45);
+      if (x == (seam + 1) % size) c = Tint(c, 0.12);
       line[x] = c.rgb();
+    }
+  }
+  // A nail head at each plank's seam.
+  QPainter p(&image);
+  Prepare(p);
+  for (int plank = 0; plank < 4; ++plank) {
+    const int seam = (plank * 53 + 20) % size;
+    for (const double dx : {-4.0, 5.0}) {
+      const QPointF nail(seam + dx, plank * 32 + 16);
+      p.setPen(QPen(QColor(40, 26, 16, 200), 0.8));
+      p.setBrush(QColor(120, 110, 100));
+      p.drawEllipse(nail, 1.6, 1.6);
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(220, 210, 190, 200));
+      p.drawEllipse(nail + QPointF(-0.5, -0.5), 0.6, 0.6);
     }
   }
   return image;
