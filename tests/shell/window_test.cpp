@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
+#include <fstream>
 
 #include "model/text.h"
 #include "persistence/data_files.h"
@@ -54,6 +55,7 @@ class WindowTest : public QObject {
   void MissingDataFileEndsWithTheMessageAndKeepsTheSave_data();
   void MissingDataFileEndsWithTheMessageAndKeepsTheSave();
   void TooNewSaveEndsWithItsMessageAndKeepsTheSave();
+  void DamagedSaveIsSaidOnceAndTheBackupLoads();
   void MissingSkinIsSaidOnceAndTheGameGoesOn();
   void SettingsSurviveARestart();
   void ManualSaveWritesBothFiles();
@@ -187,6 +189,25 @@ void WindowTest::TooNewSaveEndsWithItsMessageAndKeepsTheSave() {
     QVERIFY(s.dialogs.asked.empty());
   }
   QCOMPARE(folder.Bytes(kSaveFile), before);
+}
+
+void WindowTest::DamagedSaveIsSaidOnceAndTheBackupLoads() {
+  TestFolder folder;
+  folder.WriteSave([](Game& g) {
+    SetInfoInt(g.info, kInfoTutorial, 3);
+    SetInfoInt(g.info, kInfoDiamonds, 5);
+  });
+  std::filesystem::copy_file(folder.File(kSaveFile), folder.File(kBackupFile));
+  {
+    std::ofstream damaged(folder.File(kSaveFile), std::ios::binary | std::ios::trunc);
+    damaged << "not a save";
+  }
+  Session s(folder.path());
+  QVERIFY(s.window->Start());
+  QCOMPARE(s.dialogs.informed.size(), size_t{1});
+  QVERIFY(s.dialogs.informed[0].find(std::string(kBackupFile)) != std::string::npos);
+  QCOMPARE(Text(Find<QLabel>(s, "透明标签2")), QString("5钻"));
+  QVERIFY(s.dialogs.asked.empty());
 }
 
 void WindowTest::MissingSkinIsSaidOnceAndTheGameGoesOn() {
