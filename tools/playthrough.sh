@@ -10,12 +10,17 @@
 # the one that first arrived at the boss, and the one that stood five
 # locations before it. Prints a log and the figures docs/balance.md records.
 #
-# usage: tools/playthrough.sh [--cli PATH] [--seed S] [--team "C1 C2 C3 C4 C5"]
+# usage: tools/playthrough.sh [--cli PATH] [--data DIR] [--seed S] [--team "C1 C2 C3 C4 C5"]
 #                             [--grind N] [--max-battles N] [--boss-battles N] [--keep DIR]
+#
+# --data DIR takes the content from DIR instead of the program folder: either
+# the two .edb files, or classes.csv and skills.csv (in data/'s format), which
+# are enciphered on the spot, so a change can be tried without a rebuild.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 cli="$here/build/game/tolvarn-cli"
+data=""
 seed=1
 team="圣骑士 战士 侠客 牧师 法师"
 grind=3
@@ -26,23 +31,36 @@ keep=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --cli) cli=$2; shift 2 ;;
+    --data) data=$2; shift 2 ;;
     --seed) seed=$2; shift 2 ;;
     --team) team=$2; shift 2 ;;
     --grind) grind=$2; shift 2 ;;
     --max-battles) max_battles=$2; shift 2 ;;
     --boss-battles) boss_battles=$2; shift 2 ;;
     --keep) keep=$2; shift 2 ;;
-    *) sed -n '2,17p' "$0" >&2; exit 1 ;;
+    *) sed -n '2,21p' "$0" >&2; exit 1 ;;
   esac
 done
 
-program=$(dirname "$cli")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 game="$work/game"
 snapshots="$work/snapshots"
 mkdir -p "$game" "$snapshots"
-cp "$program/数据大全.edb" "$program/数据大全2.edb" "$game/"
+# A csv becomes a data file as the build makes it: notes and empty lines
+# dropped, rows joined by \r\n with none after the last.
+encipher_csv() {
+  grep -v '^#' "$1" | grep -v '^[[:space:]]*$' |
+    awk 'NR > 1 { printf "\r\n" } { printf "%s", $0 }' > "$work/csv.txt"
+  "$cli" encode "$work/csv.txt" "$2" > /dev/null
+}
+if [ -n "$data" ] && [ -f "$data/classes.csv" ]; then
+  encipher_csv "$data/classes.csv" "$game/数据大全.edb"
+  encipher_csv "$data/skills.csv" "$game/数据大全2.edb"
+else
+  program=${data:-$(dirname "$cli")}
+  cp "$program/数据大全.edb" "$program/数据大全2.edb" "$game/"
+fi
 
 # ---- a new game: the tavern's recruits of the chosen classes -----------------
 # Team positions in the order the classes are given: the front line (rows 6-8,
