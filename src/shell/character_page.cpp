@@ -51,8 +51,8 @@ CharacterPage::CharacterPage(QWidget* parent) : Page(parent) {
       {528, 520, 248, 32});
   // The formation's title stays readable over the end of the button above it.
   formation->raise();
-  grid_player->raise();
-  grid_enemy->raise();
+  // The debug grids of privileged mode stay beneath the buttons the player uses.
+  for (QPushButton* b : {enhance, switch_picture, toggle_roster}) b->raise();
 }
 
 }  // namespace tolvarn
