@@ -153,8 +153,14 @@ int UnpackPictureArchive(const fs::path& folder) {
       if (IsSeparator(entry.back())) {
         fs::create_directories(*target, ec);
       } else if (const auto bytes = ReadCurrentEntry(handle)) {
-        fs::create_directories(target->parent_path(), ec);
-        if (WriteFileAtomic(*target, *bytes)) ++written;
+        // Every start unpacks again; a picture already in place as packed is
+        // left alone, which spares the disk hundreds of synced writes.
+        if (ReadWholeFile(*target) == bytes) {
+          ++written;
+        } else {
+          fs::create_directories(target->parent_path(), ec);
+          if (WriteFileAtomic(*target, *bytes)) ++written;
+        }
       }
     }
     step = unzGoToNextFile(handle);

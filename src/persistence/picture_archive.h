@@ -13,7 +13,7 @@ inline constexpr std::string_view kPictureArchive = "数据种类1.edb";
 // Unpacks the zip archive in place (never renames it) into the folder; refuses entries whose
 // name is absolute or climbs out (".."). Returns the number of files written, -1 when the
 // archive is missing or unreadable. A damaged entry is skipped and leaves any older copy of
-// its file untouched.
+// its file untouched; a file that already holds an entry's bytes counts without being rewritten.
 int UnpackPictureArchive(const std::filesystem::path& folder);
 
 // Where an archive entry may be written inside the folder, or nullopt when its name is

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -119,12 +120,19 @@ TEST_F(PictureArchiveTest, UnpacksEveryPictureAndLeavesTheArchiveInPlace) {
                                       "game/数据种类1.edb", "game/背景.png"}));
 }
 
-TEST_F(PictureArchiveTest, ReplacesAnOlderCopyOfAPicture) {
+TEST_F(PictureArchiveTest, ReplacesAnOlderCopyAndLeavesAnEqualOneAlone) {
   fs::create_directories(game_ / "m");
   Spit(game_ / "m" / "史莱姆", "old");
-  WriteZip(Archive(), {{"m/史莱姆", "new"}});
-  EXPECT_EQ(UnpackPictureArchive(game_), 1);
+  Spit(game_ / "m" / "哥布林", "same");
+  const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+  fs::last_write_time(game_ / "m" / "哥布林", long_ago);
+  WriteZip(Archive(), {{"m/史莱姆", "new"}, {"m/哥布林", "same"}});
+
+  EXPECT_EQ(UnpackPictureArchive(game_), 2);
+
   EXPECT_EQ(Slurp(game_ / "m" / "史莱姆"), "new");
+  EXPECT_EQ(Slurp(game_ / "m" / "哥布林"), "same");
+  EXPECT_EQ(fs::last_write_time(game_ / "m" / "哥布林"), long_ago);
 }
 
 TEST_F(PictureArchiveTest, ReadsGbkNamesFromPackersWithoutTheUtf8Flag) {
