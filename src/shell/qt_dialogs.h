@@ -29,9 +29,14 @@ class QtDialogs : public QObject, public Dialogs {
   template <typename Fn>
   void OnGuiThread(Fn&& fn);
 
-  void ShowInform(const std::string& text);
-  bool ShowAsk(const std::string& text);
-  std::optional<std::string> ShowAskText(const std::string& prompt, const std::string& initial);
+ protected:
+  // The boxes themselves, always on the window's thread with the lock let go.
+  virtual void ShowInform(const std::string& text);
+  virtual bool ShowAsk(const std::string& text);
+  virtual std::optional<std::string> ShowAskText(const std::string& prompt,
+                                                 const std::string& initial);
+
+ private:
 
   QPointer<QWidget> window_;
 };
