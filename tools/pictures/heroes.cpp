@@ -549,6 +549,9 @@ QImage DrawHero(const QString& hero_class, Sex sex, int frame) {
   NearPauldron(p, look, f);
   Hand(p, look, f.near_hand);
   DrawFlourish(p, look, f);
+  p.end();
+  // A soft dark edge keeps the small figure clear of any ground it stands on.
+  AddOuterGlow(image, QColor(30, 18, 10, 140), 1, 1.0);
   return image;
 }
 

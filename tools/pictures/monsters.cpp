@@ -92,6 +92,7 @@ QImage Common(SpeciesPainter draw, int frame) {
   Prepare(p);
   draw(p, 0, frame);
   p.end();
+  AddOuterGlow(image, QColor(30, 18, 10, 140), 1, 1.0);
   return Mirrored(image);
 }
 
