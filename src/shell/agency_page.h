@@ -11,10 +11,10 @@ class AgencyPage : public Page {
  public:
   explicit AgencyPage(QWidget* parent = nullptr);
 
-  QListWidget* left;        // 角色表1
-  QListWidget* right;       // 角色表2
-  QPushButton* switch_view; // 切换显示1
-  QPushButton* marry;       // 结婚生子
+  QListWidget* left;         // 角色表1
+  QListWidget* right;        // 角色表2
+  QPushButton* switch_view;  // 切换显示1
+  QPushButton* marry;        // 结婚生子
 };
 
 }  // namespace tolvarn

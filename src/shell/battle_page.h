@@ -41,11 +41,11 @@ class BattlePage : public Page {
  public:
   explicit BattlePage(QWidget* parent = nullptr);
 
-  BattleCanvas* canvas;        // 战斗背景
-  QPushButton* flee;           // 战斗逃跑
-  QPushButton* cancel_auto;    // 取消自动战斗
-  QGroupBox* battle_box;       // 战斗分组框
-  QLabel* battle_label;        // 标签1
+  BattleCanvas* canvas;      // 战斗背景
+  QPushButton* flee;         // 战斗逃跑
+  QPushButton* cancel_auto;  // 取消自动战斗
+  QGroupBox* battle_box;     // 战斗分组框
+  QLabel* battle_label;      // 标签1
 };
 
 }  // namespace tolvarn

@@ -1,7 +1,8 @@
 #include "shell/boss_key.h"
 
-#include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
+
+#include <QGuiApplication>
 
 // Xlib comes after every Qt header: its macros (Status, Bool, None …) clash
 // with Qt's names.

@@ -30,8 +30,8 @@ CharacterPage::CharacterPage(QWidget* parent) : Page(parent) {
   // three stand in the free strip to its right, one above the other.
   enhance = Place(MakeWrapButton(this, "强化装备", "强化选中装备"), {437, 376, 82, 52});
   switch_picture = Place(MakeWrapButton(this, "切换战斗图片", "切换战斗图片"), {437, 431, 82, 52});
-  toggle_roster = Place(MakeWrapButton(this, "查看仓库角色", "查看仓库角色(点击切换)"),
-                        {437, 486, 82, 60});
+  toggle_roster =
+      Place(MakeWrapButton(this, "查看仓库角色", "查看仓库角色(点击切换)"), {437, 486, 82, 60});
 
   plus_column = Place(MakeLabel(this, "透明标签12", ""), {425, 32, 100, 220});
   QFont bold = plus_column->font();
@@ -46,9 +46,9 @@ CharacterPage::CharacterPage(QWidget* parent) : Page(parent) {
   grid_enemy = Place(MakeSlotGrid(this, "表格图1"), {588, 381, 154, 154});
 
   items = Place(MakeList(this, "装备表"), {520, 29, 256, 489});
-  items_hint = Place(
-      MakeLabel(this, "透明标签14", "选中查看装备信息;选中后右击使用装备;\n双击丢弃装备"),
-      {528, 520, 248, 32});
+  items_hint =
+      Place(MakeLabel(this, "透明标签14", "选中查看装备信息;选中后右击使用装备;\n双击丢弃装备"),
+            {528, 520, 248, 32});
   // The formation's title stays readable over the end of the button above it.
   formation->raise();
   // The debug grids of privileged mode stay beneath the buttons the player uses.

@@ -14,22 +14,22 @@ class CharacterPage : public Page {
  public:
   explicit CharacterPage(QWidget* parent = nullptr);
 
-  QListWidget* characters;        // 角色表
-  QLabel* characters_hint;        // 透明标签13
-  QPushButton* switch_view;       // 切换显示
-  QPushButton* rename;            // 更改名称
-  QPushButton* unequip;           // 卸下装备
-  QPushButton* reset_points;      // 洗点
-  QPushButton* enhance;           // 强化装备
-  QPushButton* switch_picture;    // 切换战斗图片
-  QPushButton* toggle_roster;     // 查看仓库角色
-  QLabel* plus_column;            // 透明标签12
-  QGroupBox* formation;           // 阵型
+  QListWidget* characters;                   // 角色表
+  QLabel* characters_hint;                   // 透明标签13
+  QPushButton* switch_view;                  // 切换显示
+  QPushButton* rename;                       // 更改名称
+  QPushButton* unequip;                      // 卸下装备
+  QPushButton* reset_points;                 // 洗点
+  QPushButton* enhance;                      // 强化装备
+  QPushButton* switch_picture;               // 切换战斗图片
+  QPushButton* toggle_roster;                // 查看仓库角色
+  QLabel* plus_column;                       // 透明标签12
+  QGroupBox* formation;                      // 阵型
   std::array<QPushButton*, 9> team_slots{};  // 参战1..参战9
-  QTableWidget* grid_player;      // 表格图
-  QTableWidget* grid_enemy;       // 表格图1
-  QListWidget* items;             // 装备表
-  QLabel* items_hint;             // 透明标签14
+  QTableWidget* grid_player;                 // 表格图
+  QTableWidget* grid_enemy;                  // 表格图1
+  QListWidget* items;                        // 装备表
+  QLabel* items_hint;                        // 透明标签14
 };
 
 }  // namespace tolvarn

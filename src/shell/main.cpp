@@ -41,9 +41,9 @@ int main(int argc, char** argv) {
     QObject::connect(&window, &tolvarn::MainWindow::FirstPainted, &window, [&] {
       // Idle: every event queued by start-up has been handled.
       QTimer::singleShot(0, &window, [&] {
-        auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                            started)
-                      .count();
+        auto ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                .count();
         std::printf("ready %.1f ms\n", ms);
         std::fflush(stdout);
         window.close();

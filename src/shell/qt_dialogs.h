@@ -37,7 +37,6 @@ class QtDialogs : public QObject, public Dialogs {
                                                  const std::string& initial);
 
  private:
-
   QPointer<QWidget> window_;
 };
 

@@ -13,11 +13,11 @@ class TavernPage : public Page {
   // The shop sells one good.
   void FillShopList();
 
-  QListWidget* recruits;    // 酒馆表
-  QLabel* recruits_hint;    // 透明标签6
-  QPushButton* hire;        // 雇佣
-  QListWidget* shop;        // 商店表
-  QLabel* shop_hint;        // 透明标签4
+  QListWidget* recruits;  // 酒馆表
+  QLabel* recruits_hint;  // 透明标签6
+  QPushButton* hire;      // 雇佣
+  QListWidget* shop;      // 商店表
+  QLabel* shop_hint;      // 透明标签4
 };
 
 }  // namespace tolvarn

@@ -59,7 +59,8 @@ TutorialView TutorialRunner::Observe() {
 }
 
 void TutorialRunner::Show(const TutorialStep& step) {
-  QMetaObject::invokeMethod(this, [this, step] { ShowOnWindow(step); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, step] { ShowOnWindow(step); }, Qt::QueuedConnection);
 }
 
 void TutorialRunner::ShowOnWindow(const TutorialStep& step) {

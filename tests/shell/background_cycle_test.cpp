@@ -1,6 +1,8 @@
 // The background cycle with pacers that never sleep: its save schedule, the
 // consistency of every file it writes while the tables keep changing, the
 // fish, and stopping. Also the lock that message boxes let go of.
+#include "shell/background_cycle.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 #include <atomic>
@@ -9,7 +11,6 @@
 
 #include "model/text.h"
 #include "persistence/save.h"
-#include "shell/background_cycle.h"
 #include "shell/game_lock.h"
 #include "shell/table_model.h"
 #include "test_folder.h"
@@ -66,7 +67,8 @@ void BackgroundCycleTest::SavesTheMainFileThenTheBackupOnSchedule() {
   int hidden = 0;
   BackgroundCycle::Hooks hooks;
   hooks.hide_fish = [&] { ++hidden; };
-  BackgroundCycle cycle(game, pacer, [&] { pacer.Cancel(); }, hooks);
+  BackgroundCycle cycle(
+      game, pacer, [&] { pacer.Cancel(); }, hooks);
   while (cycle.RunOnce()) {
   }
   QCOMPARE(pacer.waits, (std::vector<int64_t>{150000, 150000, 1000, 150000, 150000, 1000}));
@@ -149,7 +151,8 @@ void BackgroundCycleTest::TheFishAppearsInsideTheWindowNowAndThen() {
   hooks.hide_fish = [&] { ++hidden; };
   hooks.bounds = [&] { return bounds; };
   hooks.show_fish = [&](const FishPlacement& p) { shown.push_back(p); };
-  BackgroundCycle cycle(game, pacer, [&] { pacer.Cancel(); }, hooks);
+  BackgroundCycle cycle(
+      game, pacer, [&] { pacer.Cancel(); }, hooks);
   cycle.Start();
   cycle.Join();
   QCOMPARE(hidden, 300);

@@ -34,9 +34,7 @@ std::filesystem::path TestFolder::File(std::string_view name) const {
   return GamePath(path(), name);
 }
 
-bool TestFolder::Exists(std::string_view name) const {
-  return std::filesystem::exists(File(name));
-}
+bool TestFolder::Exists(std::string_view name) const { return std::filesystem::exists(File(name)); }
 
 std::string TestFolder::Bytes(std::string_view name) const {
   return ReadWholeFile(File(name)).value_or("");

@@ -303,10 +303,12 @@ void WindowTest::FishGivesADiamondOrTenBattles() {
     QVERIFY(!fish->isEnabled());
     int64_t d1 = InfoInt(s.game.info, kInfoDiamonds), b1 = InfoInt(s.game.info, kInfoAutoBattles);
     QVERIFY((d1 == d0 + 1 && b1 == b0) || (d1 == d0 && b1 == b0 + 10));
-    if (d1 > d0) ++diamonds; else ++battles;
+    if (d1 > d0)
+      ++diamonds;
+    else
+      ++battles;
     QCOMPARE(Text(Find<QLabel>(s, "透明标签2")), QString::fromStdString(Str(d1) + "钻"));
-    QCOMPARE(Text(Find<QLabel>(s, "透明标签7")),
-             QString::fromStdString("自动战斗次数:" + Str(b1)));
+    QCOMPARE(Text(Find<QLabel>(s, "透明标签7")), QString::fromStdString("自动战斗次数:" + Str(b1)));
   }
   // One in five gives a diamond: over forty clicks both rewards come up.
   QVERIFY(diamonds > 0);
@@ -389,14 +391,14 @@ void WindowTest::EveryPageOpensWithItsControls() {
     QCOMPARE(tabs->currentIndex(), page);
     QVERIFY(!tabs->currentWidget()->grab().isNull());
   }
-  const QStringList names = {"保存", "保存设置", "彩蛋", "透明标签8", "分组框1", "透明标签1",
-                             "透明标签2", "自动连续战斗", "自动拾取装备", "显示技能效果",
-                             "透明标签9", "热键修改", "透明标签7", "透明标签13", "强化装备",
-                             "切换战斗图片", "查看仓库角色", "透明标签12", "表格图1",
-                             "透明标签14", "动画物体1", "动画物体2", "动画物体3", "血条",
-                             "状态条", "战斗分组框", "标签1", "透明标签4", "注册热键", "按钮1",
-                             "按钮2", "装备", "数据二", "数据一", "标识符", "综合信息", "队伍",
-                             "酒馆", "角色", "气球提示框1"};
+  const QStringList names = {
+      "保存",      "保存设置",     "彩蛋",         "透明标签8",    "分组框1",      "透明标签1",
+      "透明标签2", "自动连续战斗", "自动拾取装备", "显示技能效果", "透明标签9",    "热键修改",
+      "透明标签7", "透明标签13",   "强化装备",     "切换战斗图片", "查看仓库角色", "透明标签12",
+      "表格图1",   "透明标签14",   "动画物体1",    "动画物体2",    "动画物体3",    "血条",
+      "状态条",    "战斗分组框",   "标签1",        "透明标签4",    "注册热键",     "按钮1",
+      "按钮2",     "装备",         "数据二",       "数据一",       "标识符",       "综合信息",
+      "队伍",      "酒馆",         "角色",         "气球提示框1"};
   for (const QString& name : names) QVERIFY2(s.window->findChild<QWidget*>(name), qPrintable(name));
   for (int n = 1; n <= 9; ++n) {
     auto* b = s.window->findChild<QPushButton*>(QString("参战%1").arg(n));
@@ -412,7 +414,7 @@ void WindowTest::EveryPageOpensWithItsControls() {
     QVERIFY2(at == c.design, c.name);
     if (c.text) {
       QString text = qobject_cast<QPushButton*>(w) ? qobject_cast<QPushButton*>(w)->text()
-                                                    : qobject_cast<QLabel*>(w)->text();
+                                                   : qobject_cast<QLabel*>(w)->text();
       QCOMPARE(text, QString::fromUtf8(c.text));
     }
   }
