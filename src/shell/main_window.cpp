@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "data_totals.h"
 #include "economy/diamonds.h"
 #include "model/text.h"
 #include "persistence/data_files.h"
@@ -200,9 +201,8 @@ bool MainWindow::Start() {
     dialogs_.Inform(inputs_.pending.notice);
     if (closed_) return false;
   }
-  LoadResult loaded = Operate([this](Game& g, Dialogs&) {
-    return LoadGame(g, inputs_.pending.text);
-  });
+  LoadResult loaded =
+      Operate([this](Game& g, Dialogs&) { return LoadGame(g, inputs_.pending.text); });
   if (loaded.too_new) return EndFatally(std::string(kTooNewMessage));
   if (loaded.privileged) ApplyPrivilegedMode();
   ApplySettings();
@@ -271,7 +271,9 @@ namespace {
 
 struct Pictures {
   QImage background, battle_background, fish;
-  bool complete() const { return !background.isNull() && !battle_background.isNull() && !fish.isNull(); }
+  bool complete() const {
+    return !background.isNull() && !battle_background.isNull() && !fish.isNull();
+  }
 };
 
 QImage ReadPicture(const std::filesystem::path& folder, std::string_view name) {
@@ -316,17 +318,19 @@ void MainWindow::StartUnpacking() {
 void MainWindow::StartThreads() {
   BackgroundCycle::Hooks hooks;
   hooks.hide_fish = [this] {
-    QMetaObject::invokeMethod(this, [this] { HideFish(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { HideFish(); }, Qt::QueuedConnection);
   };
   hooks.bounds = [this] {
     return FishBounds{window_width_.load(), window_height_.load(), fish_width_.load()};
   };
   hooks.show_fish = [this](const FishPlacement& p) {
-    QMetaObject::invokeMethod(this, [this, p] { ShowFish(p); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, p] { ShowFish(p); }, Qt::QueuedConnection);
   };
   cycle_pacer_.Reset();
-  cycle_ = std::make_unique<BackgroundCycle>(game_, cycle_pacer_,
-                                             [this] { cycle_pacer_.Cancel(); }, hooks);
+  cycle_ = std::make_unique<BackgroundCycle>(
+      game_, cycle_pacer_, [this] { cycle_pacer_.Cancel(); }, hooks);
   cycle_->Start();
 }
 
