@@ -40,8 +40,10 @@ CharacterController::CharacterController(MainWindow* window)
   page_->plus_column->setText(Q(PlusColumnText()).replace("\r\n", "\n"));
   DrawEvenLines(page_->plus_column, kPlusLineHeight);
   page_->plus_column->hide();
-  page_->plus_column->installEventFilter(this);
-  page_->characters->viewport()->installEventFilter(this);
+  plus_column_ = page_->plus_column;
+  list_viewport_ = page_->characters->viewport();
+  plus_column_->installEventFilter(this);
+  list_viewport_->installEventFilter(this);
 
   connect(window->tabs(), &QTabWidget::currentChanged, this, &CharacterController::PageChanged);
   // A click on the selected line shows it again after an item's info.
@@ -227,15 +229,16 @@ void CharacterController::WatchBattle() {
 }
 
 bool CharacterController::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == page_->plus_column && event->type() == QEvent::MouseButtonDblClick) {
+  // Only the two watched controls' own pointers are compared: while the window
+  // is taken down, events still come here from controls half destroyed.
+  if (watched == plus_column_ && event->type() == QEvent::MouseButtonDblClick) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     // The column's visibility is the gate: hidden, it spends nothing.
     if (mouse->button() == Qt::LeftButton && page_->plus_column->isVisible()) {
       SpendPoint(static_cast<int>(mouse->position().y()));
       return true;
     }
-  } else if (watched == page_->characters->viewport() &&
-             event->type() == QEvent::MouseButtonRelease) {
+  } else if (watched == list_viewport_ && event->type() == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::RightButton) {
       Dismiss();

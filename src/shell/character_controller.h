@@ -60,6 +60,8 @@ class CharacterController : public QObject {
   MainWindow* window_;
   CharacterPage* page_;
   InfoPanel* panel_;
+  QObject* plus_column_ = nullptr;    // 透明标签12
+  QObject* list_viewport_ = nullptr;  // 角色表's surface
   QTimer battle_watch_;
   bool battle_seen_ = false;
 };
