@@ -5,36 +5,6 @@
 namespace tolvarn {
 namespace {
 
-// ASCII digits and the full-width ones (EF BC 90..99), as the integer reader.
-int DigitAt(std::string_view text, std::size_t pos, std::size_t* width) {
-  unsigned char c = static_cast<unsigned char>(text[pos]);
-  if (c >= '0' && c <= '9') {
-    *width = 1;
-    return c - '0';
-  }
-  if (c == 0xEF && pos + 2 < text.size() && static_cast<unsigned char>(text[pos + 1]) == 0xBC) {
-    unsigned char d = static_cast<unsigned char>(text[pos + 2]);
-    if (d >= 0x90 && d <= 0x99) {
-      *width = 3;
-      return d - 0x90;
-    }
-  }
-  return -1;
-}
-
-bool IsPointAt(std::string_view text, std::size_t pos, std::size_t* width) {
-  if (text[pos] == '.') {
-    *width = 1;
-    return true;
-  }
-  // The full-width full stop "．" (EF BC 8E).
-  if (text.substr(pos, 3) == "\xEF\xBC\x8E") {
-    *width = 3;
-    return true;
-  }
-  return false;
-}
-
 int ClassRow(const Table& classes, std::string_view class_name) {
   for (int r = 0; r < classes.RowCount(); ++r)
     if (Cell(classes, r, "职业") == class_name) return r;
@@ -42,39 +12,6 @@ int ClassRow(const Table& classes, std::string_view class_name) {
 }
 
 }  // namespace
-
-double ToNumber(std::string_view text) {
-  std::size_t pos = 0;
-  bool negative = false;
-  if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
-    negative = text[pos] == '-';
-    ++pos;
-  }
-  double value = 0;
-  bool fraction = false;
-  double scale = 0.1;  // of the next fraction digit
-  while (pos < text.size()) {
-    std::size_t width = 0;
-    int digit = DigitAt(text, pos, &width);
-    if (digit >= 0) {
-      if (!fraction) {
-        value = value * 10 + digit;
-      } else {
-        value += digit * scale;
-        scale /= 10;
-      }
-      pos += width;
-      continue;
-    }
-    if (!fraction && IsPointAt(text, pos, &width)) {
-      fraction = true;
-      pos += width;
-      continue;
-    }
-    break;
-  }
-  return negative ? -value : value;
-}
 
 std::optional<SkillData> FindSkill(const Table& skills, std::string_view name) {
   if (name.empty()) return std::nullopt;

@@ -36,8 +36,5 @@ struct LearnedSlot {
 // 5-10) is above 0, in slot order. A class missing from the class table has none.
 std::vector<LearnedSlot> LearnedSlots(const Game& game, int row);
 
-// A skill table number: optional sign, digits, an optional fraction; anything
-// else ends it; empty or damaged text reads 0.
-double ToNumber(std::string_view text);
 
 }  // namespace tolvarn

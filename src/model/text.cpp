@@ -6,7 +6,7 @@
 namespace tolvarn {
 namespace {
 
-// Full-width digits are U+FF10..U+FF19, encoded EF BC 90..99 in UTF-8.
+// ASCII digits and the full-width ones (U+FF10..U+FF19, EF BC 90..99 in UTF-8).
 int DigitAt(std::string_view text, std::size_t pos, std::size_t* width) {
   unsigned char c = static_cast<unsigned char>(text[pos]);
   if (c >= '0' && c <= '9') {
@@ -21,6 +21,19 @@ int DigitAt(std::string_view text, std::size_t pos, std::size_t* width) {
     }
   }
   return -1;
+}
+
+bool IsPointAt(std::string_view text, std::size_t pos, std::size_t* width) {
+  if (text[pos] == '.') {
+    *width = 1;
+    return true;
+  }
+  // The full-width full stop "．" (EF BC 8E).
+  if (text.substr(pos, 3) == "\xEF\xBC\x8E") {
+    *width = 3;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -52,6 +65,39 @@ int64_t ToInt(std::string_view text) {
   if (negative) return value;
   if (value == kMin) return std::numeric_limits<int64_t>::max();
   return -value;
+}
+
+double ToNumber(std::string_view text) {
+  std::size_t pos = 0;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
+    negative = text[pos] == '-';
+    ++pos;
+  }
+  double value = 0;
+  bool fraction = false;
+  double scale = 0.1;  // of the next fraction digit
+  while (pos < text.size()) {
+    std::size_t width = 0;
+    int digit = DigitAt(text, pos, &width);
+    if (digit >= 0) {
+      if (!fraction) {
+        value = value * 10 + digit;
+      } else {
+        value += digit * scale;
+        scale /= 10;
+      }
+      pos += width;
+      continue;
+    }
+    if (!fraction && IsPointAt(text, pos, &width)) {
+      fraction = true;
+      pos += width;
+      continue;
+    }
+    break;
+  }
+  return negative ? -value : value;
 }
 
 int64_t Trunc(double value) {

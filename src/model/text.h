@@ -13,6 +13,11 @@ namespace tolvarn {
 // Saturates at the 64-bit limits instead of overflowing.
 int64_t ToInt(std::string_view text);
 
+// A table number that may carry a fraction (a skill's growth per level):
+// optional sign, digits (full-width too), one optional "." or "．" and more
+// digits; anything else ends it; empty or damaged text reads 0.
+double ToNumber(std::string_view text);
+
 // Truncation toward zero, the only rounding the game ever does. Values outside
 // the 64-bit range saturate; NaN gives 0.
 int64_t Trunc(double value);

@@ -107,16 +107,6 @@ TEST(EffectFramesTest, CountsByName) {
   for (const char* name : {"冰", "", "火焰"}) EXPECT_EQ(EffectFrames(name), 1) << name;
 }
 
-TEST(ToNumberTest, ReadsFractionsSignsAndDamage) {
-  EXPECT_DOUBLE_EQ(ToNumber("0.25"), 0.25);
-  EXPECT_DOUBLE_EQ(ToNumber("-1.5"), -1.5);
-  EXPECT_DOUBLE_EQ(ToNumber("12"), 12);
-  EXPECT_DOUBLE_EQ(ToNumber("３．５"), 3.5);
-  EXPECT_DOUBLE_EQ(ToNumber("2.5x7"), 2.5);
-  EXPECT_DOUBLE_EQ(ToNumber("1.2.3"), 1.2);
-  EXPECT_DOUBLE_EQ(ToNumber(""), 0);
-  EXPECT_DOUBLE_EQ(ToNumber("abc"), 0);
-}
 
 }  // namespace
 }  // namespace tolvarn

@@ -34,6 +34,17 @@ TEST(TruncTest, TowardZeroNeverRounds) {
   EXPECT_EQ(Trunc(1e30), std::numeric_limits<int64_t>::max());
 }
 
+TEST(ToNumberTest, ReadsFractionsSignsAndDamage) {
+  EXPECT_DOUBLE_EQ(ToNumber("0.25"), 0.25);
+  EXPECT_DOUBLE_EQ(ToNumber("-1.5"), -1.5);
+  EXPECT_DOUBLE_EQ(ToNumber("12"), 12);
+  EXPECT_DOUBLE_EQ(ToNumber("３．５"), 3.5);
+  EXPECT_DOUBLE_EQ(ToNumber("2.5x7"), 2.5);
+  EXPECT_DOUBLE_EQ(ToNumber("1.2.3"), 1.2);
+  EXPECT_DOUBLE_EQ(ToNumber(""), 0);
+  EXPECT_DOUBLE_EQ(ToNumber("abc"), 0);
+}
+
 TEST(SplitTest, KeepsEmptyPiecesButLinesDropTheLastTerminator) {
   EXPECT_EQ(Split("a,b,", ","), (std::vector<std::string>{"a", "b", ""}));
   EXPECT_EQ(Split("", ","), (std::vector<std::string>{""}));
