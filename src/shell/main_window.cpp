@@ -23,15 +23,16 @@
 #include "persistence/picture_archive.h"
 #include "persistence/save.h"
 #include "persistence/settings.h"
-#include "data_totals.h"
 #include "shell/agency_controller.h"
 #include "shell/agency_page.h"
 #include "shell/balloon.h"
+#include "shell/battle_controller.h"
 #include "shell/battle_page.h"
 #include "shell/boss_key.h"
 #include "shell/character_controller.h"
 #include "shell/character_page.h"
 #include "shell/debug_pages.h"
+#include "shell/map_controller.h"
 #include "shell/map_page.h"
 #include "shell/other_page.h"
 #include "shell/skin.h"
@@ -65,6 +66,7 @@ MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidg
   new CharacterController(this);
   new TavernController(this);
   new AgencyController(this);
+  new MapController(*this, *new BattleController(*this));
   // As designed, until start-up fits the window to the screen.
   setGeometry(50, 50, 800, 600);
 }
