@@ -3,12 +3,12 @@
 # recruits of a new game's tavern fight the map locations in order, one battle
 # at a time, saving after every battle. A won location opens the next one; a
 # lost battle sends the team back one location for a few battles before it
-# tries again. Skill points are spent as soon as they come (see spend_points).
+# tries again. Skill points are spent as soon as they come (see pick below).
 # No items are worn, so the figures are what the team can do bare-handed.
 #
-# At the end every boss is fought again by two earlier pictures of the team:
-# the one that first arrived at the boss, and the one that stood five
-# locations before it. Prints a log and the figures docs/balance.md records.
+# Then every boss is fought again by the team as it first arrived there, and by
+# the same team made some levels lower and higher (its skill points spent anew
+# the same way), which shows the level a boss asks for.
 #
 # usage: tools/playthrough.sh [--cli PATH] [--data DIR] [--seed S] [--team "C1 C2 C3 C4 C5"]
 #                             [--grind N] [--max-battles N] [--boss-battles N] [--keep DIR]
@@ -16,6 +16,8 @@
 # --data DIR takes the content from DIR instead of the program folder: either
 # the two .edb files, or classes.csv and skills.csv (in data/'s format), which
 # are enciphered on the spot, so a change can be tried without a rebuild.
+# --keep DIR keeps the final game folder and the team's save at every location
+# (snapshots/L.edb: the team as it first arrived at location L).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,7 +27,8 @@ seed=1
 team="圣骑士 战士 侠客 牧师 法师"
 grind=3
 max_battles=20000
-boss_battles=40
+boss_battles=30
+offsets="-8 -4 0 4 8"
 keep=""
 
 while [ $# -gt 0 ]; do
@@ -38,7 +41,7 @@ while [ $# -gt 0 ]; do
     --max-battles) max_battles=$2; shift 2 ;;
     --boss-battles) boss_battles=$2; shift 2 ;;
     --keep) keep=$2; shift 2 ;;
-    *) sed -n '2,21p' "$0" >&2; exit 1 ;;
+    *) sed -n '2,22p' "$0" >&2; exit 1 ;;
   esac
 done
 
@@ -47,6 +50,7 @@ trap 'rm -rf "$work"' EXIT
 game="$work/game"
 snapshots="$work/snapshots"
 mkdir -p "$game" "$snapshots"
+
 # A csv becomes a data file as the build makes it: notes and empty lines
 # dropped, rows joined by \r\n with none after the last.
 encipher_csv() {
@@ -89,29 +93,54 @@ done
 } > "$work/new.txt"
 "$cli" encode "$work/new.txt" "$game/Tolvarn.edb" > /dev/null
 
-# ---- skill points --------------------------------------------------------------
-# Every member spends its points (one per five levels) at once: the class skill
-# of level 25 first once it may be learnt, the one of level 50 beside it, and
-# before that, or when they are full, 攻击 and 防御 in turn, then 命中 and 闪避.
-spend_points() {
+# ---- the team's lines in the save ------------------------------------------------
+# The player's way with skill points (one per five levels), as an awk function:
+# the class skill of level 25 first once it may be learnt, the one of level 50
+# beside it, and before that, or when they are full, 攻击 and 防御 in turn, then
+# 命中 and 闪避. s holds the 18 levels of 技能等级 (s[1] is 攻击).
+pick='
+  function pick(s, level) {
+    if (level >= 50 && s[6] < 10 && s[6] < s[5]) return 6
+    if (level >= 25 && s[5] < 10) return 5
+    if (level >= 50 && s[6] < 10) return 6
+    if (s[1] < 10 && s[1] <= s[2]) return 1
+    if (s[2] < 10) return 2
+    if (s[1] < 10) return 1
+    if (s[3] < 10 && s[3] <= s[4]) return 3
+    if (s[4] < 10) return 4
+    return 0
+  }'
+
+# edit_team SAVE AWK-FUNCTIONS: rewrites every team member's line of a save
+# through the awk function member(f) (f: the line's 15 fields, f[2] 等级, f[6]
+# 技能等级), leaving everything else of the save as it was.
+edit_team() {
   local plain="$work/save.txt" trail=0
-  "$cli" decode "$game/Tolvarn.edb" > "$plain"
+  "$cli" decode "$1" > "$plain"
   [ "$(tail -c 1 "$plain" | od -An -tx1 | tr -d ' ')" = "0a" ] && trail=1
-  awk -v trail="$trail" '
-    function pick(s, level) {
-      if (level >= 50 && s[6] < 10 && s[6] < s[5]) return 6
-      if (level >= 25 && s[5] < 10) return 5
-      if (level >= 50 && s[6] < 10) return 6
-      if (s[1] < 10 && s[1] <= s[2]) return 1
-      if (s[2] < 10) return 2
-      if (s[1] < 10) return 1
-      if (s[3] < 10 && s[3] <= s[4]) return 3
-      if (s[4] < 10) return 4
-      return 0
-    }
-    function spend(line,   f, n, s, k, i, sum, avail, t, out) {
+  awk -v trail="$trail" "$pick $2"'
+    BEGIN { RS = "\r\n"; block = 1 }
+    {
+      line = $0; prefix = ""
+      while (substr(line, 1, 1) == "^") { block++; prefix = prefix "^"; line = substr(line, 2) }
       n = split(line, f, "|")
-      if (n < 7 || f[3] == "") return line
+      if (block == 2 && n >= 7 && f[3] != "") {
+        member(f)
+        line = f[1]
+        for (i = 2; i <= n; i++) line = line "|" f[i]
+      }
+      if (NR > 1) printf "\r\n"
+      printf "%s%s", prefix, line
+    }
+    END { if (trail) printf "\r\n" }
+  ' "$plain" > "$work/edited.txt"
+  "$cli" encode "$work/edited.txt" "$1" > /dev/null
+}
+
+# Spends the points every member has in hand (in the game's save, or SAVE).
+spend_points() {
+  edit_team "${1:-$game/Tolvarn.edb}" '
+    function member(f,   s, k, i, sum, avail, t) {
       k = split(f[6], s, ",")
       while (k < 18) s[++k] = 0
       sum = 0
@@ -120,28 +149,36 @@ spend_points() {
       while (avail > 0 && (t = pick(s, f[2] + 0)) > 0) { s[t]++; avail-- }
       f[6] = s[1]
       for (i = 2; i <= k; i++) f[6] = f[6] "," s[i]
-      out = f[1]
-      for (i = 2; i <= n; i++) out = out "|" f[i]
-      return out
-    }
-    BEGIN { RS = "\r\n"; block = 1 }
-    {
-      line = $0; prefix = ""
-      while (substr(line, 1, 1) == "^") { block++; prefix = prefix "^"; line = substr(line, 2) }
-      if (block == 2 && line != "") line = spend(line)
-      if (NR > 1) printf "\r\n"
-      printf "%s%s", prefix, line
-    }
-    END { if (trail) printf "\r\n" }
-  ' "$plain" > "$work/spent.txt"
-  "$cli" encode "$work/spent.txt" "$game/Tolvarn.edb" > /dev/null
+    }'
+}
+
+# Moves every member OFFSET levels (not below 1) and spends its points anew, one
+# at a time as the levels would have brought them.
+shift_levels() {
+  edit_team "$1" '
+    function member(f,   s, i, k, t) {
+      f[2] = f[2] + '"$2"'
+      if (f[2] < 1) f[2] = 1
+      for (i = 1; i <= 18; i++) s[i] = 0
+      for (k = 5; k <= f[2]; k += 5) if ((t = pick(s, k)) > 0) s[t]++
+      f[6] = s[1]
+      for (i = 2; i <= 18; i++) f[6] = f[6] "," s[i]
+    }'
+}
+
+team_levels() {
+  "$cli" decode "$1" | awk 'BEGIN { RS = "\r\n"; block = 1 }
+    { line = $0; while (substr(line, 1, 1) == "^") { block++; line = substr(line, 2) }
+      n = split(line, f, "|")
+      if (block == 2 && n >= 7 && f[3] != "") out = out (out == "" ? "" : ",") f[2] }
+    END { print out }'
 }
 
 # ---- the play-through ------------------------------------------------------------
 battles=0
 frontier=1
 losses_here=0
-fight() {  # location count -> sets $last (the last battle line)
+fight() {  # location count -> sets $last (the last battle line) and $won_count
   local out
   out=$("$cli" fight --dir "$game" --location "$1" --battles "$2" --seed $((seed + battles)) --save)
   battles=$((battles + $2))
@@ -152,6 +189,7 @@ field() { printf '%s\n' "$last" | tr ' ' '\n' | sed -n "s/^$1=//p"; }
 
 echo "team: $team (seed $seed, $grind battles back after a loss)"
 cp "$game/Tolvarn.edb" "$snapshots/1.edb"
+: > "$work/bosses.txt"
 while [ "$frontier" -le 50 ] && [ "$battles" -lt "$max_battles" ]; do
   spend_points
   fight "$frontier" 1
@@ -179,31 +217,34 @@ if [ "$frontier" -gt 50 ]; then
 else
   echo "play-through: stopped at location $frontier after $battles battles"
 fi
-[ -f "$work/bosses.txt" ] && cat "$work/bosses.txt"
+cat "$work/bosses.txt"
 
-# ---- the bosses against earlier pictures of the team -------------------------------
+# ---- the bosses against the arriving team, levels moved ---------------------------
 echo
-echo "bosses, $boss_battles battles each (win rate of the team as it stood at a location):"
+echo "bosses, $boss_battles battles each, by the team as it arrived with its levels moved:"
+trial="$work/trial"
 for boss in 10 20 30 40 50; do
-  for from in $((boss - 5)) "$boss"; do
-    [ -f "$snapshots/$from.edb" ] || continue
-    trial="$work/trial"
-    rm -rf "$trial"; mkdir -p "$trial"
+  [ -f "$snapshots/$boss.edb" ] || continue
+  report="boss $boss, arriving at levels $(team_levels "$snapshots/$boss.edb"):"
+  for offset in $offsets; do
+    rm -rf "$trial"
+    mkdir -p "$trial"
     cp "$game/数据大全.edb" "$game/数据大全2.edb" "$trial/"
-    cp "$snapshots/$from.edb" "$trial/Tolvarn.edb"
-    game_saved=$game; game=$trial; spend_points; game=$game_saved
-    summary=$("$cli" fight --dir "$trial" --location "$boss" --battles "$boss_battles" \
-      --seed "$seed" | grep '^summary')
-    levels=$("$cli" decode "$trial/Tolvarn.edb" | awk -F'|' 'BEGIN{RS="\r\n"; b=1}
-      { l=$0; while (substr(l,1,1)=="^") { b++; l=substr(l,2) } ; split(l, f, "|")
-        if (b==2 && f[3]!="") s = s (s=="" ? "" : ",") f[2] } END { print s }')
-    wins=$(printf '%s' "$summary" | tr ' ' '\n' | sed -n 's/^wins=//p')
-    printf 'boss %2d vs team arriving at %2d (levels %s): %s/%s won\n' \
-      "$boss" "$from" "$levels" "$wins" "$boss_battles"
+    cp "$snapshots/$boss.edb" "$trial/Tolvarn.edb"
+    if [ "$offset" -eq 0 ]; then
+      spend_points "$trial/Tolvarn.edb"
+    else
+      shift_levels "$trial/Tolvarn.edb" "$offset"
+    fi
+    wins=$("$cli" fight --dir "$trial" --location "$boss" --battles "$boss_battles" \
+      --seed "$seed" | sed -n 's/^summary: .* wins=\([0-9]*\) .*/\1/p')
+    report="$report  $(printf '%+d' "$offset"): $wins/$boss_battles"
   done
+  echo "$report"
 done
 
 if [ -n "$keep" ]; then
   mkdir -p "$keep"
+  rm -rf "$keep/game" "$keep/snapshots"
   cp -r "$game" "$snapshots" "$keep/"
 fi
