@@ -23,7 +23,7 @@ BattleController::BattleController(MainWindow& window)
       pacer_(std::make_unique<BattlePacerOf<RealPacer>>()),
       dialogs_(std::make_unique<BattleDialogs>(this, window.dialogs())),
       view_(std::make_unique<QtBattleView>(this, static_cast<BattleEventSink*>(this),
-                                          window.game().folder)) {
+                                           window.game().folder)) {
   scene_ = new BattleScene(window.battle_page()->canvas, window.game().folder, this);
   BattlePage* page = window.battle_page();
   connect(page->flee, &QPushButton::clicked, this, &BattleController::Flee);
@@ -67,7 +67,8 @@ void BattleController::Begin() {
   thread_ = std::thread([this, &game] {
     RunBattleChain(game, *pacer_, *view_, *dialogs_);
     thread_done_ = true;
-    QMetaObject::invokeMethod(this, [this] { Join(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Join(); }, Qt::QueuedConnection);
   });
 }
 

@@ -16,9 +16,9 @@ namespace tolvarn {
 namespace {
 
 constexpr int kSideRows = 9;
-constexpr int kFrameMs = 250;      // a figure's frame
-constexpr int kTickMs = 30;        // effects and floating numbers
-constexpr int kEffectMs = 1000;    // the battle waits as long
+constexpr int kFrameMs = 250;    // a figure's frame
+constexpr int kTickMs = 30;      // effects and floating numbers
+constexpr int kEffectMs = 1000;  // the battle waits as long
 constexpr int kEffectSize = 48;
 constexpr int kMeleeStep = 48;
 constexpr int kFloatMs = 900;
@@ -179,8 +179,9 @@ BattleScene::BattleScene(BattleCanvas* canvas, std::filesystem::path folder, QOb
     label->setAlignment(Qt::AlignCenter);
     label->setFixedSize(100, 16);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setStyleSheet("QLabel{color:rgb(255,236,160);background:rgba(24,14,6,150);"
-                         "border-radius:3px;font-size:11px;font-weight:bold;}");
+    label->setStyleSheet(
+        "QLabel{color:rgb(255,236,160);background:rgba(24,14,6,150);"
+        "border-radius:3px;font-size:11px;font-weight:bold;}");
     label->hide();
     status_labels_[row] = label;
   }
@@ -214,8 +215,7 @@ QPoint BattleScene::SlotCentre(int row) {
 }
 
 QLabel* BattleScene::Figure(int row) const {
-  if (!canvas_ || row < 0 || row >= kBattlefieldRows ||
-      row >= static_cast<int>(sprite_ids_.size()))
+  if (!canvas_ || row < 0 || row >= kBattlefieldRows || row >= static_cast<int>(sprite_ids_.size()))
     return nullptr;
   return canvas_->Sprite(sprite_ids_[row]);
 }
@@ -285,7 +285,8 @@ void BattleScene::PlaceSlot(int row) {
   int x = rect.center().x();
   health_bars_[row]->move(x - kBarWidth / 2, rect.bottom() + 3);
   progress_bars_[row]->move(x - kBarWidth / 2, rect.bottom() + 12);
-  status_labels_[row]->move(x - 50, std::max(0, rect.top() - 17));
+  QLabel* status = status_labels_[row];
+  status->move(x - status->width() / 2, std::max(0, rect.top() - 17));
 }
 
 void BattleScene::ShowBars(int row, const UnitSnapshot& unit) {
@@ -296,8 +297,17 @@ void BattleScene::ShowBars(int row, const UnitSnapshot& unit) {
   health_bars_[row]->setValue(unit.hp_bar);
   health_bars_[row]->show();
   QString status = QString::fromStdString(unit.status_label);
-  status_labels_[row]->setText(status);
-  status_labels_[row]->setVisible(!status.isEmpty());
+  QLabel* label = status_labels_[row];
+  if (label->text() != status) {
+    label->setText(status);
+    // As wide as its text (at most the 100 pixels of a slot), over the figure.
+    label->ensurePolished();
+    int width = std::min(100, label->fontMetrics().horizontalAdvance(status) + 12);
+    int centre = label->geometry().center().x();
+    label->setFixedSize(std::max(width, 24), 16);
+    label->move(centre - label->width() / 2, label->y());
+  }
+  label->setVisible(!status.isEmpty());
 }
 
 void BattleScene::HideSlot(int row) {
@@ -377,7 +387,8 @@ void BattleScene::ShowEffect(const EffectShow& show) {
     // The melee step: up to the target, on its own ground.
     if (QLabel* figure = Figure(show.actor_row)) {
       QRect at = figure->geometry();
-      at.moveCenter(QPoint(target.x() + (player_actor ? -kMeleeStep : kMeleeStep), at.center().y()));
+      at.moveCenter(
+          QPoint(target.x() + (player_actor ? -kMeleeStep : kMeleeStep), at.center().y()));
       at.moveBottom(target_rect.bottom());
       figure->setGeometry(at);
     }

@@ -9,8 +9,8 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
-#include <QRect>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <filesystem>

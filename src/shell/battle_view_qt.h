@@ -56,8 +56,7 @@ class QtBattleView : public BattleView {
 
   void Prepared(const BattleSnapshot& snapshot) override;
   void Acted(int actor_row) override;
-  void Effect(int actor_row, int target_row, const std::string& effect_name,
-              int frames) override;
+  void Effect(int actor_row, int target_row, const std::string& effect_name, int frames) override;
   void Hit(const HitEvent& hit) override;
   void Fell(int row) override;
   void Refreshed(const BattleSnapshot& snapshot) override;

@@ -209,22 +209,21 @@ QString DisplayMismatch(Session& s, BattleScene* scene) {
         why += unit + "HP bar shown for a fallen unit or hidden for a living one; ";
         continue;
       }
-      if (scene->Figure(row) && scene->Figure(row)->isHidden() == alive)
-        why += unit + "figure; ";
+      if (scene->Figure(row) && scene->Figure(row)->isHidden() == alive) why += unit + "figure; ";
       if (!alive) {
         if (!scene->ProgressBar(row)->isHidden()) why += unit + "progress bar of the fallen; ";
         continue;
       }
-      int hp_bar = static_cast<int>(Trunc(static_cast<double>(hp) /
-                                          static_cast<double>(MaxHp(g, row)) * 100.0));
+      int hp_bar = static_cast<int>(
+          Trunc(static_cast<double>(hp) / static_cast<double>(MaxHp(g, row)) * 100.0));
       if (scene->HealthBar(row)->value() != hp_bar)
-        why += unit + QString("HP bar %1, not %2; ").arg(scene->HealthBar(row)->value()).arg(hp_bar);
+        why +=
+            unit + QString("HP bar %1, not %2; ").arg(scene->HealthBar(row)->value()).arg(hp_bar);
       int progress = static_cast<int>(
           std::clamp<int64_t>(Trunc(ToInt(Cell(bf, row, "进攻进度条")) / 10.0), 0, 100));
       if (scene->ProgressBar(row)->value() != progress)
-        why += unit + QString("progress %1, not %2; ")
-                          .arg(scene->ProgressBar(row)->value())
-                          .arg(progress);
+        why += unit +
+               QString("progress %1, not %2; ").arg(scene->ProgressBar(row)->value()).arg(progress);
       QString label = FirstTwoOfEach(Cell(bf, row, "BUFF"), Cell(bf, row, "DEBUFF"));
       if (scene->StatusLabel(row)->text() != label)
         why += unit + "status '" + scene->StatusLabel(row)->text() + "', not '" + label + "'; ";
