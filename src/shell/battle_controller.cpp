@@ -21,9 +21,8 @@ BattleController::BattleController(MainWindow& window)
     : QObject(&window),
       window_(window),
       pacer_(std::make_unique<BattlePacerOf<RealPacer>>()),
-      dialogs_(std::make_unique<BattleDialogs>(this, window.dialogs())),
-      view_(std::make_unique<QtBattleView>(this, static_cast<BattleEventSink*>(this),
-                                           window.game().folder)) {
+      dialogs_(std::make_unique<BattleDialogs>(this, "DeliverBattleDialogs", window.dialogs())),
+      view_(std::make_unique<QtBattleView>(this, "DeliverBattleEvents", window.game().folder)) {
   scene_ = new BattleScene(window.battle_page()->canvas, window.game().folder, this);
   BattlePage* page = window.battle_page();
   connect(page->flee, &QPushButton::clicked, this, &BattleController::Flee);
@@ -56,7 +55,7 @@ void BattleController::Begin() {
     // The last chain has ended but its thread may still be on its way out
     // (a message it owes the player is shown here first).
     while (!thread_done_.load()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    Join();
+    JoinBattleThread();
   }
   pacer_->Reset();
   dialogs_->Reset();
@@ -67,14 +66,17 @@ void BattleController::Begin() {
   thread_ = std::thread([this, &game] {
     RunBattleChain(game, *pacer_, *view_, *dialogs_);
     thread_done_ = true;
-    QMetaObject::invokeMethod(
-        this, [this] { Join(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "JoinBattleThread", Qt::QueuedConnection);
   });
 }
 
-void BattleController::Join() {
-  if (thread_.joinable()) thread_.join();
+void BattleController::JoinBattleThread() {
+  if (thread_.joinable() && thread_done_.load()) thread_.join();
 }
+
+void BattleController::DeliverBattleEvents() { view_->Deliver(*this); }
+
+void BattleController::DeliverBattleDialogs() { dialogs_->Deliver(); }
 
 void BattleController::Flee() {
   if (thread_.joinable() && !thread_done_.load()) pacer_->Cancel();

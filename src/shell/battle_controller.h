@@ -71,6 +71,12 @@ class BattleController : public QObject, private BattleEventSink {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Queued from the battle thread by name, so that nothing but the wake-up
+  // itself passes through the window's event queue.
+  Q_INVOKABLE void DeliverBattleEvents();
+  Q_INVOKABLE void DeliverBattleDialogs();
+  Q_INVOKABLE void JoinBattleThread();
+
   void OnPrepared(const BattleSnapshot& snapshot) override;
   void OnActed(int actor_row) override;
   void OnEffect(const EffectShow& effect) override;
@@ -82,7 +88,6 @@ class BattleController : public QObject, private BattleEventSink {
 
   void LockPagesForBattle();
   void ReturnToRest();
-  void Join();
   void WindowActivated();
   std::vector<int> SpriteIds();
 

@@ -30,83 +30,86 @@ std::vector<QImage> ReadEffectFrames(const std::filesystem::path& folder, const 
   return images;
 }
 
-QtBattleView::QtBattleView(QObject* context, BattleEventSink* sink, std::filesystem::path folder)
-    : context_(context), sink_(sink), folder_(std::move(folder)) {}
+QtBattleView::QtBattleView(QObject* context, const char* wake_method, std::filesystem::path folder)
+    : context_(context), wake_method_(wake_method), folder_(std::move(folder)) {}
 
-template <typename Fn>
-void QtBattleView::Post(Fn&& fn) {
-  QMetaObject::invokeMethod(context_, std::forward<Fn>(fn), Qt::QueuedConnection);
+void QtBattleView::Push(Event event, bool new_battle) {
+  bool wake = false;
+  {
+    std::lock_guard lock(mutex_);
+    // The progress of a battle that ended must not take the next one's.
+    if (new_battle) progress_.reset();
+    events_.push_back(std::move(event));
+    wake = !woken_;
+    woken_ = true;
+  }
+  if (wake) QMetaObject::invokeMethod(context_, wake_method_, Qt::QueuedConnection);
+}
+
+void QtBattleView::Deliver(BattleEventSink& sink) {
+  std::vector<Event> events;
+  {
+    std::lock_guard lock(mutex_);
+    events.swap(events_);
+    progress_.reset();
+    woken_ = false;
+  }
+  for (Event& event : events) event(sink);
 }
 
 void QtBattleView::Prepared(const BattleSnapshot& snapshot) {
-  {
-    std::lock_guard lock(progress_->mutex);
-    ++progress_->battle;
-    progress_->latest.reset();
-    progress_->posted = false;
-  }
-  Post([sink = sink_, snapshot] { sink->OnPrepared(snapshot); });
+  Push([snapshot](BattleEventSink& sink) { sink.OnPrepared(snapshot); }, true);
 }
 
 void QtBattleView::Acted(int actor_row) {
-  Post([sink = sink_, actor_row] { sink->OnActed(actor_row); });
+  Push([actor_row](BattleEventSink& sink) { sink.OnActed(actor_row); });
 }
 
 void QtBattleView::Effect(int actor_row, int target_row, const std::string& effect_name,
                           int frames) {
   // The frames are read here, on every hit, as the battle asks for them: the
   // window's thread only shows them.
-  EffectShow show;
-  show.actor_row = actor_row;
-  show.target_row = target_row;
-  show.name = effect_name;
-  show.frame_ms = frames > 0 ? 1000 / frames : 1000;
-  show.frames = ReadEffectFrames(folder_, effect_name, frames);
-  Post([sink = sink_, show = std::move(show)] { sink->OnEffect(show); });
+  auto show = std::make_shared<EffectShow>();
+  show->actor_row = actor_row;
+  show->target_row = target_row;
+  show->name = effect_name;
+  show->frame_ms = frames > 0 ? 1000 / frames : 1000;
+  show->frames = ReadEffectFrames(folder_, effect_name, frames);
+  Push([show](BattleEventSink& sink) { sink.OnEffect(*show); });
 }
 
 void QtBattleView::Hit(const HitEvent& hit) {
-  Post([sink = sink_, hit] { sink->OnHit(hit); });
+  Push([hit](BattleEventSink& sink) { sink.OnHit(hit); });
 }
 
 void QtBattleView::Fell(int row) {
-  Post([sink = sink_, row] { sink->OnFell(row); });
+  Push([row](BattleEventSink& sink) { sink.OnFell(row); });
 }
 
 void QtBattleView::Refreshed(const BattleSnapshot& snapshot) {
-  Post([sink = sink_, snapshot] { sink->OnRefreshed(snapshot); });
+  Push([snapshot](BattleEventSink& sink) { sink.OnRefreshed(snapshot); });
 }
 
 void QtBattleView::Progress(const BattleSnapshot& snapshot) {
-  uint64_t battle = 0;
+  std::shared_ptr<ProgressSlot> slot;
   {
-    std::lock_guard lock(progress_->mutex);
-    progress_->latest = snapshot;
-    if (progress_->posted) return;
-    progress_->posted = true;
-    battle = progress_->battle;
-  }
-  Post([sink = sink_, pending = progress_, battle] {
-    std::optional<BattleSnapshot> latest;
-    {
-      std::lock_guard lock(pending->mutex);
-      if (pending->battle != battle) return;
-      latest.swap(pending->latest);
-      pending->posted = false;
+    std::lock_guard lock(mutex_);
+    if (progress_) {
+      progress_->snapshot = snapshot;
+      return;
     }
-    if (latest) sink->OnProgress(*latest);
+    slot = std::make_shared<ProgressSlot>();
+    slot->snapshot = snapshot;
+    progress_ = slot;
+  }
+  // Read only once delivered, when no newer snapshot can be written into it.
+  Push([slot](BattleEventSink& sink) {
+    if (slot->snapshot) sink.OnProgress(*slot->snapshot);
   });
 }
 
 void QtBattleView::Ended(const BattleEnd& end) {
-  {
-    // Progress of the battle that ended must not show after its end.
-    std::lock_guard lock(progress_->mutex);
-    ++progress_->battle;
-    progress_->latest.reset();
-    progress_->posted = false;
-  }
-  Post([sink = sink_, end] { sink->OnEnded(end); });
+  Push([end](BattleEventSink& sink) { sink.OnEnded(end); }, true);
 }
 
 }  // namespace tolvarn

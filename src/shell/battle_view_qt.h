@@ -1,12 +1,13 @@
 // The battle's events carried over to the window's thread. The battle thread
-// calls the view; the view copies what it was told, posts it, and returns at
-// once: the battle never waits on drawing and drawing never waits on it.
+// calls the view; the view copies what it was told into a mailbox, wakes the
+// window and returns at once: the battle never waits on drawing and drawing
+// never waits on it.
 #pragma once
 
 #include <QImage>
 #include <QObject>
-#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -49,10 +50,14 @@ std::vector<QImage> ReadEffectFrames(const std::filesystem::path& folder, const 
 
 class QtBattleView : public BattleView {
  public:
-  // Events are delivered to sink on context's thread, and dropped once
-  // context is gone; the battle thread must have ended before context is
-  // destroyed. folder is where the effect frames are read from.
-  QtBattleView(QObject* context, BattleEventSink* sink, std::filesystem::path folder);
+  // When events arrive in an empty mailbox, context's invokable method
+  // wake_method is queued on its thread; it is to call Deliver. The battle
+  // thread must have ended before context is destroyed. folder is where the
+  // effect frames are read from.
+  QtBattleView(QObject* context, const char* wake_method, std::filesystem::path folder);
+
+  // On context's thread: hands every waiting event to sink, in order.
+  void Deliver(BattleEventSink& sink);
 
   void Prepared(const BattleSnapshot& snapshot) override;
   void Acted(int actor_row) override;
@@ -64,22 +69,22 @@ class QtBattleView : public BattleView {
   void Ended(const BattleEnd& end) override;
 
  private:
-  template <typename Fn>
-  void Post(Fn&& fn);
-
+  using Event = std::function<void(BattleEventSink&)>;
   // Progress comes after every sweep, far more often than anything else at
-  // full speed; only the newest matters, so at most one is on its way.
-  struct PendingProgress {
-    std::mutex mutex;
-    std::optional<BattleSnapshot> latest;
-    bool posted = false;
-    uint64_t battle = 0;  // a new battle drops what the last one left
+  // full speed; only the newest matters, so the one waiting in the mailbox
+  // takes the newer ones until it is delivered (or its battle ends).
+  struct ProgressSlot {
+    std::optional<BattleSnapshot> snapshot;
   };
+  void Push(Event event, bool new_battle = false);
 
   QObject* context_;
-  BattleEventSink* sink_;
+  const char* wake_method_;
   std::filesystem::path folder_;
-  std::shared_ptr<PendingProgress> progress_ = std::make_shared<PendingProgress>();
+  std::mutex mutex_;
+  std::vector<Event> events_;
+  std::shared_ptr<ProgressSlot> progress_;
+  bool woken_ = false;
 };
 
 }  // namespace tolvarn

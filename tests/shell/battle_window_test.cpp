@@ -13,6 +13,9 @@
 #include <QtTest>
 #include <condition_variable>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <fstream>
 #include <functional>
 #include <mutex>
@@ -246,6 +249,16 @@ UnitSnapshot Unit(const char* name, const char* job, const char* sex, int64_t hp
   u.progress = static_cast<int>(std::clamp<int64_t>(progress / 10, 0, 100));
   u.status_label = status;
   return u;
+}
+
+// The heap the allocator has handed out, in kB (-1 where unknown).
+long long HeapKb() {
+#ifdef __GLIBC__
+  struct mallinfo2 info = mallinfo2();
+  return static_cast<long long>((info.uordblks + info.hblkhd) / 1024);
+#else
+  return -1;
+#endif
 }
 
 long long RssKb() {
@@ -641,27 +654,29 @@ void BattleWindowTest::TwoHundredBattlesLeaveNothingBehind() {
   QWidget* canvas = s->window->battle_page()->canvas;
   struct Census {
     int widgets, timers, pictures;
+    long long heap_kb, rss_kb;
   };
   auto census = [&] {
     return Census{static_cast<int>(canvas->findChildren<QObject*>().size()),
                   static_cast<int>(s->window->findChildren<QTimer*>().size()),
-                  scene->CachedPictures()};
+                  scene->CachedPictures(), HeapKb(), RssKb()};
   };
   QSignalSpy finished(c, &BattleController::BattleFinished);
   QSignalSpy rest(c, &BattleController::ReturnedToRest);
   DoubleClickLocation(*s, 0);
-  QTRY_VERIFY_WITH_TIMEOUT(finished.count() >= 20, kLong * 4);
+  // The first battles warm the caches of the fonts and the allocator up.
+  QTRY_VERIFY_WITH_TIMEOUT(finished.count() >= 100, kLong * 4);
   Census early = census();
-  long long rss_early = RssKb();
   QTRY_VERIFY_WITH_TIMEOUT(!rest.isEmpty(), kLong * 10);
   QCOMPARE(c->battles_shown(), 200);
   QTRY_COMPARE(scene->FloatingCount(), 0);
   Census late = census();
-  long long rss_late = RssKb();
-  qInfo("after 20 battles: %d objects on the canvas, %d timers, %d pictures, VmRSS %lld kB",
-        early.widgets, early.timers, early.pictures, rss_early);
-  qInfo("after 200 battles: %d objects on the canvas, %d timers, %d pictures, VmRSS %lld kB",
-        late.widgets, late.timers, late.pictures, rss_late);
+  for (const auto& [when, c] : {std::pair{"100", early}, std::pair{"200", late}}) {
+    qInfo(
+        "after %s battles: %d objects on the canvas, %d timers, %d pictures, heap %lld kB, "
+        "VmRSS %lld kB",
+        when, c.widgets, c.timers, c.pictures, c.heap_kb, c.rss_kb);
+  }
   QCOMPARE(late.widgets, early.widgets);
   QCOMPARE(late.timers, early.timers);
   QCOMPARE(late.pictures, early.pictures);
