@@ -16,9 +16,11 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 #include "battle/battlefield.h"
 #include "model/text.h"
@@ -285,6 +287,7 @@ class BattleWindowTest : public QObject {
   void CancellingLetsTheBattleFinishAndStartsNoOther();
   void FleeingEndsAtOnceWithoutExperience();
   void ClosingDuringABattleStopsItBeforeTheSave();
+  void TheBattlesMessagesAreShownByTheWindowAndNeverHoldItsClosing();
   void EffectsPlayOnTheirTargetAndTheFigureStepsBack();
   void ActivationPutsEveryFigureBackInPlace();
   void TwoHundredBattlesLeaveNothingBehind();
@@ -569,6 +572,38 @@ void BattleWindowTest::ClosingDuringABattleStopsItBeforeTheSave() {
   QCOMPARE(Cell(saved->battlefield, 7, "经验"), std::string("0"));
   QCOMPARE(Cell(saved->battlefield, 7, "名称"), std::string("阿强"));
   QCOMPARE(InfoInt(saved->info, kInfoAutoBattles), int64_t{5});
+}
+
+// A team whose member lost its class mid-battle (as no click can do) makes the
+// chained start refuse, from the battle thread.
+void BattleWindowTest::TheBattlesMessagesAreShownByTheWindowAndNeverHoldItsClosing() {
+  for (bool close_at_once : {false, true}) {
+    TestFolder folder;
+    auto s = OpenGame(folder, kStrongWarrior, 0, 3);
+    QVERIFY(s);
+    auto* gate = UsePacer<GatePacer>(*s);
+    gate->SetHold([](int64_t ms, int sweeps) { return ms < 1000 && sweeps == 1; });
+    s->window->map_page()->auto_continue->setChecked(true);
+    QSignalSpy rest(Controller(*s), &BattleController::ReturnedToRest);
+    DoubleClickLocation(*s, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(gate->holding(), kLong);
+    s->window->Operate([](Game& g, Dialogs&) { SetCell(g.battlefield, 7, "职业", ""); });
+    gate->SetHold(nullptr);
+    gate->Release();
+    if (close_at_once) {
+      // The battle ends and waits for its message while the window closes.
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      s->window->close();
+      QVERIFY(!Controller(*s)->thread_running());
+      QVERIFY(!s->game.battle_running);
+      continue;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(rest.count(), 1, kLong);
+    QCOMPARE(s->dialogs.informed, std::vector<std::string>{std::string(kNoTeamOrLocationMessage)});
+    QCOMPARE(Controller(*s)->battles_shown(), 1);
+    QVERIFY(!s->window->map_page()->auto_continue->isChecked());
+    QVERIFY(PagesAtRest(s->window->tabs()));
+  }
 }
 
 void BattleWindowTest::EffectsPlayOnTheirTargetAndTheFigureStepsBack() {
