@@ -8,6 +8,10 @@ const std::string kEmpty;
 const std::vector<std::string> kEmptyRow;
 }  // namespace
 
+Table::Table(std::vector<std::string> headers) : headers_(std::move(headers)) {
+  for (int c = 0; c < ColumnCount(); ++c) column_of_[headers_[c]] = c;
+}
+
 const std::string& Table::Header(int column) const {
   if (column < 0 || column >= ColumnCount()) return kEmpty;
   return headers_[column];
@@ -19,10 +23,8 @@ int Table::FindColumn(std::string_view header) const {
 }
 
 int Table::ColumnOrMinus(std::string_view header) const {
-  int found = -1;
-  for (int c = 0; c < ColumnCount(); ++c)
-    if (headers_[c] == header) found = c;
-  return found;
+  auto it = column_of_.find(header);
+  return it == column_of_.end() ? -1 : it->second;
 }
 
 const std::string& Table::Cell(int row, int column) const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tolvarn {
@@ -12,7 +13,7 @@ namespace tolvarn {
 class Table {
  public:
   Table() = default;
-  explicit Table(std::vector<std::string> headers) : headers_(std::move(headers)) {}
+  explicit Table(std::vector<std::string> headers);
 
   int ColumnCount() const { return static_cast<int>(headers_.size()); }
   int RowCount() const { return static_cast<int>(rows_.size()); }
@@ -40,10 +41,19 @@ class Table {
   const std::vector<std::string>& Row(int row) const;
   void SetRow(int row, std::vector<std::string> cells);  // padded or cut to the columns
 
-  bool operator==(const Table& other) const = default;
+  bool operator==(const Table& other) const {
+    return headers_ == other.headers_ && rows_ == other.rows_;
+  }
 
  private:
+  // Header lookups run in every stat and battle step, so the last index of
+  // each header is kept; headers never change after construction.
+  struct HeaderHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
   std::vector<std::string> headers_;
+  std::unordered_map<std::string, int, HeaderHash, std::equal_to<>> column_of_;
   std::vector<std::vector<std::string>> rows_;
 };
 
