@@ -8,13 +8,11 @@
 #include <optional>
 
 #include "battle/engine.h"
+#include "cli/program_folder.h"
 #include "model/dialogs.h"
 #include "model/game.h"
 #include "model/pacer.h"
 #include "model/text.h"
-#include "persistence/data_files.h"
-#include "persistence/files.h"
-#include "persistence/program_config.h"
 #include "persistence/save.h"
 #include "world/map.h"
 
@@ -70,29 +68,6 @@ std::optional<int64_t> ParseInt(const std::string& text) {
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (ec != std::errc() || ptr != end) return std::nullopt;
   return value;
-}
-
-// Start-up as the game does it, without the window: program config, data
-// compendium, save with its version rules. False (after a message) when the
-// game would close.
-bool LoadFolder(Game& game, const std::filesystem::path& folder, std::ostream& err) {
-  game.folder = folder;
-  ApplyProgramConfig(game, ReadProgramConfig(folder));
-  for (std::string_view name : {kClassDataFile, kSkillDataFile}) {
-    if (!std::filesystem::is_regular_file(GamePath(folder, name))) {
-      err << kDataErrorMessage << "\n";
-      return false;
-    }
-  }
-  LoadDataCompendium(game);
-  PendingSave pending = ReadPendingSave(folder, game.save_key_text);
-  if (!pending.notice.empty()) err << pending.notice << "\n";
-  LoadResult loaded = LoadGame(game, pending.text);
-  if (loaded.too_new) {
-    err << kTooNewMessage << "\n";
-    return false;
-  }
-  return true;
 }
 
 std::vector<std::string> TeamLevels(const Game& game) {
@@ -171,7 +146,7 @@ int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
   }
 
   Game game;
-  if (!LoadFolder(game, dir, err)) return 1;
+  if (!LoadProgramFolder(game, dir, err)) return 1;
   game.options.auto_continue = false;
   game.options.show_effects = false;
   game.options.auto_pickup = Flag(args, "--pickup");

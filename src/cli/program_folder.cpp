@@ -1,0 +1,37 @@
+#include "cli/program_folder.h"
+
+#include <system_error>
+
+#include "persistence/data_files.h"
+#include "persistence/files.h"
+#include "persistence/program_config.h"
+#include "persistence/save.h"
+
+namespace tolvarn::cli {
+
+std::filesystem::path ProgramFolder() {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path(ec) : exe.parent_path();
+}
+
+bool LoadProgramFolder(Game& game, const std::filesystem::path& folder, std::ostream& err) {
+  game.folder = folder;
+  ApplyProgramConfig(game, ReadProgramConfig(folder));
+  for (std::string_view name : {kClassDataFile, kSkillDataFile}) {
+    if (!std::filesystem::is_regular_file(GamePath(folder, name))) {
+      err << kDataErrorMessage << "\n";
+      return false;
+    }
+  }
+  LoadDataCompendium(game);
+  PendingSave pending = ReadPendingSave(folder, game.save_key_text);
+  if (!pending.notice.empty()) err << pending.notice << "\n";
+  if (LoadGame(game, pending.text).too_new) {
+    err << kTooNewMessage << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tolvarn::cli
