@@ -64,9 +64,7 @@ CharacterController::CharacterController(MainWindow* window)
             [this, row] { JoinOrLeaveRow(row); });
   }
 
-  battle_watch_.setInterval(100);
-  connect(&battle_watch_, &QTimer::timeout, this, &CharacterController::WatchBattle);
-  battle_watch_.start();
+  connect(window, &MainWindow::BattleStateChanged, this, &CharacterController::WatchBattle);
 }
 
 int CharacterController::Selection() const { return SelectedLine(page_->characters); }

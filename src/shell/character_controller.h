@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 
 #include "model/panel.h"
 
@@ -62,7 +61,6 @@ class CharacterController : public QObject {
   InfoPanel* panel_;
   QObject* plus_column_ = nullptr;    // 透明标签12
   QObject* list_viewport_ = nullptr;  // 角色表's surface
-  QTimer battle_watch_;
   bool battle_seen_ = false;
 };
 

@@ -66,7 +66,13 @@ MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidg
   new CharacterController(this);
   new TavernController(this);
   new AgencyController(this);
-  new MapController(*this, *new BattleController(*this));
+  auto* battle = new BattleController(*this);
+  new MapController(*this, *battle);
+  // The other pages follow the battle by its signals rather than by polling,
+  // so an idle window does no work at all.
+  for (auto signal : {&BattleController::BattleShown, &BattleController::BattleFinished,
+                      &BattleController::ReturnedToRest})
+    connect(battle, signal, this, &MainWindow::BattleStateChanged);
   // As designed, until start-up fits the window to the screen.
   setGeometry(50, 50, 800, 600);
 }
@@ -155,9 +161,6 @@ void MainWindow::ConnectControls() {
   connect(map_page_->boss_key, &QComboBox::currentIndexChanged, this,
           [this](int index) { boss_key_->Register(index); });
   connect(boss_key_, &BossKey::Pressed, this, &MainWindow::ToggleVisible);
-  // Stopping the chain lets the running battle finish; none follows it.
-  connect(battle_page_->cancel_auto, &QPushButton::clicked, this,
-          [this] { map_page_->auto_continue->setChecked(false); });
 }
 
 bool MainWindow::EndFatally(const std::string& message) {

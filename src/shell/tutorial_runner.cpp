@@ -64,6 +64,12 @@ void TutorialRunner::Show(const TutorialStep& step) {
 }
 
 void TutorialRunner::ShowOnWindow(const TutorialStep& step) {
+  // A running battle owns the tabs: the tutorial waits on the battle page
+  // rather than pulling the player away from it.
+  if (window_->game().battle_running) {
+    window_->balloon()->hide();
+    return;
+  }
   if (step.switch_page && step.hold_page) window_->tabs()->setCurrentIndex(*step.hold_page);
   QWidget* anchor = step.anchor.empty()
                         ? nullptr

@@ -478,6 +478,7 @@ void CharacterWindowTest::FormationIsLockedWhileABattleRuns() {
   QVERIFY(s);
   CharacterSteps page(*s);
   s->game.battle_running = true;
+  emit s->window->BattleStateChanged();
   QTRY_VERIFY(!page.Slot(1)->isEnabled());
   for (int n = 1; n <= 9; ++n) QVERIFY(!page.Slot(n)->isEnabled());
   // Even a click that slips through changes nothing.
@@ -487,6 +488,7 @@ void CharacterWindowTest::FormationIsLockedWhileABattleRuns() {
   // The battle's end may have moved levels: the page shows the tables again.
   s->window->Operate([](Game& g, Dialogs&) { SetIntCell(g.roster, 0, "等级", 9); });
   s->game.battle_running = false;
+  emit s->window->BattleStateChanged();
   QTRY_VERIFY(page.Slot(1)->isEnabled());
   QVERIFY(page.Panel().contains("等级:9\n"));
 }
