@@ -2,6 +2,7 @@
 
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QThread>
 
 #include "shell/game_lock.h"
@@ -52,23 +53,32 @@ std::optional<std::string> QtDialogs::AskText(const std::string& prompt,
   return answer;
 }
 
+// The boxes speak the game's language: Qt's own buttons would say "Yes" / "No".
 void QtDialogs::ShowInform(const std::string& text) {
-  QMessageBox::information(window_, Caption(window_), Q(text));
+  QMessageBox box(QMessageBox::Information, Caption(window_), Q(text), QMessageBox::Ok, window_);
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+  box.exec();
 }
 
 bool QtDialogs::ShowAsk(const std::string& text) {
-  return QMessageBox::question(window_, Caption(window_), Q(text),
-                               QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::Yes) == QMessageBox::Yes;
+  QMessageBox box(QMessageBox::Question, Caption(window_), Q(text),
+                  QMessageBox::Yes | QMessageBox::No, window_);
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("是"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("否"));
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
 }
 
 std::optional<std::string> QtDialogs::ShowAskText(const std::string& prompt,
                                                   const std::string& initial) {
-  bool ok = false;
-  QString text = QInputDialog::getText(window_, Caption(window_), Q(prompt), QLineEdit::Normal,
-                                       Q(initial), &ok);
-  if (!ok) return std::nullopt;
-  return text.toStdString();
+  QInputDialog dialog(window_);
+  dialog.setWindowTitle(Caption(window_));
+  dialog.setLabelText(Q(prompt));
+  dialog.setTextValue(Q(initial));
+  dialog.setOkButtonText(QStringLiteral("确定"));
+  dialog.setCancelButtonText(QStringLiteral("取消"));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().toStdString();
 }
 
 }  // namespace tolvarn
