@@ -12,7 +12,11 @@
 #
 # usage: tools/playthrough.sh [--cli PATH] [--data DIR] [--seed S] [--team "C1 C2 C3 C4 C5"]
 #                             [--grind N] [--max-battles N] [--boss-battles N] [--keep DIR]
+#        tools/playthrough.sh [--cli PATH] [--data DIR] [--seed S] --lone N
 #
+# --lone N plays no game: each of the tavern's eight recruits, fresh and alone
+# in the middle of the front line, fights N battles at location 1 and at
+# location 2, every battle from the new game again (seeds S to S+N-1).
 # --data DIR takes the content from DIR instead of the program folder: either
 # the two .edb files, or classes.csv and skills.csv (in data/'s format), which
 # are enciphered on the spot, so a change can be tried without a rebuild.
@@ -30,6 +34,7 @@ max_battles=20000
 boss_battles=30
 offsets="-8 -4 0 4 8"
 keep=""
+lone=0
 
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -41,7 +46,8 @@ while [ $# -gt 0 ]; do
     --max-battles) max_battles=$2; shift 2 ;;
     --boss-battles) boss_battles=$2; shift 2 ;;
     --keep) keep=$2; shift 2 ;;
-    *) sed -n '2,22p' "$0" >&2; exit 1 ;;
+    --lone) lone=$2; shift 2 ;;
+    *) sed -n '2,24p' "$0" >&2; exit 1 ;;
   esac
 done
 
@@ -71,27 +77,53 @@ fi
 # facing the enemy) first, then the middle and the back.
 positions=(7 6 8 4 1 3 5 0 2)
 recruits=$("$cli" hire-list --dir "$game")
-declare -a lines
-for i in 0 1 2 3 4 5 6 7 8; do lines[$i]="||||||||||||||"; done
-i=0
-for class in $team; do
-  row=$(printf '%s\n' "$recruits" | awk -F'\t' -v c="$class" '$1 == c { print; exit }')
-  if [ -z "$row" ]; then echo "no recruit of class $class in the tavern" >&2; exit 1; fi
-  sex=$(printf '%s' "$row" | cut -f2)
-  growth=$(printf '%s' "$row" | cut -f3)
-  lines[${positions[$i]}]="$class|1|$class|$sex|$growth|0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0|0||||||||"
-  i=$((i + 1))
-done
-{
-  printf '^'
-  for i in 0 1 2 3 4 5 6 7 8; do printf '%s\r\n' "${lines[$i]}"; done
-  printf '^'
-  # 铜 钻 剧情 新手/权限 签到 战斗次数 版本号 and five reserved rows; a new game
-  # starts with 100 diamonds.
-  printf '0\r\n100\r\n0\r\n3\r\n\r\n\r\n13\r\n\r\n\r\n\r\n\r\n\r\n'
-  printf '^'
-} > "$work/new.txt"
-"$cli" encode "$work/new.txt" "$game/Tolvarn.edb" > /dev/null
+# new_game "C1 C2 ..." SAVE: writes a new game's save whose team is the
+# tavern's recruits of those classes, at level 1.
+new_game() {
+  local -a lines
+  local i class row sex growth
+  for i in 0 1 2 3 4 5 6 7 8; do lines[$i]="||||||||||||||"; done
+  i=0
+  for class in $1; do
+    row=$(printf '%s\n' "$recruits" | awk -F'\t' -v c="$class" '$1 == c { print; exit }')
+    if [ -z "$row" ]; then echo "no recruit of class $class in the tavern" >&2; exit 1; fi
+    sex=$(printf '%s' "$row" | cut -f2)
+    growth=$(printf '%s' "$row" | cut -f3)
+    lines[${positions[$i]}]="$class|1|$class|$sex|$growth|0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0|0||||||||"
+    i=$((i + 1))
+  done
+  {
+    printf '^'
+    for i in 0 1 2 3 4 5 6 7 8; do printf '%s\r\n' "${lines[$i]}"; done
+    printf '^'
+    # 铜 钻 剧情 新手/权限 签到 战斗次数 版本号 and five reserved rows; a new game
+    # starts with 100 diamonds.
+    printf '0\r\n100\r\n0\r\n3\r\n\r\n\r\n13\r\n\r\n\r\n\r\n\r\n\r\n'
+    printf '^'
+  } > "$work/new.txt"
+  "$cli" encode "$work/new.txt" "$2" > /dev/null
+}
+
+# ---- a lone recruit at the first locations ---------------------------------------
+if [ "$lone" -gt 0 ]; then
+  echo "each recruit alone at level 1, $lone battles a location, each from a new game:"
+  for class in $(printf '%s\n' "$recruits" | cut -f1); do
+    new_game "$class" "$work/lone.edb"
+    report="$class:"
+    for location in 1 2; do
+      wins=0
+      for ((b = 0; b < lone; b++)); do
+        cp "$work/lone.edb" "$game/Tolvarn.edb"
+        "$cli" fight --dir "$game" --location "$location" --seed $((seed + b)) |
+          grep -q '^battle 1: won' && wins=$((wins + 1))
+      done
+      report="$report  location $location: $wins/$lone"
+    done
+    echo "$report"
+  done
+  exit 0
+fi
+new_game "$team" "$game/Tolvarn.edb"
 
 # ---- the team's lines in the save ------------------------------------------------
 # The player's way with skill points (one per five levels), as an awk function:
@@ -236,9 +268,13 @@ for boss in 10 20 30 40 50; do
     else
       shift_levels "$trial/Tolvarn.edb" "$offset"
     fi
-    wins=$("$cli" fight --dir "$trial" --location "$boss" --battles "$boss_battles" \
-      --seed "$seed" | sed -n 's/^summary: .* wins=\([0-9]*\) .*/\1/p')
+    summary=$("$cli" fight --dir "$trial" --location "$boss" --battles "$boss_battles" \
+      --seed "$seed" | grep '^summary: ')
+    wins=$(printf '%s\n' "$summary" | sed -n 's/.* wins=\([0-9]*\) .*/\1/p')
+    stalled=$(printf '%s\n' "$summary" | sed -n 's/.* stalled=\([0-9]*\) .*/\1/p')
     report="$report  $(printf '%+d' "$offset"): $wins/$boss_battles"
+    # a battle called off as stalled counts as not won; say so where it happens
+    if [ "${stalled:-0}" -gt 0 ]; then report="$report ($stalled stalled)"; fi
   done
   echo "$report"
 done
