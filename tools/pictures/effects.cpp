@@ -305,6 +305,7 @@ void LightningArrow(QPainter& p, int n, int count) {
       Bolt(p, Jagged(dice, from, from + QPointF(dice.Real(-6, 2), dice.Real(-9, 9)), 2, 2), arc,
            0.6, 200);
     }
+    p.restore();
     return;
   }
   const double k = static_cast<double>(n - flight) / 2.0;
