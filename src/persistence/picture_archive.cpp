@@ -9,8 +9,12 @@
 #include <system_error>
 #include <vector>
 
+#include "persistence/data_files.h"
 #include "persistence/files.h"
 #include "persistence/gbk.h"
+#include "persistence/program_config.h"
+#include "persistence/save.h"
+#include "persistence/settings.h"
 
 namespace tolvarn {
 namespace fs = std::filesystem;
@@ -55,6 +59,17 @@ std::string EntryNameAsUtf8(std::string raw, unsigned long flag) {
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
+// The files that hold the player's progress, options and the game itself: an
+// archive of pictures has no business replacing them, whatever it holds.
+bool IsGameFile(const fs::path& inside) {
+  static constexpr std::array<std::string_view, 11> kGameFiles = {
+      kSaveFile,      kBackupFile,      kManualSaveFile, kSettingsFile, kClassDataFile,
+      kSkillDataFile, kProgramConfigFile, "Quellin.dll", "Quellin",     "tolvarn",
+      "tolvarn-cli"};
+  const std::string name = inside.generic_string();
+  return std::find(kGameFiles.begin(), kGameFiles.end(), name) != kGameFiles.end();
+}
+
 // The folder as it really is on disk, links resolved, so that a target can be
 // compared with it part by part.
 std::optional<fs::path> RealFolder(const fs::path& folder) {
@@ -84,6 +99,7 @@ std::optional<fs::path> TargetInside(const fs::path& real_folder, std::string_vi
   if (ec) return std::nullopt;
   const fs::path inside = target.lexically_relative(real_folder);
   if (inside.empty() || inside == "." || *inside.begin() == "..") return std::nullopt;
+  if (IsGameFile(inside)) return std::nullopt;
   return target;
 }
 

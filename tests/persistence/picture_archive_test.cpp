@@ -172,6 +172,22 @@ TEST_F(PictureArchiveTest, AnEntryNamedLikeTheArchiveNeverOverwritesIt) {
   EXPECT_EQ(Slurp(Archive()), archive_bytes);
 }
 
+TEST_F(PictureArchiveTest, NeverReplacesTheSaveTheSettingsOrTheData) {
+  const std::vector<std::string> kept = {"Tolvarn.edb", "Tolvarn备份.edb", "游戏设置.edb",
+                                         "数据大全.edb", "tolvarn.ini"};
+  std::vector<Entry> entries;
+  for (const std::string& name : kept) {
+    Spit(game_ / name, "the player's own " + name);
+    entries.push_back({name, "overwritten"});
+    entries.push_back({"./" + name, "overwritten"});
+  }
+  entries.push_back({"m/Tolvarn.edb", "a picture may carry any name below a folder"});
+  WriteZip(Archive(), entries);
+  EXPECT_EQ(UnpackPictureArchive(game_), 1);
+  for (const std::string& name : kept) EXPECT_EQ(Slurp(game_ / name), "the player's own " + name);
+  EXPECT_EQ(Slurp(game_ / "m" / "Tolvarn.edb"), "a picture may carry any name below a folder");
+}
+
 TEST_F(PictureArchiveTest, ALinkInsideTheFolderCannotLeadOutside) {
   fs::create_directories(root_ / "outside");
   fs::create_directory_symlink(root_ / "outside", game_ / "link");
