@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/action.h"
 #include "model/dialogs.h"
 #include "model/game.h"
 #include "model/pacer.h"
@@ -79,6 +80,13 @@ class MainWindow : public QWidget {
   decltype(auto) Operate(Op&& op) {
     GameLock lock(game_);
     return op(game_, dialogs_);
+  }
+
+  // Performs a player's action: check, the questions through the window's
+  // boxes, apply; the apply's messages are shown after it.
+  Outcome Perform(Action& action) {
+    GameLock lock(game_);
+    return tolvarn::Perform(game_, dialogs_, action);
   }
 
   Game& game() { return game_; }
