@@ -59,22 +59,25 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
   return std::move(buffer).str();
 }
 
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+WriteResult WriteSucceeded() { return {true, {}}; }
+WriteResult WriteFailed(std::string reason) { return {false, std::move(reason)}; }
+
+WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
   // A name of its own per write: two saves of the same file may run at once.
   std::filesystem::path temp = path;
   temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(temp_counter++);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) return WriteFailed("无法创建临时文件");
   bool ok = WriteAll(fd, bytes);
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) {
     ::unlink(temp.c_str());
-    return false;
+    return WriteFailed("写入失败");
   }
   SyncFolder(path.parent_path());
-  return true;
+  return WriteSucceeded();
 }
 
 void SetWriteFailureAfterBytesForTesting(long long bytes) { fail_after_bytes = bytes; }

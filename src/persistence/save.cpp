@@ -156,7 +156,7 @@ bool SaveGame(Game& game, int mode) {
   // A text GBK cannot hold would come back damaged: keep the old file instead.
   std::optional<std::string> bytes = Utf8ToGbk(BuildSaveText(snapshot));
   if (!bytes) return false;
-  return WriteFileAtomic(GamePath(folder, name), EncryptBytes(*bytes, key_text));
+  return static_cast<bool>(WriteFileAtomic(GamePath(folder, name), EncryptBytes(*bytes, key_text)));
 }
 
 PendingSave ReadPendingSave(const std::filesystem::path& folder, std::string_view key_text) {
