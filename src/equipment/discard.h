@@ -1,0 +1,32 @@
+// Discarding: an unequipped item is thrown away after a question. There is
+// no undo.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "equipment/chosen_row.h"
+#include "model/action.h"
+
+namespace tolvarn {
+
+// "确定丢弃" + the item list's line + "吗?"
+std::string DiscardQuestion(std::string_view line);
+
+// A double-click on the item list: the item on item_row (-1: none, which
+// does nothing) is deleted once the player says yes.
+class DiscardItem : public Action {
+ public:
+  explicit DiscardItem(int item_row) : item_row_(item_row) {}
+  Verdict Check(const Game& game) override;
+  void Answer(bool yes) override { answer_ = yes; }
+  Outcome Apply(Game& game) override;
+
+ private:
+  int item_row_;
+  ChosenRow item_;
+  std::optional<bool> answer_;
+};
+
+}  // namespace tolvarn
