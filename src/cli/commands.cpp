@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/cmd_act.h"
 #include "cli/cmd_codec.h"
 #include "cli/cmd_fight.h"
 #include "cli/cmd_hire_list.h"
@@ -8,6 +9,7 @@ namespace tolvarn::cli {
 
 const std::map<std::string, Command>& AllCommands() {
   static const std::map<std::string, Command> commands = {
+      {"act", {kActUsage, RunAct}},
       {"fight", {kFightUsage, RunFight}},
       {"decode", {kDecodeUsage, RunDecode}},
       {"encode", {kEncodeUsage, RunEncode}},

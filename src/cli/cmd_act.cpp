@@ -1,0 +1,124 @@
+#include "cli/cmd_act.h"
+
+#include <charconv>
+#include <deque>
+#include <filesystem>
+#include <string>
+
+#include "cli/program_folder.h"
+#include "model/dialogs.h"
+#include "model/game.h"
+#include "persistence/save.h"
+
+namespace tolvarn::cli {
+namespace {
+
+struct ActArgs {
+  std::string dir;
+  bool yes = false;
+  std::deque<std::string> inputs;
+  std::vector<std::string> words;  // the verb and its own arguments
+};
+
+// Options may stand anywhere; an option this command does not know is a
+// usage error rather than a verb's argument.
+std::optional<ActArgs> ParseActArgs(const Args& args) {
+  ActArgs parsed;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--dir" || a == "--input") {
+      if (i + 1 >= args.size()) return std::nullopt;
+      (a == "--dir" ? parsed.dir : parsed.inputs.emplace_back()) = args[++i];
+    } else if (a == "--yes") {
+      parsed.yes = true;
+    } else if (a.rfind("--", 0) == 0) {
+      return std::nullopt;
+    } else {
+      parsed.words.push_back(a);
+    }
+  }
+  if (parsed.dir.empty() || parsed.words.empty()) return std::nullopt;
+  return parsed;
+}
+
+int Usage(std::ostream& err) {
+  err << "usage: tolvarn-cli " << kActUsage << "\nactions:\n";
+  for (const ActVerb& verb : AllActVerbs()) err << "  " << verb.usage << "\n";
+  return 1;
+}
+
+}  // namespace
+
+void ActDialogs::Inform(const std::string& text) { err_ << text << "\n"; }
+
+bool ActDialogs::Ask(const std::string& text) {
+  err_ << text << (yes_ ? " (yes)" : " (no)") << "\n";
+  return yes_;
+}
+
+std::optional<std::string> ActDialogs::AskText(const std::string& prompt, const std::string&) {
+  if (inputs_.empty()) {
+    err_ << prompt << " (cancelled)\n";
+    return std::nullopt;
+  }
+  std::string text = std::move(inputs_.front());
+  inputs_.pop_front();
+  err_ << prompt << " (" << text << ")\n";
+  return text;
+}
+
+std::vector<ActVerb> AllActVerbs() {
+  std::vector<ActVerb> verbs = EquipmentActVerbs();
+  // The economy and family tables join here: EconomyActVerbs(), FamilyActVerbs().
+  return verbs;
+}
+
+std::optional<int> ListLine(ActContext& context, const std::string& text, int line_count,
+                            std::string_view list_name) {
+  int line = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, line);
+  if (ec != std::errc() || ptr != end || line < 1 || line > line_count) {
+    context.err << "act: " << list_name << " has no line " << text << " (it has " << line_count
+                << ")\n";
+    return std::nullopt;
+  }
+  return line - 1;
+}
+
+int RunAct(const Args& args, std::ostream& out, std::ostream& err) {
+  std::optional<ActArgs> parsed = ParseActArgs(args);
+  if (!parsed) return Usage(err);
+  const std::vector<ActVerb> verbs = AllActVerbs();
+  const ActVerb* verb = nullptr;
+  for (const ActVerb& v : verbs)
+    if (v.name == parsed->words[0]) verb = &v;
+  if (!verb) {
+    err << "act: no action " << parsed->words[0] << "\n";
+    return Usage(err);
+  }
+  if (!std::filesystem::is_directory(parsed->dir)) {
+    err << "act: no such folder: " << parsed->dir << "\n";
+    return 1;
+  }
+
+  Game game;
+  if (!LoadProgramFolder(game, parsed->dir, err)) return 1;
+  ActDialogs dialogs(err, parsed->yes, std::move(parsed->inputs));
+  const std::vector<std::string> verb_args(parsed->words.begin() + 1, parsed->words.end());
+  ActContext context{game, dialogs, verb_args, err};
+  std::optional<Outcome> outcome = verb->run(context);
+  if (!outcome) {
+    err << "usage: tolvarn-cli act --dir FOLDER [--yes] [--input TEXT]... " << verb->usage << "\n";
+    return 1;
+  }
+  if (!outcome->changed) return 0;
+  if (!SaveGame(game, 1)) {
+    err << "act: could not write " << kSaveFile << "\n";
+    return 1;
+  }
+  out << "saved: " << kSaveFile << "\n";
+  return 0;
+}
+
+}  // namespace tolvarn::cli

@@ -1,0 +1,50 @@
+// tolvarn-cli act: one of the player's actions on a save, without a window.
+// The verbs come from the tables of act.h; this file loads the folder, answers
+// the action's questions from the command line and writes the save.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/act.h"
+#include "cli/cli.h"
+#include "model/dialogs.h"
+
+namespace tolvarn::cli {
+
+inline constexpr char kActUsage[] = "act --dir FOLDER [--yes] [--input TEXT]... ACTION ARGS";
+
+// The player's answers given in advance: every question gets the same yes or
+// no, every text input the next --input (cancelled when none is left). What
+// the rules show goes to standard error, each question with the answer given.
+class ActDialogs : public Dialogs {
+ public:
+  ActDialogs(std::ostream& err, bool yes, std::deque<std::string> inputs)
+      : err_(err), yes_(yes), inputs_(std::move(inputs)) {}
+  void Inform(const std::string& text) override;
+  bool Ask(const std::string& text) override;
+  std::optional<std::string> AskText(const std::string& prompt,
+                                     const std::string& initial) override;
+
+ private:
+  std::ostream& err_;
+  bool yes_;
+  std::deque<std::string> inputs_;
+};
+
+int RunAct(const Args& args, std::ostream& out, std::ostream& err);
+
+// Every verb `act` knows, from all of the tables.
+std::vector<ActVerb> AllActVerbs();
+
+// A list line as a verb's argument names it (from 1) turned into the row it
+// shows (from 0). nullopt, after a message naming the list, when the text is
+// no number or the list has no such line.
+std::optional<int> ListLine(ActContext& context, const std::string& text, int line_count,
+                            std::string_view list_name);
+
+}  // namespace tolvarn::cli
