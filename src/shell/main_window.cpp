@@ -32,6 +32,7 @@
 #include "shell/character_controller.h"
 #include "shell/character_page.h"
 #include "shell/debug_pages.h"
+#include "shell/equipment_controller.h"
 #include "shell/map_controller.h"
 #include "shell/map_page.h"
 #include "shell/other_page.h"
@@ -64,6 +65,7 @@ MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidg
   BuildControls();
   ConnectControls();
   new CharacterController(this);
+  new EquipmentController(this);
   new TavernController(this);
   new AgencyController(this);
   auto* battle = new BattleController(*this);
