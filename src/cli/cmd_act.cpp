@@ -91,8 +91,12 @@ int RunAct(const Args& args, std::ostream& out, std::ostream& err) {
   if (!parsed) return Usage(err);
   const std::vector<ActVerb> verbs = AllActVerbs();
   const ActVerb* verb = nullptr;
-  for (const ActVerb& v : verbs)
-    if (v.name == parsed->words[0]) verb = &v;
+  for (const ActVerb& v : verbs) {
+    if (v.name == parsed->words[0]) {
+      verb = &v;
+      break;
+    }
+  }
   if (!verb) {
     err << "act: no action " << parsed->words[0] << "\n";
     return Usage(err);

@@ -46,7 +46,12 @@ void EquipmentController::Equip() {
 
 void EquipmentController::Unequip() {
   UnequipItem action(characters_->Selection(), characters_->TeamView());
-  if (window_->Perform(action).changed) ShowMovedItems();
+  if (window_->Perform(action).changed) {
+    ShowMovedItems();
+    return;
+  }
+  // Nothing was worn: the panel still shows the character, not an item.
+  characters_->ShowCharacterPanel();
 }
 
 void EquipmentController::Enhance() {
