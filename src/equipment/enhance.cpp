@@ -1,5 +1,6 @@
 #include "equipment/enhance.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <vector>
