@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "local_server.h"
 #include "nettime/time_sources.h"
 
@@ -96,6 +98,21 @@ TEST_F(CurlHttpGetTest, AbortedClientAsksNothing) {
   http.Abort();
   EXPECT_FALSE(http.Get(server.base() + "/"));
   EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(CurlHttpGetTest, AbortEndsATransferUnderWay) {
+  // Closing the window must not wait for a slow source's time-out: with a
+  // minute's time-out, this test would hang for that minute.
+  LocalServer server(LocalServer::Mode::kNeverAnswer);
+  limits_.connect_timeout_ms = 60000;
+  limits_.total_timeout_ms = 60000;
+  CurlHttpGet http(limits_);
+  std::optional<HttpAnswer> answer{HttpAnswer{}};
+  std::thread fetch([&] { answer = http.Get(server.base() + "/"); });
+  server.WaitForRequest();
+  http.Abort();
+  fetch.join();
+  EXPECT_FALSE(answer);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -48,6 +49,11 @@ class LocalServer {
     return requests_;
   }
   uint64_t bytes_sent() const { return bytes_sent_; }
+  // Blocks until a request has arrived.
+  void WaitForRequest() {
+    std::unique_lock<std::mutex> lock(m_);
+    arrived_.wait(lock, [this] { return !requests_.empty(); });
+  }
 
   // A port nothing listens on (it was bound and closed again).
   static int ClosedPort() {
@@ -72,6 +78,7 @@ class LocalServer {
         std::lock_guard<std::mutex> lock(m_);
         requests_.push_back(request.substr(0, request.find("\r\n")));
       }
+      arrived_.notify_all();
       switch (mode_) {
         case Mode::kAnswer:
           Send(fd, answer_);
@@ -125,6 +132,7 @@ class LocalServer {
   std::atomic<bool> stopping_{false};
   std::atomic<uint64_t> bytes_sent_{0};
   std::mutex m_;
+  std::condition_variable arrived_;
   std::vector<std::string> requests_;
   std::thread thread_;
 };
