@@ -1,8 +1,10 @@
 #include "shell/sign_in_controller.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 
 #include "economy/sign_in.h"
@@ -52,6 +54,12 @@ void SignInController::Fetch(Purpose purpose) {
 
 void SignInController::Fetched(std::optional<DateTime> now, Purpose purpose) {
   if (worker_.joinable()) worker_.join();  // it ended with the call that brought us here
+  // An answer that comes while another action's box is open waits for it to
+  // close: no action runs in the middle of another one's question.
+  if (QApplication::activeModalWidget()) {
+    QTimer::singleShot(200, this, [this, now, purpose] { Fetched(now, purpose); });
+    return;
+  }
   fetching_ = false;
   if (purpose == Purpose::kSignIn) {
     DailySignIn sign_in(now);
