@@ -4,32 +4,13 @@
 #include "model/tables.h"
 
 namespace tolvarn {
-namespace {
-
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int DaysIn(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12) return 31;
-  return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
-}
-
-}  // namespace
 
 bool SameCalendarDate(const DateTime& a, const DateTime& b) {
   return a.year == b.year && a.month == b.month && a.day == b.day;
 }
 
 bool IsNextCalendarDay(const DateTime& earlier, const DateTime& later) {
-  DateTime next = earlier;
-  if (++next.day > DaysIn(next.year, next.month)) {
-    next.day = 1;
-    if (++next.month > 12) {
-      next.month = 1;
-      ++next.year;
-    }
-  }
-  return SameCalendarDate(next, later);
+  return SameCalendarDate(NextDay(earlier), later);
 }
 
 DateTime LastSignIn(const Game& game) {

@@ -66,25 +66,9 @@ std::optional<DateTime> ReadFixedFields(std::string_view page) {
   return ParseDateTime(*y + "年" + *mo + "月" + *d + "日" + *h + "时" + *mi + "分" + *s + "秒");
 }
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int DaysIn(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
-}
-
 DateTime AddHours(DateTime t, int hours) {
   t.hour += hours;
-  while (t.hour >= 24) {
-    t.hour -= 24;
-    if (++t.day > DaysIn(t.year, t.month)) {
-      t.day = 1;
-      if (++t.month > 12) {
-        t.month = 1;
-        ++t.year;
-      }
-    }
-  }
+  for (; t.hour >= 24; t.hour -= 24) t = NextDay(t);
   return t;
 }
 
