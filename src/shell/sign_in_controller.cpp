@@ -64,9 +64,9 @@ void SignInController::Fetched(std::optional<DateTime> now, Purpose purpose) {
   if (purpose == Purpose::kSignIn) {
     DailySignIn sign_in(now);
     if (window_->Perform(sign_in).changed) {
-      if (!SaveGame(window_->game(), 1)) window_->dialogs().Inform("存档失败！");
       window_->RefreshMoney();
       window_->ShowAutoBattleCount();
+      if (!SaveGame(window_->game(), 1)) window_->dialogs().Inform("存档失败！");
       OpenSignInPages();
     }
   }
