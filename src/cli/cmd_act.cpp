@@ -69,7 +69,8 @@ std::optional<std::string> ActDialogs::AskText(const std::string& prompt, const 
 
 std::vector<ActVerb> AllActVerbs() {
   std::vector<ActVerb> verbs = EquipmentActVerbs();
-  // The economy and family tables join here: EconomyActVerbs(), FamilyActVerbs().
+  for (ActVerb& verb : EconomyActVerbs()) verbs.push_back(std::move(verb));
+  // The family table joins here: FamilyActVerbs().
   return verbs;
 }
 

@@ -20,6 +20,11 @@ struct DateTime {
 // The earliest date the game knows; an empty or unreadable sign-in date reads as it.
 inline constexpr DateTime kEarliestDate{100, 1, 1, 0, 0, 0};
 
+// 28 to 31 (31 for a month outside 1-12).
+int DaysInMonth(int year, int month);
+// The same time on the calendar day after (31 December → 1 January).
+DateTime NextDay(DateTime t);
+
 // "2026年12月31日8时5分0秒": no padding.
 std::string FormatDateTime(const DateTime& t);
 // Accepts that form and "2026-12-31 08:05:00" (the time part may be missing);

@@ -9,8 +9,20 @@ namespace {
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
+}
+
+bool IsWebAddress(std::string_view s) {
+  for (std::string_view scheme : {"http://", "https://"})
+    if (s.size() > scheme.size() && s.substr(0, scheme.size()) == scheme) {
+      // No spaces or control characters: the value goes to a browser or curl as it is.
+      for (char c : s)
+        if (static_cast<unsigned char>(c) <= ' ') return false;
+      return true;
+    }
+  return false;
 }
 
 }  // namespace
@@ -32,6 +44,16 @@ ProgramConfig ParseProgramConfig(std::string_view text) {
       if (!value.empty() && FitsGbk(value)) config.save_key_text = std::string(value);
     } else if (name == "reserved_name_char") {
       if (Utf8Length(value) == 1 && FitsGbk(value)) config.reserved_name_char = std::string(value);
+    } else if (name.size() == 12 && name.substr(0, 11) == "time_source" && name[11] >= '1' &&
+               name[11] <= '4') {
+      if (value.empty() || IsWebAddress(value)) config.time_sources[name[11] - '1'] = value;
+    } else if (name == "sign_in_pages") {
+      config.sign_in_pages.clear();
+      for (const std::string& part : Split(value, ",")) {
+        std::string_view page = Trim(part);
+        if (IsWebAddress(page) && config.sign_in_pages.size() < kMaxSignInPages)
+          config.sign_in_pages.emplace_back(page);
+      }
     }
   }
   return config;

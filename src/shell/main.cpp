@@ -10,12 +10,14 @@
 #include <filesystem>
 
 #include "model/game.h"
+#include "nettime/curl_http_get.h"
 #include "shell/main_window.h"
 #include "shell/qt_dialogs.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
   auto started = std::chrono::steady_clock::now();
+  tolvarn::InitHttpOnce();  // before any thread starts
   QApplication app(argc, argv);
 
   std::filesystem::path folder;

@@ -36,6 +36,8 @@
 #include "shell/map_controller.h"
 #include "shell/map_page.h"
 #include "shell/other_page.h"
+#include "shell/shop_controller.h"
+#include "shell/sign_in_controller.h"
 #include "shell/skin.h"
 #include "shell/tavern_controller.h"
 #include "shell/tavern_page.h"
@@ -68,6 +70,7 @@ MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidg
   new EquipmentController(this);
   new TavernController(this);
   new AgencyController(this);
+  new ShopController(this), new SignInController(this);
   auto* battle = new BattleController(*this);
   new MapController(*this, *battle);
   // The other pages follow the battle by its signals rather than by polling,

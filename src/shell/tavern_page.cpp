@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "economy/shop.h"
+
 namespace tolvarn {
 
 TavernPage::TavernPage(QWidget* parent) : Page(parent) {
@@ -17,7 +19,8 @@ TavernPage::TavernPage(QWidget* parent) : Page(parent) {
 
 void TavernPage::FillShopList() {
   shop->clear();
-  shop->addItem("50自动战斗次数");
+  for (const ShopGood& good : ShopCatalogue())
+    shop->addItem(QString::fromUtf8(good.name.data(), good.name.size()));
 }
 
 }  // namespace tolvarn

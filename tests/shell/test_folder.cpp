@@ -1,6 +1,7 @@
 #include "test_folder.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "persistence/cipher.h"
 #include "persistence/files.h"
@@ -24,6 +25,9 @@ TestFolder::TestFolder(const std::vector<std::string>& leave_out) {
     std::filesystem::copy_file(shipped / name, path() / name,
                                std::filesystem::copy_options::overwrite_existing, ec);
   }
+  // The window tests never reach the web: no time sources (a test may name its own).
+  std::ofstream(File("tolvarn.ini"))
+      << "time_source1=\ntime_source2=\ntime_source3=\ntime_source4=\n";
 }
 
 std::filesystem::path TestFolder::path() const {

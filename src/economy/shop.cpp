@@ -1,0 +1,137 @@
+#include "economy/shop.h"
+
+#include <limits>
+
+#include "economy/diamonds.h"
+#include "model/tables.h"
+#include "model/text.h"
+
+namespace tolvarn {
+namespace {
+
+// "1" and "１" alike; -1 for anything that is not a digit.
+int DigitAt(std::string_view text, std::size_t& i) {
+  if (text[i] >= '0' && text[i] <= '9') return text[i++] - '0';
+  // Full-width digits are EF BC 90 … EF BC 99.
+  if (i + 2 < text.size() && static_cast<unsigned char>(text[i]) == 0xEF &&
+      static_cast<unsigned char>(text[i + 1]) == 0xBC) {
+    unsigned char c = static_cast<unsigned char>(text[i + 2]);
+    if (c >= 0x90 && c <= 0x99) {
+      i += 3;
+      return c - 0x90;
+    }
+  }
+  return -1;
+}
+
+std::string_view TrimSpaces(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() &&
+         (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+    s.remove_suffix(1);
+  return s;
+}
+
+bool FitsTimes(int64_t a, int64_t b) {
+  int64_t product = 0;
+  return !__builtin_mul_overflow(a, b, &product);
+}
+
+std::string BuyPrompt(const ShopGood& good) {
+  return "需要购买多少" + std::string(good.name) + " ?\r\n单价：" + Str(good.unit_price) + "钻";
+}
+
+std::string ChargeQuestion(const ShopGood& good, int64_t quantity) {
+  return "是否消耗" + Str(good.unit_price * quantity) + "钻购买" + std::string(good.name) + "*" +
+         Str(quantity) + "?";
+}
+
+}  // namespace
+
+const std::vector<ShopGood>& ShopCatalogue() {
+  static const std::vector<ShopGood> kGoods = {{kAutoBattleGood, 1, 50}};
+  return kGoods;
+}
+
+const ShopGood* FindShopGood(std::string_view name) {
+  for (const ShopGood& good : ShopCatalogue())
+    if (good.name == name) return &good;
+  return nullptr;
+}
+
+QuantityReading ReadQuantity(std::string_view text, const ShopGood& good) {
+  text = TrimSpaces(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return {0, kQuantityNotWhole};
+  int64_t n = 0;
+  bool too_large = false;
+  for (std::size_t i = 0; i < text.size();) {
+    int d = DigitAt(text, i);
+    if (d < 0) return {0, kQuantityNotWhole};  // "-3", "1.5", "abc"
+    if (__builtin_mul_overflow(n, 10, &n) || __builtin_add_overflow(n, d, &n)) too_large = true;
+  }
+  if (too_large) return {0, kQuantityTooLarge};
+  if (n == 0) return {0, kQuantityNotWhole};
+  if (!FitsTimes(good.unit_price, n) || !FitsTimes(good.battles_per_lot, n))
+    return {0, kQuantityTooLarge};
+  return {n, {}};
+}
+
+void BuyFromShop::AnswerText(std::optional<std::string> text) {
+  const ShopGood* good = FindShopGood(line_);
+  if (!text || !good) {
+    step_ = Step::kCancelled;
+    return;
+  }
+  QuantityReading reading = ReadQuantity(*text, *good);
+  if (!reading.refusal.empty()) {
+    step_ = Step::kBadQuantity;
+    refusal_ = reading.refusal;
+    return;
+  }
+  quantity_ = reading.quantity;
+  step_ = Step::kConfirm;
+}
+
+Verdict BuyFromShop::Check(const Game& game) {
+  // Other lines have no price: nothing happens.
+  const ShopGood* good = FindShopGood(line_);
+  if (!good) return Verdict::Refuse();
+  switch (step_) {
+    case Step::kAskQuantity:
+      return Verdict::AskText(BuyPrompt(*good), "1");
+    case Step::kCancelled:
+      return Verdict::Refuse();
+    case Step::kBadQuantity:
+      return Verdict::Refuse(std::string(refusal_));
+    case Step::kConfirm:
+      break;
+  }
+  if (confirmed_ < 0) return Verdict::Ask(ChargeQuestion(*good, quantity_));
+  if (confirmed_ == 0) return Verdict::Refuse();
+  const int64_t total = good->unit_price * quantity_;
+  if (InfoInt(game.info, kInfoDiamonds) < total)
+    return Verdict::Refuse(std::string(kNotEnoughDiamonds));
+  int64_t battles = 0;
+  if (__builtin_add_overflow(InfoInt(game.info, kInfoAutoBattles),
+                             good->battles_per_lot * quantity_, &battles))
+    return Verdict::Refuse(std::string(kQuantityTooLarge));
+  return Verdict::Go();
+}
+
+Outcome BuyFromShop::Apply(Game& game) {
+  // The answers were given; the balance and the counter are read again now.
+  if (Verdict v = Check(game); v.kind != Verdict::Kind::kGo) {
+    if (v.text.empty()) return Outcome::Unchanged();
+    return Outcome::Unchanged({v.text});
+  }
+  const ShopGood& good = *FindShopGood(line_);
+  // The charge was asked and checked above: credit it without a second question.
+  SilentDialogs silent;
+  if (!ChangeDiamonds(game, silent, -good.unit_price * quantity_, "")) return Outcome::Unchanged();
+  SetInfoInt(game.info, kInfoAutoBattles,
+             InfoInt(game.info, kInfoAutoBattles) + good.battles_per_lot * quantity_);
+  return Outcome::Changed();
+}
+
+}  // namespace tolvarn

@@ -1,0 +1,53 @@
+// The one way the network time reaches the web: a GET of a whole page. The
+// real client is CurlHttpGet; tests answer from FakeHttpGet without a network.
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tolvarn {
+
+struct HttpAnswer {
+  int status = 0;           // 200, 404, ...
+  std::string body;         // the page's bytes as sent
+  std::string date_header;  // the value of the "Date" header, "" when none came
+};
+
+class HttpGet {
+ public:
+  virtual ~HttpGet() = default;
+  // nullopt when no answer came (no server, a time-out, a refused or aborted
+  // transfer, an answer larger than the cap). Callable from any thread, one
+  // call at a time.
+  virtual std::optional<HttpAnswer> Get(const std::string& url) = 0;
+  // Ends the call under way (and every later one) at once: the window is
+  // closing. Callable from any thread.
+  void Abort() { aborted_ = true; }
+  bool aborted() const { return aborted_; }
+
+ private:
+  std::atomic<bool> aborted_{false};
+};
+
+// For tests: answers by address; any other address gets no answer. Records
+// every address asked, in order.
+class FakeHttpGet : public HttpGet {
+ public:
+  std::optional<HttpAnswer> Get(const std::string& url) override {
+    asked.push_back(url);
+    auto it = answers.find(url);
+    if (it == answers.end()) return std::nullopt;
+    return it->second;
+  }
+  void Answer(const std::string& url, std::string body, std::string date_header = {}) {
+    answers[url] = HttpAnswer{200, std::move(body), std::move(date_header)};
+  }
+
+  std::map<std::string, HttpAnswer> answers;
+  std::vector<std::string> asked;
+};
+
+}  // namespace tolvarn

@@ -1,0 +1,24 @@
+#include "shell/shop_controller.h"
+
+#include <QListWidget>
+
+#include "economy/shop.h"
+#include "shell/main_window.h"
+#include "shell/tavern_page.h"
+
+namespace tolvarn {
+
+ShopController::ShopController(MainWindow* window) : QObject(window), window_(window) {
+  setObjectName("ShopController");
+  connect(window->tavern_page()->shop, &QListWidget::itemDoubleClicked, this, &ShopController::Buy);
+}
+
+void ShopController::Buy(QListWidgetItem* item) {
+  if (!item) return;
+  BuyFromShop buy(item->text().toStdString());
+  if (!window_->Perform(buy).changed) return;
+  window_->RefreshMoney();
+  window_->ShowAutoBattleCount();
+}
+
+}  // namespace tolvarn

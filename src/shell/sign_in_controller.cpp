@@ -1,0 +1,83 @@
+#include "shell/sign_in_controller.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+
+#include "economy/sign_in.h"
+#include "nettime/curl_http_get.h"
+#include "nettime/time_sources.h"
+#include "persistence/save.h"
+#include "shell/main_window.h"
+#include "shell/other_page.h"
+
+namespace tolvarn {
+
+SignInController::SignInController(MainWindow* window)
+    : QObject(window),
+      window_(window),
+      page_(window->other_page()),
+      config_(ReadProgramConfig(window->game().folder)),
+      http_(std::make_shared<CurlHttpGet>()) {
+  setObjectName("SignInController");
+  connect(window->tabs(), &QTabWidget::currentChanged, this, [this](int index) {
+    if (index == MainWindow::kOtherPage) OpenOtherPage();
+  });
+  connect(page_->sign_in, &QPushButton::clicked, this, &SignInController::SignIn);
+}
+
+SignInController::~SignInController() {
+  // Closing the window ends a fetch under way at once.
+  if (http_) http_->Abort();
+  if (worker_.joinable()) worker_.join();
+}
+
+void SignInController::OpenOtherPage() { Fetch(Purpose::kGate); }
+
+void SignInController::SignIn() { Fetch(Purpose::kSignIn); }
+
+void SignInController::Fetch(Purpose purpose) {
+  if (fetching_) return;  // the answer under way will set the button
+  fetching_ = true;
+  page_->sign_in->setEnabled(false);
+  if (worker_.joinable()) worker_.join();
+  // The worker touches no table: it only reads the web with its own copies.
+  worker_ = std::thread([this, purpose, http = http_, bases = config_.time_sources] {
+    std::optional<DateTime> now = NetworkTime(*http, bases);
+    QMetaObject::invokeMethod(
+        this, [this, now, purpose] { Fetched(now, purpose); }, Qt::QueuedConnection);
+  });
+}
+
+void SignInController::Fetched(std::optional<DateTime> now, Purpose purpose) {
+  if (worker_.joinable()) worker_.join();  // it ended with the call that brought us here
+  // An answer that comes while another action's box is open waits for it to
+  // close: no action runs in the middle of another one's question.
+  if (QApplication::activeModalWidget()) {
+    QTimer::singleShot(200, this, [this, now, purpose] { Fetched(now, purpose); });
+    return;
+  }
+  fetching_ = false;
+  if (purpose == Purpose::kSignIn) {
+    DailySignIn sign_in(now);
+    if (window_->Perform(sign_in).changed) {
+      window_->RefreshMoney();
+      window_->ShowAutoBattleCount();
+      if (!SaveGame(window_->game(), 1)) window_->dialogs().Inform("存档失败！");
+      OpenSignInPages();
+    }
+  }
+  // Without a time the button stays usable: the player may try again later.
+  page_->sign_in->setEnabled(SignInOpen(window_->game(), now));
+  emit Done();
+}
+
+void SignInController::OpenSignInPages() {
+  for (const std::string& page : config_.sign_in_pages)
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(page)));
+}
+
+}  // namespace tolvarn
