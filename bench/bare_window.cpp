@@ -1,7 +1,10 @@
-// The floor of a Qt window's start-up: an empty window of the game's size at
-// (0, 0), shown, then closed once idle. Prints "ready <ms>" like the game's
-// --exit-when-ready.
+// The floor of a Qt window's start-up and memory: a window of the game's size
+// at (0, 0) showing one label in the game's font (12 pixels, a Chinese text, so
+// the same CJK font is loaded), shown, then closed once idle. Prints
+// "ready <ms>" like the game's --exit-when-ready. With "--stay" it stays open
+// (the resident-memory comparison reads it at rest).
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -30,8 +33,14 @@ class BareWindow : public QWidget {
 int main(int argc, char** argv) {
   auto started = std::chrono::steady_clock::now();
   QApplication app(argc, argv);
+  const bool stay = app.arguments().contains("--stay");
   BareWindow window;
   window.setWindowTitle("bare");
+  QFont font = window.font();
+  font.setPixelSize(12);
+  window.setFont(font);
+  auto* label = new QLabel("双击上方进入地图", &window);
+  label->setGeometry(10, 10, 300, 25);
   QRect area = QGuiApplication::primaryScreen()->geometry();
   window.setGeometry(0, 0, std::min(std::max(area.width() * 8 / 10, 800), area.width()),
                      std::min(std::max(area.height() * 6 / 10, 600), area.height()));
@@ -42,7 +51,7 @@ int main(int argc, char** argv) {
               .count();
       std::printf("ready %.1f ms\n", ms);
       std::fflush(stdout);
-      window.close();
+      if (!stay) window.close();
     });
   };
   window.show();

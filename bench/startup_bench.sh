@@ -1,92 +1,73 @@
 #!/usr/bin/env bash
-# Start-up of the game against a bare Qt window of the same size: the time from
-# process start until the window is shown and idle, and the whole run (start,
-# show, close), each the median of N runs. Then the game's CPU use while it
-# sits idle for a few seconds.
+# Start-up and memory of the game against a bare Qt window of the same size
+# that shows one label in the same font (bench/bare_window.cpp):
+#  1. main() to ready (window shown and idle; both print "ready <ms>"), in
+#     interleaved runs: bare, game, bare, game ... (min / median / max of each
+#     and of the ratio of each pair);
+#  2. resident memory (VmRSS) at rest, a few seconds after ready, in
+#     interleaved runs;
+#  3. the game's CPU at rest over a few seconds.
 #
 #   bash bench/startup_bench.sh [BUILD_DIR] [RUNS]
 #
-# Uses $DISPLAY when set, otherwise starts its own Xvfb, otherwise runs
-# offscreen. BUILD_DIR defaults to build/ (it needs tolvarn, tolvarn-cli and
-# bench/bare_window, built with TOLVARN_GUI=ON).
+# Uses $DISPLAY when set, otherwise starts its own Xvfb ($BENCH_DISPLAY, :77).
+# BUILD_DIR defaults to build/ (tolvarn, tolvarn-cli and bench/bare_window,
+# built with TOLVARN_GUI=ON).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 runs=${2:-15}
-game=$build/game/tolvarn
-cli=$build/game/tolvarn-cli
-bare=$build/bench/bare_window
-for f in "$game" "$cli" "$bare"; do
-  [[ -x $f ]] || { echo "missing $f: build with -DTOLVARN_GUI=ON first" >&2; exit 1; }
-done
+rest_seconds=${REST_SECONDS:-3}
+source "$here/bench/bench_lib.sh"
+need "$game" "$cli" "$bare"
+start_display
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-if [[ -z ${DISPLAY:-} ]]; then
-  if command -v Xvfb >/dev/null; then
-    Xvfb :77 -screen 0 1280x1024x24 >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=:77
-    sleep 1
-  else
-    export QT_QPA_PLATFORM=offscreen
-  fi
-fi
-export XDG_RUNTIME_DIR=$work/xdg
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-
-# A program folder with the shipped files and a save past the tutorial, so no
-# question waits for an answer.
-folder=$work/game
-mkdir -p "$folder"
-for f in 数据大全.edb 数据大全2.edb 数据种类1.edb Quellin.dll Quellin; do
-  [[ -f $build/game/$f ]] && cp "$build/game/$f" "$folder/"
-done
-{
-  printf '^'
-  for _ in 1 2 3 4 5 6 7 8 9; do printf '||||||||||||||\r\n'; done
-  printf '^'
-  for v in 0 100 0 3 '' 0 13 '' '' '' '' ''; do printf '%s\r\n' "$v"; done
-  printf '^'
-} > "$work/save.txt"
-"$cli" encode "$work/save.txt" "$folder/Tolvarn.edb" >/dev/null
+folder=$bench_work/game
+make_folder "$folder"
 # The first start unpacks the pictures; the runs measure a start as a player has it.
-timeout 30 "$game" --dir "$folder" --exit-when-ready >/dev/null 2>&1 || { echo "the game did not get ready (a message box waiting?)" >&2; exit 1; }
+timeout 30 "$game" --dir "$folder" --exit-when-ready >/dev/null 2>&1 ||
+  { echo "the game did not get ready (a message box waiting?)" >&2; exit 1; }
 
-median() { sort -n | awk '{a[NR]=$1} END {m=(NR+1)/2; print (NR%2) ? a[m] : (a[m-0.5]+a[m+0.5])/2}'; }
+ready_ms() { timeout 30 "$@" 2>/dev/null | awk '/^ready/ {print $2; exit}'; }
 
-measure() {  # prints "<ready ms> <whole run ms>" per run
-  local i
-  for ((i = 0; i < runs; ++i)); do
-    local t0 t1 out
-    t0=$(date +%s%N)
-    out=$(timeout 30 "$@" 2>/dev/null | grep -m1 '^ready' | awk '{print $2}')
-    t1=$(date +%s%N)
-    echo "$out $(( (t1 - t0) / 1000000 ))"
-  done
+# rss_at_rest COMMAND...: kB resident once the program has rested.
+rss_at_rest() {
+  "$@" >/dev/null 2>&1 &
+  local pid=$! rss
+  sleep "$rest_seconds"
+  rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  echo "$rss"
 }
 
-measure "$bare" > "$work/bare.txt"
-measure "$game" --dir "$folder" --exit-when-ready > "$work/game.txt"
+: > "$bench_work/ready"
+: > "$bench_work/rss"
+for ((i = 0; i < runs; ++i)); do
+  if ((i % 2 == 0)); then
+    b=$(ready_ms "$bare"); g=$(ready_ms "$game" --dir "$folder" --exit-when-ready)
+  else
+    g=$(ready_ms "$game" --dir "$folder" --exit-when-ready); b=$(ready_ms "$bare")
+  fi
+  echo "$g $b" >> "$bench_work/ready"
+done
+rss_runs=$(( (runs + 2) / 3 ))
+for ((i = 0; i < rss_runs; ++i)); do
+  b=$(rss_at_rest "$bare" --stay); g=$(rss_at_rest "$game" --dir "$folder")
+  echo "$g $b" >> "$bench_work/rss"
+done
 
-bare_ready=$(cut -d' ' -f1 "$work/bare.txt" | median)
-bare_total=$(cut -d' ' -f2 "$work/bare.txt" | median)
-game_ready=$(cut -d' ' -f1 "$work/game.txt" | median)
-game_total=$(cut -d' ' -f2 "$work/game.txt" | median)
-printf '%-14s %12s %12s\n' "" "ready (ms)" "whole (ms)"
-printf '%-14s %12s %12s\n' "bare window" "$bare_ready" "$bare_total"
-printf '%-14s %12s %12s\n' "tolvarn" "$game_ready" "$game_total"
-awk -v g="$game_ready" -v b="$bare_ready" -v G="$game_total" -v B="$bare_total" \
-  'BEGIN { printf "ratio          %12.2f %12.2f\n", g / b, G / B }'
+echo "start-up, main() to ready ($runs interleaved runs; <= 1.3x wanted)"
+cut -d' ' -f1 "$bench_work/ready" | print_spread "tolvarn" ms
+cut -d' ' -f2 "$bench_work/ready" | print_spread "bare one-label window" ms
+awk '$2 > 0 {print $1 / $2}' "$bench_work/ready" | print_spread "ratio" x
+echo "resident memory at rest, ${rest_seconds} s after start ($rss_runs interleaved runs; <= 1.2x wanted)"
+cut -d' ' -f1 "$bench_work/rss" | awk '{print $1 / 1024}' | print_spread "tolvarn" MiB
+cut -d' ' -f2 "$bench_work/rss" | awk '{print $1 / 1024}' | print_spread "bare one-label window" MiB
+awk '$2 > 0 {print $1 / $2}' "$bench_work/rss" | print_spread "ratio" x
 
-# Idle CPU: the game left alone for a few seconds after start-up.
+# CPU at rest: the game left alone for a few seconds after start-up.
 "$game" --dir "$folder" >/dev/null 2>&1 &
 pid=$!
 sleep 2
@@ -98,4 +79,4 @@ kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 hz=$(getconf CLK_TCK)
 awk -v t=$((after - before)) -v hz="$hz" \
-  'BEGIN { printf "idle CPU over 5 s: %d ticks (%.2f %% of one core)\n", t, 100 * t / hz / 5 }'
+  'BEGIN { printf "CPU at rest over 5 s: %d ticks (%.2f %% of one core; 0 wanted)\n", t, 100 * t / hz / 5 }'

@@ -1,7 +1,9 @@
 #include "persistence/cipher.h"
 
+#include <bit>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "persistence/gbk.h"
 
@@ -10,20 +12,7 @@ namespace {
 
 // The DES tables as published: each entry names the input bit (1 = most
 // significant) that lands in that output position.
-constexpr uint8_t kInitialPermutation[64] = {
-    58, 50, 42, 34, 26, 18, 10, 2, 60, 52, 44, 36, 28, 20, 12, 4,
-    62, 54, 46, 38, 30, 22, 14, 6, 64, 56, 48, 40, 32, 24, 16, 8,
-    57, 49, 41, 33, 25, 17, 9,  1, 59, 51, 43, 35, 27, 19, 11, 3,
-    61, 53, 45, 37, 29, 21, 13, 5, 63, 55, 47, 39, 31, 23, 15, 7};
-constexpr uint8_t kFinalPermutation[64] = {
-    40, 8, 48, 16, 56, 24, 64, 32, 39, 7, 47, 15, 55, 23, 63, 31,
-    38, 6, 46, 14, 54, 22, 62, 30, 37, 5, 45, 13, 53, 21, 61, 29,
-    36, 4, 44, 12, 52, 20, 60, 28, 35, 3, 43, 11, 51, 19, 59, 27,
-    34, 2, 42, 10, 50, 18, 58, 26, 33, 1, 41, 9,  49, 17, 57, 25};
-constexpr uint8_t kExpansion[48] = {
-    32, 1,  2,  3,  4,  5,  4,  5,  6,  7,  8,  9,  8,  9,  10, 11,
-    12, 13, 12, 13, 14, 15, 16, 17, 16, 17, 18, 19, 20, 21, 20, 21,
-    22, 23, 24, 25, 24, 25, 26, 27, 28, 29, 28, 29, 30, 31, 32, 1};
+// clang-format off
 constexpr uint8_t kRoundPermutation[32] = {16, 7, 20, 21, 29, 12, 28, 17, 1,  15, 23,
                                            26, 5, 18, 31, 10, 2,  8,  24, 14, 32, 27,
                                            3,  9, 19, 13, 30, 6,  22, 11, 4,  25};
@@ -69,111 +58,162 @@ constexpr uint8_t kSBoxes[8][64] = {
      1,  15, 13, 8, 10, 3,  7,  4,  12, 5,  6,  11, 0,  14, 9,  2,
      7,  11, 4,  1, 9,  12, 14, 2,  0,  6,  10, 13, 15, 3,  5,  8,
      2,  1,  14, 7, 4,  10, 8,  13, 15, 12, 9,  0,  3,  5,  6,  11}};
+// clang-format on
 
-uint64_t Permute(uint64_t in, const uint8_t* table, int out_bits, int in_bits) {
+constexpr uint64_t Permute(uint64_t in, const uint8_t* table, int out_bits, int in_bits) {
   uint64_t out = 0;
   for (int i = 0; i < out_bits; ++i) out = (out << 1) | ((in >> (in_bits - table[i])) & 1);
   return out;
 }
 
-// The permutations spelled out bit by bit are slow; since each is linear, the
-// result is the OR of one precomputed entry per input byte (and the S-boxes
-// are merged with the permutation that follows them).
-struct DesTables {
-  uint64_t initial[8][256];
-  uint64_t final[8][256];
-  uint64_t expansion[4][256];
-  uint32_t sbox_p[8][64];
+constexpr uint32_t RotateLeft(uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
 
-  DesTables() {
-    for (int b = 0; b < 8; ++b) {
-      for (int v = 0; v < 256; ++v) {
-        uint64_t in = static_cast<uint64_t>(v) << (56 - 8 * b);
-        initial[b][v] = Permute(in, kInitialPermutation, 64, 64);
-        final[b][v] = Permute(in, kFinalPermutation, 64, 64);
-      }
-    }
-    for (int b = 0; b < 4; ++b)
-      for (int v = 0; v < 256; ++v)
-        expansion[b][v] = Permute(static_cast<uint64_t>(v) << (24 - 8 * b), kExpansion, 48, 32);
+// The round function works on halves kept rotated left by one bit: then the
+// expansion's eight 6-bit groups are the low six bits of the four bytes of the
+// half (groups 2, 4, 6, 8) and of the half rotated right by four (groups 1, 3,
+// 5, 7), so the expansion costs one rotation. Each S-box is merged with the
+// permutation that follows it, in the same rotated form.
+struct SpTables {
+  uint32_t sp[8][64] = {};
+
+  constexpr SpTables() {
     for (int s = 0; s < 8; ++s) {
       for (int six = 0; six < 64; ++six) {
         int row = ((six >> 4) & 2) | (six & 1);
         int column = (six >> 1) & 0xF;
         uint64_t nibble = static_cast<uint64_t>(kSBoxes[s][row * 16 + column]) << (28 - 4 * s);
-        sbox_p[s][six] = static_cast<uint32_t>(Permute(nibble, kRoundPermutation, 32, 32));
+        sp[s][six] =
+            RotateLeft(static_cast<uint32_t>(Permute(nibble, kRoundPermutation, 32, 32)), 1);
       }
     }
   }
 };
 
-const DesTables& Tables() {
-  static const DesTables tables;
-  return tables;
-}
+// Built by the compiler, so no file can be enciphered before they exist.
+constexpr SpTables kSp;
 
-uint64_t Lookup64(const uint64_t (*table)[256], uint64_t x) {
-  uint64_t out = 0;
-  for (int b = 0; b < 8; ++b) out |= table[b][(x >> (56 - 8 * b)) & 0xFF];
-  return out;
-}
+// Sixteen rounds, each two words of subkey: groups 1, 3, 5, 7 and groups 2,
+// 4, 6, 8, one group in the low six bits of each byte.
+using Schedule = std::array<uint32_t, 32>;
 
-using Schedule = std::array<uint64_t, 16>;
+struct KeySchedules {
+  Schedule encrypt, decrypt;
+};
 
-Schedule MakeSchedule(const DesKey& key) {
+KeySchedules MakeSchedules(const DesKey& key) {
   uint64_t key64 = 0;
   for (uint8_t byte : key) key64 = (key64 << 8) | byte;
   uint64_t halves = Permute(key64, kKeyChoice1, 56, 64);
   uint32_t c = static_cast<uint32_t>(halves >> 28) & 0x0FFFFFFF;
   uint32_t d = static_cast<uint32_t>(halves) & 0x0FFFFFFF;
-  Schedule schedule;
+  KeySchedules k;
   for (int round = 0; round < 16; ++round) {
     int shift = kKeyShifts[round];
     c = ((c << shift) | (c >> (28 - shift))) & 0x0FFFFFFF;
     d = ((d << shift) | (d >> (28 - shift))) & 0x0FFFFFFF;
-    schedule[round] = Permute((static_cast<uint64_t>(c) << 28) | d, kKeyChoice2, 48, 56);
+    uint64_t subkey = Permute((static_cast<uint64_t>(c) << 28) | d, kKeyChoice2, 48, 56);
+    uint32_t odd = 0, even = 0;
+    for (int g = 0; g < 8; ++g) {
+      uint32_t six = static_cast<uint32_t>(subkey >> (42 - 6 * g)) & 0x3F;
+      uint32_t& word = g % 2 == 0 ? odd : even;
+      word |= six << (24 - 8 * (g / 2));
+    }
+    k.encrypt[2 * round] = odd;
+    k.encrypt[2 * round + 1] = even;
+    k.decrypt[2 * (15 - round)] = odd;
+    k.decrypt[2 * (15 - round) + 1] = even;
   }
-  return schedule;
+  return k;
 }
 
-uint32_t RoundFunction(const DesTables& t, uint32_t r, uint64_t subkey) {
-  uint64_t x = t.expansion[0][r >> 24] | t.expansion[1][(r >> 16) & 0xFF] |
-               t.expansion[2][(r >> 8) & 0xFF] | t.expansion[3][r & 0xFF];
-  x ^= subkey;
-  uint32_t out = 0;
-  for (int s = 0; s < 8; ++s) out |= t.sbox_p[s][(x >> (42 - 6 * s)) & 0x3F];
-  return out;
+// One swap step of the initial and final permutations: exchanges the bits of
+// `a` selected by mask << n with the bits of `b` selected by mask.
+inline void SwapBits(uint32_t& a, uint32_t& b, int n, uint32_t mask) {
+  uint32_t t = ((a >> n) ^ b) & mask;
+  b ^= t;
+  a ^= t << n;
 }
 
-uint64_t Crypt(uint64_t block, const Schedule& schedule, bool decrypt) {
-  const DesTables& t = Tables();
-  uint64_t x = Lookup64(t.initial, block);
-  uint32_t left = static_cast<uint32_t>(x >> 32);
-  uint32_t right = static_cast<uint32_t>(x);
-  for (int round = 0; round < 16; ++round) {
-    uint64_t subkey = schedule[decrypt ? 15 - round : round];
-    uint32_t next = left ^ RoundFunction(t, right, subkey);
-    left = right;
-    right = next;
+inline uint32_t F(uint32_t r, const uint32_t* k) {
+  uint32_t w = RotateLeft(r, 28) ^ k[0];
+  uint32_t f = kSp.sp[6][w & 0x3F] | kSp.sp[4][(w >> 8) & 0x3F] | kSp.sp[2][(w >> 16) & 0x3F] |
+               kSp.sp[0][(w >> 24) & 0x3F];
+  w = r ^ k[1];
+  return f | kSp.sp[7][w & 0x3F] | kSp.sp[5][(w >> 8) & 0x3F] | kSp.sp[3][(w >> 16) & 0x3F] |
+         kSp.sp[1][(w >> 24) & 0x3F];
+}
+
+uint64_t Crypt(uint64_t block, const Schedule& k) {
+  uint32_t left = static_cast<uint32_t>(block >> 32);
+  uint32_t right = static_cast<uint32_t>(block);
+  // The initial permutation in five swap steps, leaving both halves rotated
+  // left by one bit.
+  SwapBits(left, right, 4, 0x0F0F0F0F);
+  SwapBits(left, right, 16, 0x0000FFFF);
+  SwapBits(right, left, 2, 0x33333333);
+  SwapBits(right, left, 8, 0x00FF00FF);
+  right = RotateLeft(right, 1);
+  uint32_t t = (left ^ right) & 0xAAAAAAAA;
+  left ^= t;
+  right ^= t;
+  left = RotateLeft(left, 1);
+
+  for (int round = 0; round < 16; round += 2) {
+    left ^= F(right, &k[2 * round]);
+    right ^= F(left, &k[2 * round + 2]);
   }
-  return Lookup64(t.final, (static_cast<uint64_t>(right) << 32) | left);
+
+  // The final permutation is the initial one undone: its steps backwards, on
+  // the halves swapped as the last round leaves them.
+  std::swap(left, right);
+  left = RotateLeft(left, 31);
+  t = (left ^ right) & 0xAAAAAAAA;
+  left ^= t;
+  right ^= t;
+  right = RotateLeft(right, 31);
+  SwapBits(right, left, 8, 0x00FF00FF);
+  SwapBits(right, left, 2, 0x33333333);
+  SwapBits(left, right, 16, 0x0000FFFF);
+  SwapBits(left, right, 4, 0x0F0F0F0F);
+  return (static_cast<uint64_t>(left) << 32) | right;
 }
 
-uint64_t LoadBigEndian(const char* p) {
-  uint64_t v = 0;
-  for (int i = 0; i < 8; ++i) v = (v << 8) | static_cast<unsigned char>(p[i]);
+inline uint64_t LoadBigEndian(const char* p) {
+  uint64_t v;
+  std::memcpy(&v, p, 8);
+  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
   return v;
 }
 
-void StoreBigEndian(uint64_t v, char* p) {
-  for (int i = 7; i >= 0; --i) {
-    p[i] = static_cast<char>(v & 0xFF);
-    v >>= 8;
-  }
+inline void StoreBigEndian(uint64_t v, char* p) {
+  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+  std::memcpy(p, &v, 8);
 }
 
-Schedule GameSchedule(std::string_view key_text) {
-  return MakeSchedule(ReverseKeyBits(FoldedKey(key_text)));
+void CryptBlocks(const char* in, char* out, std::size_t length, const Schedule& k) {
+  for (std::size_t at = 0; at < length; at += 8)
+    StoreBigEndian(Crypt(LoadBigEndian(in + at), k), out + at);
+}
+
+// The game enciphers with a handful of key texts (the save's, the data
+// files'), so each thread keeps the schedules of the last few it used rather
+// than folding and scheduling the key again for every file.
+const KeySchedules& GameSchedules(std::string_view key_text) {
+  struct Entry {
+    std::string key_text;
+    KeySchedules schedules;
+    bool used = false;
+  };
+  thread_local std::array<Entry, 4> cache;
+  thread_local std::size_t next = 0;
+  for (const Entry& e : cache)
+    if (e.used && e.key_text == key_text) return e.schedules;
+  Entry& e = cache[next];
+  next = (next + 1) % cache.size();
+  e.key_text = std::string(key_text);
+  e.schedules = MakeSchedules(ReverseKeyBits(FoldedKey(key_text)));
+  e.used = true;
+  return e.schedules;
 }
 
 }  // namespace
@@ -189,11 +229,11 @@ DesKey FoldedKey(std::string_view key_text) {
 }
 
 uint64_t DesEncryptBlock(uint64_t block, const DesKey& standard_key) {
-  return Crypt(block, MakeSchedule(standard_key), false);
+  return Crypt(block, MakeSchedules(standard_key).encrypt);
 }
 
 uint64_t DesDecryptBlock(uint64_t block, const DesKey& standard_key) {
-  return Crypt(block, MakeSchedule(standard_key), true);
+  return Crypt(block, MakeSchedules(standard_key).decrypt);
 }
 
 DesKey ReverseKeyBits(const DesKey& key) {
@@ -216,23 +256,21 @@ std::string EncryptBytes(std::string_view plain, std::string_view key_text) {
   std::string frame(frame_size, '\0');
   for (int i = 0; i < 4; ++i) frame[i] = static_cast<char>((n >> (8 * i)) & 0xFF);
   if (n) std::memcpy(frame.data() + 4, plain.data(), n);
-  const Schedule schedule = GameSchedule(key_text);
-  for (std::size_t at = 0; at < frame_size; at += 8)
-    StoreBigEndian(Crypt(LoadBigEndian(frame.data() + at), schedule, false), frame.data() + at);
+  CryptBlocks(frame.data(), frame.data(), frame_size, GameSchedules(key_text).encrypt);
   return frame;
 }
 
 std::string DecryptBytes(std::string_view cipher, std::string_view key_text) {
   const std::size_t length = cipher.size();
   if (length == 0 || length % 8 != 0) return std::string();
-  std::string frame(cipher);
-  const Schedule schedule = GameSchedule(key_text);
-  for (std::size_t at = 0; at < length; at += 8)
-    StoreBigEndian(Crypt(LoadBigEndian(frame.data() + at), schedule, true), frame.data() + at);
+  std::string frame(length, '\0');
+  CryptBlocks(cipher.data(), frame.data(), length, GameSchedules(key_text).decrypt);
   uint64_t n = 0;
   for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(frame[i]);
   if (n == 0 || n > length - 4 || length >= n + 12) return std::string();
-  return frame.substr(4, n);
+  frame.erase(0, 4);
+  frame.resize(n);
+  return frame;
 }
 
 }  // namespace tolvarn

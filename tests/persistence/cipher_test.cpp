@@ -110,11 +110,10 @@ TEST(Cipher, AcceptsOnlyFramesWhoseLengthFits) {
     bool accepted;
   };
   const Case cases[] = {
-      {4, 8, true},      {1, 8, true},     {0, 8, false},  // nothing stored
-      {5, 8, false},                                        // longer than the frame
-      {12, 16, true},    {5, 16, true},    {4, 16, false},  // too much padding
-      {20, 24, true},    {13, 24, true},   {12, 24, false},
-      {0xFFFFFFFF, 8, false},
+      {4, 8, true},   {1, 8, true},   {0, 8, false},   // nothing stored
+      {5, 8, false},                                   // longer than the frame
+      {12, 16, true}, {5, 16, true},  {4, 16, false},  // too much padding
+      {20, 24, true}, {13, 24, true}, {12, 24, false}, {0xFFFFFFFF, 8, false},
   };
   for (const Case& c : cases) {
     std::string plain = DecryptBytes(ForgedFrame(c.n, c.length), kDefaultSaveKeyText);
@@ -142,6 +141,29 @@ TEST(Cipher, RoundTripsArbitraryBytes) {
   EXPECT_EQ(cipher.size() % 8, 0u);
   EXPECT_NE(cipher.substr(8, 64), bytes.substr(4, 64));
   EXPECT_EQ(DecryptBytes(cipher, "k"), bytes);
+}
+
+TEST(Cipher, KeepsTheScheduleOfEachKeyTextApart) {
+  // More key texts than the schedule cache holds, in turns: every file is
+  // enciphered with its own key, block by block as the standard cipher does.
+  const std::string keys[] = {"佣兵", "k", "数据", "别的", "ABCDEFGHA", "", "k2"};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const std::string& key : keys) {
+      std::string plain = "text of " + key + " in pass " + std::to_string(pass);
+      std::string cipher = EncryptBytes(plain, key);
+      const DesKey standard = ReverseKeyBits(FoldedKey(key));
+      uint64_t first = 0;
+      for (int i = 0; i < 8; ++i) first = (first << 8) | static_cast<unsigned char>(cipher[i]);
+      EXPECT_EQ(DesDecryptBlock(first, standard) >> 32, static_cast<uint64_t>(plain.size()) << 24)
+          << key;
+      EXPECT_EQ(DecryptBytes(cipher, key), plain) << key;
+      for (const std::string& other : keys) {
+        if (FoldedKey(other) != FoldedKey(key)) {
+          EXPECT_EQ(DecryptBytes(cipher, other), "") << key << " read with " << other;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Instructions per battle action of the engine: `tolvarn-cli fight` runs under
+# valgrind's callgrind at locations 1, 25 and 50, the whole run's instruction
+# count divided by the actions the run reports. Also shown: the same with the
+# instructions of a run of no battles (loading the folder) taken off first,
+# which is the engine alone.
+#
+#   bash bench/engine_instructions.sh [BUILD_DIR] [BATTLES] [SEED]
+#
+# The team: five members of the first five classes, level location + 2,
+# growth 3 throughout, on the front, middle and back lines. Needs valgrind.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$here/build}
+battles=${2:-20}
+seed=${3:-7}
+source "$here/bench/bench_lib.sh"
+need "$cli"
+command -v valgrind >/dev/null || { echo "valgrind is needed" >&2; exit 1; }
+
+# instructions LOCATION BATTLES FOLDER: prints "<instructions> <actions>".
+instructions() {
+  local out=$bench_work/cg.out
+  valgrind --tool=callgrind --callgrind-out-file="$out" --dump-instr=no \
+    "$cli" fight --dir "$3" --location "$1" --battles "$2" --seed "$seed" \
+    > "$bench_work/fight.txt" 2>/dev/null
+  local ir actions
+  ir=$(awk '/^summary:/ {print $2; exit} /^totals:/ {t = $2} END {if (t) print t}' "$out" | head -n1)
+  actions=$(sed -n 's/^battle .* actions=\([0-9]*\).*/\1/p' "$bench_work/fight.txt" |
+    awk '{n += $1} END {print n + 0}')
+  echo "$ir $actions"
+}
+
+echo "engine instructions per battle action (callgrind; $battles battles a location, seed $seed; <= 10 k wanted)"
+printf '  %-9s %8s %16s %16s %18s\n' location actions "whole run" "whole/action" "(run-load)/action"
+for location in 1 25 50; do
+  folder=$bench_work/game$location
+  make_folder "$folder" $((location + 2))
+  read -r ir actions < <(instructions "$location" "$battles" "$folder")
+  read -r load _ < <(instructions "$location" 0 "$folder")
+  awk -v l="$location" -v ir="$ir" -v a="$actions" -v load="$load" 'BEGIN {
+    if (a == 0) { printf "  %-9s no actions\n", l; exit }
+    printf "  %-9s %8d %16d %16.0f %18.0f\n", l, a, ir, ir / a, (ir - load) / a }'
+done

@@ -1,0 +1,76 @@
+#include "family/marry_action.h"
+
+#include <algorithm>
+
+#include "family/marriage.h"
+#include "model/stats.h"
+#include "model/tables.h"
+#include "world/characters.h"
+
+namespace tolvarn {
+namespace {
+
+std::vector<std::string> RowOf(const Table& table, int row) {
+  if (row < 0 || row >= table.RowCount()) return {};
+  return table.Row(row);
+}
+
+}  // namespace
+
+MarryAndBreed::MarryAndBreed(const Game& game, int row_a, int row_b)
+    : row_a_(row_a),
+      row_b_(row_b),
+      parent_a_(RowOf(game.roster, row_a)),
+      parent_b_(RowOf(game.roster, row_b)) {}
+
+std::optional<Verdict> MarryAndBreed::Refusal(const Game& game) const {
+  if (std::optional<std::string_view> refusal = MarriageRefusal(game, row_a_, row_b_))
+    return Verdict::Refuse(std::string(*refusal));
+  // Someone else changed the roster since the selection was made.
+  if (RowOf(game.roster, row_a_) != parent_a_ || RowOf(game.roster, row_b_) != parent_b_)
+    return Verdict::Refuse();
+  return std::nullopt;
+}
+
+Verdict MarryAndBreed::Check(const Game& game) {
+  if (std::optional<Verdict> refusal = Refusal(game)) return *refusal;
+  if (!agreed_) return Verdict::Ask(MarriageQuestion(PlanChild(game.roster, row_a_, row_b_)));
+  if (!*agreed_) return Verdict::Refuse();
+  // Agreed: the child must have a name, so an empty or cancelled input asks again.
+  if (!name_) return Verdict::AskText(std::string(kNamePrompt));
+  if (!IsLegalName(game, *name_)) {
+    name_.reset();
+    return Verdict::Inform(std::string(kIllegalNameMessage));
+  }
+  return Verdict::Go();
+}
+
+void MarryAndBreed::Answer(bool yes) { agreed_ = yes; }
+
+void MarryAndBreed::AnswerText(std::optional<std::string> text) {
+  name_.reset();
+  if (!text || text->empty()) return;
+  name_ = std::move(text);
+}
+
+Outcome MarryAndBreed::Apply(Game& game) {
+  if (Refusal(game) || !agreed_ || !*agreed_ || !name_ || !IsLegalName(game, *name_))
+    return Outcome::Unchanged();
+  const ChildPlan plan = PlanChild(game.roster, row_a_, row_b_);
+  // The later row first, so the earlier one keeps its index.
+  game.roster.DeleteRow(std::max(row_a_, row_b_));
+  game.roster.DeleteRow(std::min(row_a_, row_b_));
+  const int child = game.roster.AppendRow();
+  SetCell(game.roster, child, "名称", *name_);
+  SetCell(game.roster, child, "等级", "1");
+  SetCell(game.roster, child, "职业", plan.child_class);
+  SetCell(game.roster, child, "性别", plan.sex);
+  SetCell(game.roster, child, "能力值", plan.abilities);
+  SetCell(game.roster, child, "技能等级", std::string(kFreshSkillLevels));
+  SetCell(game.roster, child, "经验", "0");
+  RefreshBaseStatsRow(game.classes, game.roster, child);
+  child_row_ = child;
+  return Outcome::Changed();
+}
+
+}  // namespace tolvarn
