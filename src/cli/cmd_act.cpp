@@ -58,6 +58,8 @@ bool ActDialogs::Ask(const std::string& text) {
 
 std::optional<std::string> ActDialogs::AskText(const std::string& prompt, const std::string&) {
   if (inputs_.empty()) {
+    // Nobody is left to answer: an action that would ask again stops here.
+    abandoned_ = true;
     err_ << prompt << " (cancelled)\n";
     return std::nullopt;
   }
@@ -70,7 +72,7 @@ std::optional<std::string> ActDialogs::AskText(const std::string& prompt, const 
 std::vector<ActVerb> AllActVerbs() {
   std::vector<ActVerb> verbs = EquipmentActVerbs();
   for (ActVerb& verb : EconomyActVerbs()) verbs.push_back(std::move(verb));
-  // The family table joins here: FamilyActVerbs().
+  for (ActVerb& verb : FamilyActVerbs()) verbs.push_back(std::move(verb));
   return verbs;
 }
 

@@ -29,8 +29,10 @@ class ActDialogs : public Dialogs {
   bool Ask(const std::string& text) override;
   std::optional<std::string> AskText(const std::string& prompt,
                                      const std::string& initial) override;
+  bool Abandoned() const override { return abandoned_; }
 
  private:
+  bool abandoned_ = false;
   std::ostream& err_;
   bool yes_;
   std::deque<std::string> inputs_;

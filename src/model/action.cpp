@@ -6,7 +6,7 @@ Outcome Perform(Game& game, Dialogs& dialogs, Action& action) {
   // A check that keeps asking for ever is a programmer error; stop it rather
   // than hang the window.
   constexpr int kMaxRounds = 1000;
-  for (int round = 0; round < kMaxRounds; ++round) {
+  for (int round = 0; round < kMaxRounds && !dialogs.Abandoned(); ++round) {
     Verdict v = action.Check(game);
     switch (v.kind) {
       case Verdict::Kind::kGo: {

@@ -17,6 +17,9 @@ class Dialogs {
   // nullopt when the player cancels.
   virtual std::optional<std::string> AskText(const std::string& prompt,
                                              const std::string& initial) = 0;
+  // True once the answers have run out for good (a script's inputs are used
+  // up): an action that would keep asking stops instead.
+  virtual bool Abandoned() const { return false; }
 };
 
 // Answers nothing and shows nothing: every question is "no", every input cancelled.

@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "cli/act.h"
+#include "cli/cmd_act.h"
+#include "world/characters.h"
 #include "family/marriage.h"
 #include "model/tables.h"
 
@@ -45,6 +47,20 @@ TEST_F(ActMarryTest, TheRightLineCountsOnlyTheOtherSex) {
   EXPECT_EQ(Cell(game_.roster, 0, "名称"), "甲");
   EXPECT_EQ(Cell(game_.roster, 1, "名称"), "乙");
   EXPECT_EQ(Cell(game_.roster, 2, "名称"), "小丙");
+}
+
+TEST_F(ActMarryTest, ANameThatCannotBeCancelledStopsWhenTheInputsRunOut) {
+  std::ostringstream err;
+  ActDialogs dialogs(err, true, {});
+  std::vector<std::string> args{"1", "1"};
+  ActContext context{game_, dialogs, args, err};
+  std::optional<Outcome> outcome = FamilyActVerbs()[0].run(context);
+  ASSERT_TRUE(outcome);
+  EXPECT_FALSE(outcome->changed);
+  EXPECT_EQ(game_.roster.RowCount(), 4);
+  // The prompt is shown once, not again and again.
+  const std::string text = err.str();
+  EXPECT_EQ(text.find(kNamePrompt), text.rfind(kNamePrompt)) << text;
 }
 
 TEST_F(ActMarryTest, ALinePastItsListIsNoSelection) {

@@ -214,7 +214,9 @@ TEST(ActDialogs, AnswersFromTheCommandLineAndShowsEveryText) {
   EXPECT_TRUE(dialogs.Ask("确定?"));
   EXPECT_EQ(dialogs.AskText("名称?", "默认"), std::optional<std::string>("小明"));
   EXPECT_EQ(dialogs.AskText("名称?", "默认"), std::optional<std::string>(""));
+  EXPECT_FALSE(dialogs.Abandoned());
   EXPECT_EQ(dialogs.AskText("名称?", "默认"), std::nullopt);
+  EXPECT_TRUE(dialogs.Abandoned());
   EXPECT_EQ(err.str(), "强化成功！\n确定? (yes)\n名称? (小明)\n名称? ()\n名称? (cancelled)\n");
   std::ostringstream no_err;
   ActDialogs no(no_err, false, {});
