@@ -4,7 +4,11 @@
 # at a time, saving after every battle. A won location opens the next one; a
 # lost battle sends the team back one location for a few battles before it
 # tries again. Skill points are spent as soon as they come (see pick below).
-# No items are worn, so the figures are what the team can do bare-handed.
+# By default no items are worn, so the figures are what the team can do
+# bare-handed. With --items, dropped items are kept (自动拾取装备 ticked), and
+# after every battle the team wears the best of them, enhancing them while it
+# has diamonds above the reserve (--reserve, 20 by default), through
+# tolvarn-cli act; tools/playthrough_gear.awk says how it chooses.
 #
 # Then every boss is fought again by the team as it first arrived there, and by
 # the same team made some levels lower and higher (its skill points spent anew
@@ -12,6 +16,7 @@
 #
 # usage: tools/playthrough.sh [--cli PATH] [--data DIR] [--seed S] [--team "C1 C2 C3 C4 C5"]
 #                             [--grind N] [--max-battles N] [--boss-battles N] [--keep DIR]
+#                             [--items] [--reserve N]
 #        tools/playthrough.sh [--cli PATH] [--data DIR] [--seed S] --lone N
 #
 # --lone N plays no game: each of the tavern's eight recruits, fresh and alone
@@ -35,6 +40,8 @@ boss_battles=30
 offsets="-8 -4 0 4 8"
 keep=""
 lone=0
+items=0
+reserve=20
 
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -47,7 +54,9 @@ while [ $# -gt 0 ]; do
     --boss-battles) boss_battles=$2; shift 2 ;;
     --keep) keep=$2; shift 2 ;;
     --lone) lone=$2; shift 2 ;;
-    *) sed -n '2,24p' "$0" >&2; exit 1 ;;
+    --items) items=1; shift ;;
+    --reserve) reserve=$2; shift 2 ;;
+    *) sed -n '2,29p' "$0" >&2; exit 1 ;;
   esac
 done
 
@@ -206,20 +215,111 @@ team_levels() {
     END { print out }'
 }
 
+# ---- items: the team wears the best of what it picked up --------------------------
+# Only reserve characters change equipment, so the team steps into the reserve
+# list for it (as the player withdraws it) and back to its positions after.
+# move_team SAVE MAP out|in: "out" appends the team members to the reserve list
+# and writes their "position reserve-line" pairs into MAP; "in" puts them back.
+move_team() {
+  "$cli" decode "$1" > "$work/save.txt"
+  local pairs=""
+  [ "$3" = in ] && pairs=$(tr '\n' ' ' < "$2")
+  awk -v map="$2" -v way="$3" -v pairs="$pairs" '
+    BEGIN { RS = "\r\n"; block = 1; empty = "||||||||||||||" }
+    {
+      line = $0
+      while (substr(line, 1, 1) == "^") { block++; line = substr(line, 2) }
+      if (block == 1 && line != "") roster[++rows] = line
+      if (block == 2) team[++places] = line
+      if (block == 3) counter[++counters] = line
+      if (block == 4 && line != "") item[++items] = line
+    }
+    END {
+      if (way == "out") {
+        for (p = 1; p <= places; p++) {
+          if (split(team[p], f, "|") < 7 || f[3] == "") continue
+          roster[++rows] = team[p]
+          team[p] = empty
+          print p, rows > map
+        }
+      } else {
+        n = split(pairs, v, " ")
+        for (k = 1; k < n; k += 2) {
+          team[v[k]] = roster[v[k + 1]]
+          gone[v[k + 1]] = 1
+        }
+      }
+      for (r = 1; r <= rows; r++) if (!(r in gone)) printf "%s\r\n", roster[r]
+      printf "^"
+      for (p = 1; p <= places; p++) printf "%s\r\n", team[p]
+      printf "^"
+      for (c = 1; c <= counters; c++) printf "%s\r\n", counter[c]
+      printf "^"
+      for (i = 1; i <= items; i++) printf "%s\r\n", item[i]
+    }' "$work/save.txt" > "$work/moved.txt"
+  "$cli" encode "$work/moved.txt" "$1" > /dev/null
+}
+
+# After a battle: while tools/playthrough_gear.awk names a step, does it.
+gear_up() {
+  local save="$game/Tolvarn.edb" members step steps=0
+  # nothing to do with an empty item list
+  "$cli" decode "$save" | awk 'BEGIN { RS = "\r\n"; block = 1 }
+    { line = $0; while (substr(line, 1, 1) == "^") { block++; line = substr(line, 2) } }
+    block == 4 && line != "" { found = 1 }
+    END { exit !found }' || return 0
+  : > "$work/map.txt"
+  move_team "$save" "$work/map.txt" out
+  members=$(cut -d' ' -f2 "$work/map.txt" | tr '\n' ' ')
+  while step=$("$cli" decode "$save" |
+      awk -v members="$members" -v reserve="$reserve" -f "$here/tools/playthrough_gear.awk") &&
+      [ -n "$step" ]; do
+    echo "$step" >> "$work/steps.txt"
+    # shellcheck disable=SC2086 # the step is an action and its arguments
+    "$cli" act --dir "$game" --yes $step 2>> "$work/act.txt" > /dev/null
+    steps=$((steps + 1))
+    if [ "$steps" -ge 1000 ]; then echo "gear_up: no end after 1000 steps" >&2; exit 1; fi
+  done
+  move_team "$save" "$work/map.txt" in
+}
+
+# What the team wears: "N items, +E enhancement" (E the sum of 强化 levels).
+team_gear() {
+  "$cli" decode "$1" | awk 'BEGIN { RS = "\r\n"; block = 1 }
+    { line = $0; while (substr(line, 1, 1) == "^") { block++; line = substr(line, 2) }
+      n = split(line, f, "|")
+      if (block == 2 && n >= 15 && f[3] != "")
+        for (k = 8; k <= 15; k++) if (split(f[k], g, ",") > 10) { worn++; plus += g[17] } }
+    END { printf "%d items, +%d enhancement\n", worn, plus }'
+}
+
 # ---- the play-through ------------------------------------------------------------
 battles=0
 frontier=1
 losses_here=0
+pickup=()
+[ "$items" -eq 1 ] && pickup=(--pickup)
+: > "$work/steps.txt"
+: > "$work/act.txt"
+drops=0
 fight() {  # location count -> sets $last (the last battle line) and $won_count
   local out
-  out=$("$cli" fight --dir "$game" --location "$1" --battles "$2" --seed $((seed + battles)) --save)
+  out=$("$cli" fight --dir "$game" --location "$1" --battles "$2" --seed $((seed + battles)) \
+    "${pickup[@]}" --save)
   battles=$((battles + $2))
   last=$(printf '%s\n' "$out" | grep '^battle ' | tail -n 1)
   won_count=$(printf '%s\n' "$out" | grep -c '^battle [0-9]*: won' || true)
+  if [ "$items" -eq 1 ]; then
+    drops=$((drops + $(printf '%s\n' "$out" | grep -c '^battle .* drop=[^-]' || true)))
+    gear_up
+  fi
 }
 field() { printf '%s\n' "$last" | tr ' ' '\n' | sed -n "s/^$1=//p"; }
 
 echo "team: $team (seed $seed, $grind battles back after a loss)"
+if [ "$items" -eq 1 ]; then
+  echo "items: picked up and worn, enhanced above a reserve of $reserve diamonds"
+fi
 cp "$game/Tolvarn.edb" "$snapshots/1.edb"
 : > "$work/bosses.txt"
 while [ "$frontier" -le 50 ] && [ "$battles" -lt "$max_battles" ]; do
@@ -229,7 +329,9 @@ while [ "$frontier" -le 50 ] && [ "$battles" -lt "$max_battles" ]; do
     printf 'location %2d won   battle %5d  after %3d losses  levels %s\n' \
       "$frontier" "$battles" "$losses_here" "$(field levels | tr -d '+')"
     if [ $((frontier % 10)) -eq 0 ]; then
-      echo "boss $frontier: $losses_here losses, won at levels $(field levels | tr -d '+')" \
+      gear=""
+      [ "$items" -eq 1 ] && gear=", wearing $(team_gear "$game/Tolvarn.edb")"
+      echo "boss $frontier: $losses_here losses, won at levels $(field levels | tr -d '+')$gear" \
         >> "$work/bosses.txt"
     fi
     frontier=$((frontier + 1))
@@ -250,6 +352,16 @@ else
   echo "play-through: stopped at location $frontier after $battles battles"
 fi
 cat "$work/bosses.txt"
+if [ "$items" -eq 1 ]; then
+  echo "items: $drops dropped, $(grep -c '^equip ' "$work/steps.txt" || true) put on," \
+    "$(grep -c '^discard ' "$work/steps.txt" || true) thrown away;" \
+    "enhancement $(grep -c '强化成功' "$work/act.txt" || true) successes in" \
+    "$(grep -c '^enhance ' "$work/steps.txt" || true) attempts;" \
+    "the team wears $(team_gear "$game/Tolvarn.edb");" \
+    "$("$cli" decode "$game/Tolvarn.edb" | awk 'BEGIN { RS = "\r\n"; block = 1 }
+      { line = $0; while (substr(line, 1, 1) == "^") { block++; line = substr(line, 2) } }
+      block == 3 && ++n == 2 { print line }') diamonds left"
+fi
 
 # ---- the bosses against the arriving team, levels moved ---------------------------
 echo
