@@ -125,10 +125,7 @@ void WindowTest::AcceptedTutorialHoldsTheTavernAndPointsAtTheNextControl() {
   recruits->setCurrentRow(0);
   QTRY_COMPARE(balloon->text(), QString("请点击雇佣按钮"));
   // A save holding the stage lets the stage move on: once past it, the tutorial ends.
-  {
-    std::lock_guard lock(s.game.mutex);
-    SetInfoInt(s.game.info, kInfoTutorial, 3);
-  }
+  SetInfoInt(s.game.info, kInfoTutorial, 3);
   QTRY_VERIFY(Contains(s.dialogs.informed, "新手教程到此结束!"));
   QVERIFY(!balloon->isVisible());
 }
@@ -247,9 +244,9 @@ void WindowTest::ManualSaveWritesBothFiles() {
   TestFolder folder;
   Session s(folder.path());
   QVERIFY(s.window->Start());
-  s.window->Operate([](Game& g, Dialogs&) { SetInfoInt(g.info, kInfoDiamonds, 42); });
+  SetInfoInt(s.game.info, kInfoDiamonds, 42);
   QTest::mouseClick(Find<QPushButton>(s, "保存"), Qt::LeftButton);
-  s.window->JoinSaveThreads();
+  QVERIFY(s.window->WaitForSaves());
   for (std::string_view name : {kSaveFile, kManualSaveFile}) {
     std::unique_ptr<Game> saved = folder.ReadSave(name);
     QVERIFY2(saved, std::string(name).c_str());
@@ -264,7 +261,7 @@ void WindowTest::ClosingWritesTheSave() {
     Session s(folder.path());
     QVERIFY(s.window->Start());
     QVERIFY(!folder.Exists(kSaveFile));
-    s.window->Operate([](Game& g, Dialogs&) { SetInfoInt(g.info, kInfoAutoBattles, 555); });
+    SetInfoInt(s.game.info, kInfoAutoBattles, 555);
     s.window->close();
     QVERIFY(folder.Exists(kSaveFile));
   }
@@ -336,7 +333,7 @@ void WindowTest::PrivilegedModeShowsTheTablesLive() {
   auto* info = Find<QTableView>(s, "综合信息");
   QCOMPARE(info->model()->rowCount(), 12);
   QCOMPARE(info->model()->index(1, 1).data().toString(), QString("0"));
-  s.window->Operate([](Game& g, Dialogs&) { SetInfoInt(g.info, kInfoDiamonds, 31); });
+  SetInfoInt(s.game.info, kInfoDiamonds, 31);
   QTRY_COMPARE(info->model()->index(1, 1).data().toString(), QString("31"));
   auto* classes = Find<QTableView>(s, "数据一");
   QVERIFY(classes->model()->rowCount() > 10);

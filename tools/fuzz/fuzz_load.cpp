@@ -33,12 +33,12 @@ void FuzzLoad(std::string_view text) {
   LoadGame(game, text);
   Check(game.battlefield.RowCount() == kBattlefieldRows);
   Check(game.info.RowCount() == kInfoRows);
-  const std::string saved = BuildSaveText(TakeSnapshot(game));
+  const std::string saved = BuildSaveText(game);
   Check(Split(saved, "^").size() == 4);
   Game again;
   AddClasses(again);
   LoadGame(again, saved);
-  Check(BuildSaveText(TakeSnapshot(again)) == saved);
+  Check(BuildSaveText(again) == saved);
 }
 
 }  // namespace
@@ -59,8 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(settings.boss_key_index >= -1 && settings.boss_key_index < 26);
   Table skills = MakeSkillTable();
   AppendDataRows(text, skills);
-  for (int r = 0; r < skills.RowCount(); ++r)
-    Check(skills.Row(r).size() == kSkillColumns.size());
+  for (int r = 0; r < skills.RowCount(); ++r) Check(skills.Row(r).size() == kSkillColumns.size());
 
   // The cipher and GBK round trips.
   if (size > 0) {
