@@ -36,6 +36,7 @@ struct BuiltSave {
   std::filesystem::path path;  // where it goes
   std::string bytes;           // enciphered
   std::string failure;         // why it could not be built; "" when built
+  bool asked = false;          // the player asked for it (the window answers every one)
 };
 // Builds the save of a mode from the tables: the text, GBK, the cipher. An
 // unknown mode or an unstorable text gives failure.

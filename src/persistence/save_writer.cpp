@@ -89,6 +89,7 @@ void SaveWriter::Submit(BuiltSave save) {
     std::lock_guard lock(state_->mutex);
     for (Job& job : state_->queue) {
       if (job.save.path == save.path) {
+        save.asked = save.asked || job.save.asked;
         job.save = std::move(save);
         return;
       }
@@ -115,6 +116,7 @@ WriteResult SaveWriter::SubmitAndWait(BuiltSave save, std::chrono::milliseconds 
     bool replaced = false;
     for (Job& job : state_->queue) {
       if (job.save.path == save.path) {
+        save.asked = save.asked || job.save.asked;
         job.save = std::move(save);
         job.waiters.push_back(waiter);
         replaced = true;

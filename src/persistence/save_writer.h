@@ -32,7 +32,8 @@ class SaveWriter {
   inline static constexpr std::chrono::milliseconds kStopWait{10000};
 
   // Hands a built save over. A save of the same file still waiting is
-  // replaced by this one (the replaced one is never written nor reported).
+  // replaced by this one (the replaced one is never written nor reported;
+  // if it was asked for, the one written is too).
   void Submit(BuiltSave save);
   // Hands a save over and waits up to timeout for its own outcome; a
   // time-out fails with a reason to show.

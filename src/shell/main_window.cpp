@@ -79,7 +79,8 @@ MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidg
   // The writer reports from its worker; the report is handled on this thread.
   writer_ = std::make_unique<SaveWriter>([this](const BuiltSave& save, const WriteResult& result) {
     QMetaObject::invokeMethod(
-        this, [this, file = save.file, result] { SaveWritten(file, result); },
+        this,
+        [this, file = save.file, result, asked = save.asked] { SaveWritten(file, result, asked); },
         Qt::QueuedConnection);
   });
   cycle_timer_ = new GameTimer(this, [this] { StepCycle(); });
@@ -397,18 +398,17 @@ void MainWindow::ManualSave() {
 
 void MainWindow::SaveInBackground(int mode, bool asked) {
   BuiltSave save = BuildSave(game_, mode);
-  if (asked) asked_saves_.insert(save.file);
+  save.asked = asked;
   if (!save.failure.empty()) {
     // Nothing to write: told like a failed write, and the old file stays.
-    SaveWritten(save.file, WriteFailed(save.failure));
+    SaveWritten(save.file, WriteFailed(save.failure), asked);
     return;
   }
   writer_->Submit(std::move(save));
 }
 
-void MainWindow::SaveWritten(const std::string& file, const WriteResult& result) {
+void MainWindow::SaveWritten(const std::string& file, const WriteResult& result, bool asked) {
   if (closed_) return;  // the close has its own question
-  bool asked = asked_saves_.erase(file) > 0;
   SaveReports::Telling telling = save_reports_.Record(file, result, asked);
   ShowSaveNote();
   if (telling.box) Tell(telling.message);

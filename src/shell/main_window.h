@@ -8,7 +8,6 @@
 #include <chrono>
 #include <deque>
 #include <memory>
-#include <set>
 #include <string>
 #include <thread>
 
@@ -115,7 +114,7 @@ class MainWindow : public QWidget {
   void SaveInBackground(int mode, bool asked = false);
   // The outcome of a save, on the window's thread: a failure is told (see
   // SaveReports), the status note follows.
-  void SaveWritten(const std::string& file, const WriteResult& result);
+  void SaveWritten(const std::string& file, const WriteResult& result, bool asked);
   // Waits (bounded) until the writer has written what it was handed.
   bool WaitForSaves(std::chrono::milliseconds timeout = std::chrono::seconds(30));
   // For tests: the writer holds back its writes until released.
@@ -192,8 +191,7 @@ class MainWindow : public QWidget {
   // The one worker that writes the saves (results come back as queued calls).
   std::unique_ptr<SaveWriter> writer_;
   SaveReports save_reports_;
-  std::set<std::string> asked_saves_;  // files whose coming outcome the player asked for
-  std::deque<std::string> told_;       // messages waiting for the open box to close
+  std::deque<std::string> told_;  // messages waiting for the open box to close
   GameTimer* tell_timer_ = nullptr;
   std::thread unpack_thread_;
 };
