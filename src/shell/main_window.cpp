@@ -147,6 +147,7 @@ void MainWindow::BuildControls() {
   // Saves that keep failing are noted here rather than in box after box.
   save_note_ = MakeLabel(status_box_, "存档提示", "");
   save_note_->setGeometry(712, 8, 78, 25);
+  save_note_->setAlignment(Qt::AlignCenter);
   save_note_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
   save_note_->hide();
 

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "persistence/settings.h"
+
 namespace tolvarn {
 
 std::string SaveFailureMessage(const std::string& file, const std::string& reason) {
-  return "保存失败：" + file + "（" + reason +
-         "）。进度仍在游戏中，游戏会继续定时保存；请检查磁盘空间和文件夹的写入权限。";
+  std::string message = "保存失败：" + file + "（" + reason + "）。";
+  // The settings are written only when asked; the game keeps saving itself.
+  if (file != kSettingsFile) message += "进度仍在游戏中，游戏会继续定时保存；";
+  return message + "请检查磁盘空间和文件夹的写入权限。";
 }
 
 std::string CloseSaveQuestion(const std::string& file, const std::string& reason) {
