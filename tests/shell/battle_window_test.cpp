@@ -62,6 +62,7 @@ class GatePacer : public BattlePacer {
       wake_.wait(lock, [&] { return cancelled_ || released_; });
       released_ = false;
       holding_ = false;
+      ++passed_;
       wake_.notify_all();
     }
     return !cancelled_;
@@ -70,8 +71,11 @@ class GatePacer : public BattlePacer {
   void Release() {
     std::unique_lock lock(mutex_);
     released_ = true;
+    // The held wait going on counts, even if the next hold has begun by the
+    // time this thread looks again.
+    const int passed = passed_;
     wake_.notify_all();
-    wake_.wait(lock, [&] { return !holding_ || cancelled_; });
+    wake_.wait(lock, [&] { return !holding_ || passed_ != passed || cancelled_; });
   }
   void Cancel() override {
     std::lock_guard lock(mutex_);
@@ -96,7 +100,7 @@ class GatePacer : public BattlePacer {
   std::condition_variable wake_;
   HoldIf hold_if_;
   bool cancelled_ = false, released_ = false, holding_ = false;
-  int sweeps_ = 0, waits_ = 0;
+  int sweeps_ = 0, waits_ = 0, passed_ = 0;
   int64_t asked_ms_ = 0, held_ms_ = 0;
 };
 
