@@ -446,11 +446,8 @@ void MainWindow::SaveSettings() {
   s.boss_key_index = map_page_->boss_key->currentIndex();
   s.reserved = InfoText(game_.info, kInfoReserved7);
   // A few bytes: written here at once, so the answer is the file's.
-  WriteResult result = WriteSettings(game_.folder, game_.save_key_text, s);
-  std::string file(kSettingsFile);
-  SaveReports::Telling telling = save_reports_.Record(file, result, true);
-  ShowSaveNote();
-  if (telling.box) Tell(telling.message);
+  SaveWritten(std::string(kSettingsFile), WriteSettings(game_.folder, game_.save_key_text, s),
+              true);
 }
 
 void MainWindow::HideFish() {

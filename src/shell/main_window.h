@@ -97,9 +97,7 @@ class MainWindow : public QWidget {
   Balloon* balloon() const { return balloon_; }             // 气球提示框1
   QLabel* save_note() const { return save_note_; }          // 存档提示
   BossKey* boss_key() const { return boss_key_; }
-  TutorialRunner* tutorial() const { return tutorial_; }
-  // The background cycle and the timer that steps it (tests drive it by Fire()).
-  BackgroundCycle* cycle() const { return cycle_.get(); }
+  // The timer that steps the background cycle (tests drive it by Fire()).
   GameTimer* cycle_timer() const { return cycle_timer_; }
 
   // The displays fed from the tables.
@@ -112,13 +110,11 @@ class MainWindow : public QWidget {
   // Builds a save of the mode from the tables now and hands it to the writer;
   // its outcome comes back to SaveWritten. asked: the player pressed for it.
   void SaveInBackground(int mode, bool asked = false);
-  // The outcome of a save, on the window's thread: a failure is told (see
-  // SaveReports), the status note follows.
+  // The outcome of a save (or of the settings), on the window's thread: a
+  // failure is told (see SaveReports), the status note follows.
   void SaveWritten(const std::string& file, const WriteResult& result, bool asked);
   // Waits (bounded) until the writer has written what it was handed.
   bool WaitForSaves(std::chrono::milliseconds timeout = std::chrono::seconds(30));
-  // For tests: the writer holds back its writes until released.
-  SaveWriter& save_writer() { return *writer_; }
 
   void FishClicked();
   void ToggleVisible();  // the boss key
