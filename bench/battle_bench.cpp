@@ -78,7 +78,6 @@ void BM_Battle(benchmark::State& state) {
   int64_t battles = 0, actions = 0, sweeps = 0, wins = 0;
   for (auto _ : state) {
     {
-      std::lock_guard<std::mutex> lock(game.mutex);
       for (int r = 0; r < kTeamRows; ++r) game.battlefield.SetRow(r, team.Row(r));
       game.current_location = location;
       if (!StartBattle(game).started) {

@@ -17,18 +17,13 @@ namespace {
 using bench::FillFullGame;
 using bench::ScratchFolder;
 
-// Snapshot, text, GBK and cipher: everything a save does before the disk.
+// Text, GBK and cipher: everything a save does before the disk.
 void BM_SaveTextOfFullGame(benchmark::State& state) {
   Game game;
   FillFullGame(game);
   std::size_t bytes = 0;
   for (auto _ : state) {
-    SaveSnapshot snapshot;
-    {
-      std::lock_guard<std::mutex> lock(game.mutex);
-      snapshot = TakeSnapshot(game);
-    }
-    std::string cipher = EncryptBytes(*Utf8ToGbk(BuildSaveText(snapshot)), game.save_key_text);
+    std::string cipher = EncryptBytes(*Utf8ToGbk(BuildSaveText(game)), game.save_key_text);
     bytes = cipher.size();
     benchmark::DoNotOptimize(cipher);
   }
@@ -42,7 +37,7 @@ void BM_SaveGameToDisk(benchmark::State& state) {
   Game game;
   FillFullGame(game);
   game.folder = folder.path();
-  for (auto _ : state) benchmark::DoNotOptimize(SaveGame(game, 1));
+  for (auto _ : state) benchmark::DoNotOptimize(SaveGameNow(game, 1));
 }
 BENCHMARK(BM_SaveGameToDisk)->Unit(benchmark::kMillisecond);
 
@@ -52,7 +47,7 @@ void BM_LoadFullGame(benchmark::State& state) {
   Game saved;
   FillFullGame(saved);
   saved.folder = folder.path();
-  SaveGame(saved, 1);
+  SaveGameNow(saved, 1);
   for (auto _ : state) {
     Game game;
     game.classes = saved.classes;

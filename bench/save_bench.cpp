@@ -35,7 +35,7 @@ int Main(int argc, char** argv) {
   Game game;
   FillFullGame(game);
   game.folder = game_folder.path();
-  if (!SaveGame(game, 1)) {
+  if (!SaveGameNow(game, 1)) {
     std::fprintf(stderr, "the save failed in %s\n", game_folder.path().c_str());
     return 1;
   }
@@ -48,7 +48,7 @@ int Main(int argc, char** argv) {
   auto ms = [](double s) { return 1e3 * s; };
   auto bare = [&] { return ms(SecondsOf([&] { failed |= !BareWrite(bare_path, bytes); })); };
   PairedResult whole = Interleave(
-      rounds, [&] { return ms(SecondsOf([&] { failed |= !SaveGame(game, 1); })); }, bare);
+      rounds, [&] { return ms(SecondsOf([&] { failed |= !SaveGameNow(game, 1); })); }, bare);
   PrintPaired("save, atomic (SaveGame: text, GBK, cipher, write) vs bare write (<= 2x wanted)",
               "game SaveGame", "bare write+fsync+rename", whole, "ms");
   PairedResult write_only = Interleave(

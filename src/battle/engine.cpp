@@ -137,7 +137,6 @@ void RunBattleChain(Game& game, Pacer& pacer, BattleView& view, Dialogs& dialogs
     RunBattle(game, pacer, view, dialogs, hooks, &end.summary, &end.return_to_rest);
     std::string refusal;
     if (end.summary.result != BattleResult::kFled) {
-      std::lock_guard lock(game.mutex);
       if (game.options.auto_continue.load() && game.current_location.load() > 0 &&
           InfoInt(game.info, kInfoAutoBattles) > 0) {
         SetInfoInt(game.info, kInfoAutoBattles, InfoInt(game.info, kInfoAutoBattles) - 1);

@@ -23,7 +23,7 @@ class BattleSession {
         pacer_(pacer),
         view_(view),
         dialogs_(dialogs),
-        lock_(game.mutex, std::defer_lock) {}
+        lock_(steps_, std::defer_lock) {}
   ~BattleSession();
   BattleSession(const BattleSession&) = delete;
   BattleSession& operator=(const BattleSession&) = delete;
@@ -58,6 +58,7 @@ class BattleSession {
   Pacer& pacer_;
   BattleView& view_;
   Dialogs& dialogs_;
+  std::mutex steps_;  // the battle's own: the game has no lock
   std::unique_lock<std::mutex> lock_;
   std::vector<Owed> events_;
   std::array<bool, kBattlefieldRows> shown_alive_{};

@@ -120,8 +120,8 @@ int RunAct(const Args& args, std::ostream& out, std::ostream& err) {
     return 1;
   }
   if (!outcome->changed) return 0;
-  if (!SaveGame(game, 1)) {
-    err << "act: could not write " << kSaveFile << "\n";
+  if (WriteResult written = SaveGameNow(game, 1); !written) {
+    err << "act: could not write " << kSaveFile << " (" << written.reason << ")\n";
     return 1;
   }
   out << "saved: " << kSaveFile << "\n";

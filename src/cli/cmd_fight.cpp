@@ -164,7 +164,6 @@ int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
     FightRecord record;
     std::vector<std::string> before;
     {
-      std::lock_guard<std::mutex> lock(game.mutex);
       game.current_location = static_cast<int>(*location);
       StartResult start = StartBattle(game);
       if (!start.started) {
@@ -174,15 +173,11 @@ int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
       record.enemies = LivingEnemies(game);
       before = TeamLevels(game);
     }
-    const int items_before = [&] {
-      std::lock_guard<std::mutex> lock(game.mutex);
-      return game.items.RowCount();
-    }();
+    const int items_before = [&] { return game.items.RowCount(); }();
     view.Reset();
     RunBattle(game, pacer, view, dialogs, hooks, &record.summary);
     record.stalled = view.stalled();
     {
-      std::lock_guard<std::mutex> lock(game.mutex);
       record.levels = TeamLevels(game);
       for (std::size_t i = 0; i < record.levels.size() && i < before.size(); ++i)
         if (ToInt(record.levels[i]) > ToInt(before[i])) record.levels[i] += "+";
@@ -195,7 +190,7 @@ int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
   out << FightSummaryLine(static_cast<int>(*location), records) << "\n";
 
   if (Flag(args, "--save")) {
-    if (!SaveGame(game, 1)) {
+    if (!SaveGameNow(game, 1)) {
       err << "fight: could not write " << kSaveFile << "\n";
       return 1;
     }

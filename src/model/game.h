@@ -1,11 +1,12 @@
 // One game: every table and process-wide value that must outlive a click.
-// Passed by reference to every rule; there are no globals.
+// Passed by reference to every rule; there are no globals. It lives on one
+// thread (the window's in the game, the caller's in tolvarn-cli and tests)
+// and is never locked; workers never see it.
 #pragma once
 
 #include <atomic>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "model/clock.h"
@@ -59,11 +60,6 @@ struct Game {
   std::filesystem::path folder;  // the program folder
   std::string save_key_text{kDefaultSaveKeyText};
   std::string reserved_name_char{kDefaultReservedNameChar};
-
-  // Guards the tables. Held for each step of work (a click's operation, a
-  // battle sweep or action, a save's snapshot), never while waiting in a
-  // Pacer or while a dialog is open.
-  std::mutex mutex;
 };
 
 // Seeds the game's generator from its clock (battle actions, battle starts).

@@ -3,7 +3,6 @@
 #include <array>
 #include <ctime>
 #include <limits>
-#include <mutex>
 #include <system_error>
 
 #include "model/stats.h"
@@ -40,8 +39,7 @@ void AppendCharacterLine(const Table& table, const SavedColumns& columns, int ro
 
 // Fields 1-7 need at least 7 fields, the eight slots at least 14 (the 15th,
 // 项链, may be missing); a shorter line leaves the row's cells as they are.
-void ReadCharacterLine(std::string_view line, const SavedColumns& columns, Table& table,
-                       int row) {
+void ReadCharacterLine(std::string_view line, const SavedColumns& columns, Table& table, int row) {
   std::vector<std::string> fields = Split(line, "|");
   if (fields.size() < 7) return;
   std::size_t last = fields.size() >= 14 ? columns.size() : 7;
@@ -108,28 +106,23 @@ std::string_view SaveFileName(int mode) {
   }
 }
 
-SaveSnapshot TakeSnapshot(const Game& game) {
-  return SaveSnapshot{game.roster, game.battlefield, game.info, game.items};
-}
-
-std::string BuildSaveText(const SaveSnapshot& snapshot) {
+std::string BuildSaveText(const Game& game) {
   std::string text;
-  const SavedColumns roster_columns = SavedColumnsOf(snapshot.roster);
-  for (int r = 0; r < snapshot.roster.RowCount(); ++r)
-    AppendCharacterLine(snapshot.roster, roster_columns, r, text);
+  const SavedColumns roster_columns = SavedColumnsOf(game.roster);
+  for (int r = 0; r < game.roster.RowCount(); ++r)
+    AppendCharacterLine(game.roster, roster_columns, r, text);
   text += '^';
-  const SavedColumns team_columns = SavedColumnsOf(snapshot.battlefield);
-  for (int r = 0; r < kTeamRows; ++r)
-    AppendCharacterLine(snapshot.battlefield, team_columns, r, text);
+  const SavedColumns team_columns = SavedColumnsOf(game.battlefield);
+  for (int r = 0; r < kTeamRows; ++r) AppendCharacterLine(game.battlefield, team_columns, r, text);
   text += '^';
-  for (int r = 0; r < snapshot.info.RowCount(); ++r) {
-    text += snapshot.info.Cell(r, kInfoValueColumn);
+  for (int r = 0; r < game.info.RowCount(); ++r) {
+    text += game.info.Cell(r, kInfoValueColumn);
     text += "\r\n";
   }
   text += '^';
-  for (int r = 0; r < snapshot.items.RowCount(); ++r) {
-    for (int c = 0; c < snapshot.items.ColumnCount(); ++c) {
-      text += snapshot.items.Cell(r, c);
+  for (int r = 0; r < game.items.RowCount(); ++r) {
+    for (int c = 0; c < game.items.ColumnCount(); ++c) {
+      text += game.items.Cell(r, c);
       text += '|';
     }
     text += "\r\n";
@@ -137,27 +130,30 @@ std::string BuildSaveText(const SaveSnapshot& snapshot) {
   return text;
 }
 
-bool SaveGame(Game& game, int mode) {
-  std::string_view name = SaveFileName(mode);
-  if (name.empty()) return false;
-  // Saves leave in the order their snapshots were taken, so an older picture
-  // of the game never lands on top of a newer one.
-  static std::mutex save_order;
-  std::lock_guard<std::mutex> order_lock(save_order);
-  SaveSnapshot snapshot;
-  std::filesystem::path folder;
-  std::string key_text;
-  {
-    std::lock_guard<std::mutex> lock(game.mutex);
-    snapshot = TakeSnapshot(game);
-    folder = game.folder;
-    key_text = game.save_key_text;
+BuiltSave BuildSave(const Game& game, int mode) {
+  BuiltSave save;
+  save.mode = mode;
+  save.file = std::string(SaveFileName(mode));
+  if (save.file.empty()) {
+    save.failure = "没有这种存档";
+    return save;
   }
-  // A text GBK cannot hold would come back damaged: keep the old file instead.
-  std::optional<std::string> bytes = Utf8ToGbk(BuildSaveText(snapshot));
-  if (!bytes) return false;
-  return static_cast<bool>(WriteFileAtomic(GamePath(folder, name), EncryptBytes(*bytes, key_text)));
+  save.path = GamePath(game.folder, save.file);
+  std::optional<std::string> bytes = Utf8ToGbk(BuildSaveText(game));
+  if (!bytes) {
+    save.failure = std::string(kUnstorableTextReason);
+    return save;
+  }
+  save.bytes = EncryptBytes(*bytes, game.save_key_text);
+  return save;
 }
+
+WriteResult WriteSave(const BuiltSave& save) {
+  if (!save.failure.empty()) return WriteFailed(save.failure);
+  return WriteFileAtomic(save.path, save.bytes);
+}
+
+WriteResult SaveGameNow(const Game& game, int mode) { return WriteSave(BuildSave(game, mode)); }
 
 PendingSave ReadPendingSave(const std::filesystem::path& folder, std::string_view key_text) {
   PendingSave pending;

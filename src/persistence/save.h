@@ -8,6 +8,7 @@
 
 #include "model/dialogs.h"
 #include "model/game.h"
+#include "persistence/files.h"
 
 namespace tolvarn {
 
@@ -17,21 +18,35 @@ inline constexpr std::string_view kManualSaveFile = "Tolvarn手动存档.edb";
 inline constexpr std::string_view kTooNewMessage =
     "游戏端版本过低，读取存档失败。请更新游戏客户端！";
 
-// A consistent copy of the four saved tables, taken under the game's lock.
-struct SaveSnapshot {
-  Table roster, battlefield, info, items;
-};
-SaveSnapshot TakeSnapshot(const Game& game);  // caller holds game.mutex
-// The plain save text (UTF-8) of a snapshot.
-std::string BuildSaveText(const SaveSnapshot& snapshot);
+// The plain save text (UTF-8) of the four saved tables.
+std::string BuildSaveText(const Game& game);
 
 // The file of a save mode: 1 "Tolvarn.edb", 2 "Tolvarn备份.edb",
 // 3 "Tolvarn手动存档.edb"; "" for any other mode.
 std::string_view SaveFileName(int mode);
 
-// Writes the file of the mode; any other mode writes nothing. Takes the lock for the snapshot itself (the caller must
-// not hold it), enciphers and writes atomically outside it. True when written.
-bool SaveGame(Game& game, int mode);
+// Why a save could not even be built: a text in the tables that GBK cannot
+// hold would come back damaged, so the old file is kept instead.
+inline constexpr std::string_view kUnstorableTextReason = "存档中有无法保存的文字";
+
+// One save, ready to be written: built on the game thread, written anywhere.
+struct BuiltSave {
+  int mode = 0;
+  std::string file;            // "Tolvarn.edb"
+  std::filesystem::path path;  // where it goes
+  std::string bytes;           // enciphered
+  std::string failure;         // why it could not be built; "" when built
+  bool asked = false;          // the player asked for it (the window answers every one)
+};
+// Builds the save of a mode from the tables: the text, GBK, the cipher. An
+// unknown mode or an unstorable text gives failure.
+BuiltSave BuildSave(const Game& game, int mode);
+// Writes a built save atomically on the calling thread (or fails with the
+// reason it could not be built).
+WriteResult WriteSave(const BuiltSave& save);
+// Builds and writes at once, on the calling thread: tolvarn-cli and tests.
+// The window uses a SaveWriter (save_writer.h) instead.
+WriteResult SaveGameNow(const Game& game, int mode);
 
 // What start-up reads before the window opens.
 struct PendingSave {
@@ -51,8 +66,7 @@ struct LoadResult {
 };
 // Fills the tables from the save text, upgrades and checks the version,
 // refreshes base stats, applies privileged mode to the game's values.
-// Settings are applied separately (settings.h). Runs at start-up before any
-// other thread touches the game (or with game.mutex held). An empty text is a
+// Settings are applied separately (settings.h). An empty text is a
 // new game: the tables keep their start values and 版本号 is recorded at once.
 // When too_new is set the load stopped there: the caller shows kTooNewMessage
 // and closes without saving.

@@ -49,11 +49,11 @@ std::string ReadSettingsText(const std::filesystem::path& folder, std::string_vi
   return GbkToUtf8(DecryptBytes(*bytes, key_text));
 }
 
-bool WriteSettings(const std::filesystem::path& folder, std::string_view key_text,
-                   const GameSettings& s) {
+WriteResult WriteSettings(const std::filesystem::path& folder, std::string_view key_text,
+                          const GameSettings& s) {
   std::optional<std::string> bytes = Utf8ToGbk(BuildSettingsText(s));
-  if (!bytes) return false;
-  return static_cast<bool>(WriteFileAtomic(GamePath(folder, kSettingsFile), EncryptBytes(*bytes, key_text)));
+  if (!bytes) return WriteFailed("设置中有无法保存的文字");
+  return WriteFileAtomic(GamePath(folder, kSettingsFile), EncryptBytes(*bytes, key_text));
 }
 
 }  // namespace tolvarn

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "persistence/files.h"
+
 namespace tolvarn {
 
 inline constexpr std::string_view kSettingsFile = "游戏设置.edb";
@@ -24,7 +26,8 @@ GameSettings ParseSettingsText(std::string_view text);
 
 // Decrypted text of the settings file, "" when missing or unreadable.
 std::string ReadSettingsText(const std::filesystem::path& folder, std::string_view key_text);
-bool WriteSettings(const std::filesystem::path& folder, std::string_view key_text,
-                   const GameSettings& s);
+// Whether the file was written, and if not, why.
+WriteResult WriteSettings(const std::filesystem::path& folder, std::string_view key_text,
+                          const GameSettings& s);
 
 }  // namespace tolvarn

@@ -1,10 +1,8 @@
 #include "shell/background_cycle.h"
 
 #include <algorithm>
-#include <mutex>
 
 #include "model/text.h"
-#include "persistence/save.h"
 
 namespace tolvarn {
 
@@ -19,53 +17,37 @@ FishPlacement DrawFishPlacement(Rng& rng, const FishBounds& b) {
   return p;
 }
 
-BackgroundCycle::BackgroundCycle(Game& game, Pacer& pacer, std::function<void()> cancel,
-                                 Hooks hooks)
-    : game_(game), pacer_(pacer), cancel_(std::move(cancel)), hooks_(std::move(hooks)) {}
+BackgroundCycle::BackgroundCycle(Game& game, Hooks hooks) : game_(game), hooks_(std::move(hooks)) {}
 
-BackgroundCycle::~BackgroundCycle() { Stop(); }
-
-void BackgroundCycle::Start() {
-  if (thread_.joinable()) return;
-  thread_ = std::thread([this] { Run(); });
-}
-
-void BackgroundCycle::Stop() {
-  if (cancel_) cancel_();
-  if (thread_.joinable()) thread_.join();
-}
-
-void BackgroundCycle::Join() {
-  if (thread_.joinable()) thread_.join();
-}
-
-void BackgroundCycle::Run() {
-  {
-    std::lock_guard lock(game_.mutex);
-    SeedFromClock(game_);
-  }
-  while (RunOnce()) {
-  }
-}
-
-bool BackgroundCycle::RunOnce() {
+int BackgroundCycle::Start() {
+  SeedFromClock(game_);
   if (hooks_.hide_fish) hooks_.hide_fish();
-  if (!pacer_.Wait(kSavePauseMs)) return false;
-  SaveGame(game_, 1);
-  if (!pacer_.Wait(kSavePauseMs)) return false;
-  SaveGame(game_, 2);
-  FishBounds bounds = hooks_.bounds ? hooks_.bounds() : FishBounds{};
-  bool show = false;
-  FishPlacement placement;
-  {
-    std::lock_guard lock(game_.mutex);
-    if (game_.rng.Rand(1, 6) == 1) {
-      show = true;
-      placement = DrawFishPlacement(game_.rng, bounds);
+  due_ = Due::kSave;
+  return kSavePauseMs;
+}
+
+int BackgroundCycle::Step() {
+  switch (due_) {
+    case Due::kSave:
+      if (hooks_.save) hooks_.save(1);
+      due_ = Due::kBackup;
+      return kSavePauseMs;
+    case Due::kBackup: {
+      if (hooks_.save) hooks_.save(2);
+      FishBounds bounds = hooks_.bounds ? hooks_.bounds() : FishBounds{};
+      if (game_.rng.Rand(1, 6) == 1) {
+        FishPlacement placement = DrawFishPlacement(game_.rng, bounds);
+        if (hooks_.show_fish) hooks_.show_fish(placement);
+      }
+      due_ = Due::kNextTurn;
+      return kFishPauseMs;
     }
+    case Due::kNextTurn:
+      break;
   }
-  if (show && hooks_.show_fish) hooks_.show_fish(placement);
-  return pacer_.Wait(kFishPauseMs);
+  if (hooks_.hide_fish) hooks_.hide_fish();
+  due_ = Due::kSave;
+  return kSavePauseMs;
 }
 
 }  // namespace tolvarn

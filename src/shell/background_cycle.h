@@ -1,12 +1,13 @@
 // The background cycle: the automatic save, the backup save 150 s later, and
-// now and then the fish, for as long as the game runs.
+// now and then the fish, for as long as the game runs. A state machine on the
+// window's thread: each step does what is due and says how long until the
+// next, and the window's timer (a GameTimer, so never while a box is open)
+// comes back then.
 #pragma once
 
 #include <functional>
-#include <thread>
 
 #include "model/game.h"
-#include "model/pacer.h"
 
 namespace tolvarn {
 
@@ -22,40 +23,37 @@ struct FishPlacement {
   int left = 0, top = 0, width = 80, height = 60;
 };
 
-// The fish's place and size for one appearance, drawn from the game's generator
-// (caller holds game.mutex). The height keeps the width the fish had before.
+// The fish's place and size for one appearance, drawn from the game's
+// generator. The height keeps the width the fish had before.
 FishPlacement DrawFishPlacement(Rng& rng, const FishBounds& bounds);
 
 class BackgroundCycle {
  public:
   struct Hooks {
+    std::function<void(int mode)> save;  // 1 the save, 2 the backup
     std::function<void()> hide_fish;
-    std::function<FishBounds()> bounds;  // called from the cycle's thread
+    std::function<FishBounds()> bounds;
     std::function<void(const FishPlacement&)> show_fish;
   };
   inline static constexpr int kSavePauseMs = 150000;
   inline static constexpr int kFishPauseMs = 1000;
 
-  // cancel must make every current and later pacer.Wait return false.
-  BackgroundCycle(Game& game, Pacer& pacer, std::function<void()> cancel, Hooks hooks);
-  ~BackgroundCycle();  // stops and joins
-  BackgroundCycle(const BackgroundCycle&) = delete;
-  BackgroundCycle& operator=(const BackgroundCycle&) = delete;
+  BackgroundCycle(Game& game, Hooks hooks);
 
-  void Start();
-  void Stop();  // cancels the pacer and waits for the thread
-  void Join();  // waits for the thread to end by itself (its pacer ran out)
-  // One whole turn of the cycle in the calling thread: false once cancelled.
-  bool RunOnce();
+  // Seeds the generator from the clock and begins the first turn (the fish
+  // hides); the pause until the first step.
+  int Start();
+  // Does what is due (the save; the backup and perhaps the fish; the end of
+  // the fish's turn, which begins the next), and returns the pause until the
+  // next step.
+  int Step();
 
  private:
-  void Run();
+  enum class Due { kSave, kBackup, kNextTurn };
 
   Game& game_;
-  Pacer& pacer_;
-  std::function<void()> cancel_;
   Hooks hooks_;
-  std::thread thread_;
+  Due due_ = Due::kSave;
 };
 
 }  // namespace tolvarn

@@ -42,12 +42,12 @@ void BattleController::SetPacerForTesting(std::unique_ptr<BattlePacer> pacer) {
 }
 
 std::vector<int> BattleController::SpriteIds() {
-  return window_.Operate([](Game& g, Dialogs&) {
+  return ([](Game& g, Dialogs&) {
     std::vector<int> ids;
     for (int row = 0; row < g.sprite_ids.RowCount(); ++row)
       ids.push_back(static_cast<int>(ToInt(g.sprite_ids.Cell(row, 0))));
     return ids;
-  });
+  })(window_.game(), window_.dialogs());
 }
 
 void BattleController::Begin() {

@@ -99,13 +99,13 @@ void CharacterController::ShowCharacterPanel() {
   const int selection = Selection();
   const bool team_view = TeamView();
   const PanelTab tab = Tab();
-  View view = window_->Operate([&](Game& g, Dialogs&) {
+  View view = ([&](Game& g, Dialogs&) {
     PanelSource source = MainPanelSource(g, selection, team_view);
     // An empty battle position has nobody to describe.
     if (source.row < 0 || (team_view && TeamRowEmpty(g, source.row))) return View{};
     return View{CharacterPanelText(g, *source.table, source.row, tab),
                 PlusColumnVisible(*source.table, source.row, tab)};
-  });
+  })(window_->game(), window_->dialogs());
   panel_->SetText(view.text);
   page_->plus_column->setVisible(view.plus);
 }
@@ -113,26 +113,25 @@ void CharacterController::ShowCharacterPanel() {
 void CharacterController::RefreshCharacterList(bool keep_selection) {
   const bool team_view = TeamView();
   const int kept = keep_selection ? Selection() : -1;
-  std::vector<std::string> lines =
-      window_->Operate([&](Game& g, Dialogs&) { return CharacterListLines(g, team_view); });
+  std::vector<std::string> lines = CharacterListLines(window_->game(), team_view);
   FillList(page_->characters, lines);
   if (kept >= 0 && kept < page_->characters->count()) page_->characters->setCurrentRow(kept);
 }
 
 void CharacterController::RefreshFormationButtons() {
-  auto captions = window_->Operate([](Game& g, Dialogs&) { return FormationCaptions(g); });
+  auto captions = FormationCaptions(window_->game());
   for (int row = 0; row < kTeamRows; ++row) page_->team_slots[row]->setText(Q(captions[row]));
 }
 
 void CharacterController::RefreshItemList() {
-  FillList(page_->items, window_->Operate([](Game& g, Dialogs&) { return ItemListLines(g); }));
+  FillList(page_->items, ItemListLines(window_->game()));
 }
 
 void CharacterController::ShowItemInfo() {
   const int row = SelectedLine(page_->items);
   // A list being rebuilt leaves the panel to the character.
   if (row < 0 || !OnPage()) return;
-  std::string text = window_->Operate([row](Game& g, Dialogs&) { return ItemInfoText(g, row); });
+  std::string text = ItemInfoText(window_->game(), row);
   page_->plus_column->hide();
   panel_->SetText(text);
 }
@@ -147,16 +146,15 @@ void CharacterController::SpendPoint(int mouse_y) {
   page_->plus_column->hide();
   const int selection = Selection();
   const bool team_view = TeamView();
-  SkillPointResult result = window_->Operate(
-      [&](Game& g, Dialogs& d) { return AddSkillPoint(g, d, selection, team_view, mouse_y); });
+  SkillPointResult result =
+      AddSkillPoint(window_->game(), window_->dialogs(), selection, team_view, mouse_y);
   if (result.redraw_panel) ShowCharacterPanel();
 }
 
 void CharacterController::ResetPoints() {
   const int selection = Selection();
   const bool team_view = TeamView();
-  bool reset = window_->Operate(
-      [&](Game& g, Dialogs& d) { return ResetSkills(g, d, selection, team_view); });
+  bool reset = ResetSkills(window_->game(), window_->dialogs(), selection, team_view);
   if (!reset) return;
   window_->RefreshMoney();
   ShowCharacterPanel();
@@ -165,8 +163,7 @@ void CharacterController::ResetPoints() {
 void CharacterController::Rename() {
   const int selection = Selection();
   const bool team_view = TeamView();
-  bool renamed = window_->Operate(
-      [&](Game& g, Dialogs& d) { return RenameCharacter(g, d, selection, team_view); });
+  bool renamed = RenameCharacter(window_->game(), window_->dialogs(), selection, team_view);
   if (!renamed) return;
   window_->RefreshMoney();
   RefreshCharacterList(true);
@@ -176,8 +173,7 @@ void CharacterController::Rename() {
 void CharacterController::SwitchPicture() {
   const int selection = Selection();
   const bool team_view = TeamView();
-  bool switched =
-      window_->Operate([&](Game& g, Dialogs&) { return SwitchForm(g, selection, team_view); });
+  bool switched = SwitchForm(window_->game(), selection, team_view);
   if (!switched) return;
   RefreshCharacterList(true);
   ShowCharacterPanel();
@@ -186,8 +182,7 @@ void CharacterController::SwitchPicture() {
 void CharacterController::Dismiss() {
   const int selection = Selection();
   const bool team_view = TeamView();
-  bool dismissed = window_->Operate(
-      [&](Game& g, Dialogs& d) { return DismissCharacter(g, d, selection, team_view); });
+  bool dismissed = DismissCharacter(window_->game(), window_->dialogs(), selection, team_view);
   if (dismissed) RefreshAfterTeamChange();
 }
 
@@ -202,8 +197,7 @@ void CharacterController::JoinOrLeaveRow(int row) {
   if (window_->game().battle_running) return;
   const int selection = Selection();
   const bool team_view = TeamView();
-  bool changed = window_->Operate(
-      [&](Game& g, Dialogs& d) { return JoinOrLeave(g, d, row, selection, team_view); });
+  bool changed = JoinOrLeave(window_->game(), window_->dialogs(), row, selection, team_view);
   if (changed) RefreshAfterTeamChange();
 }
 

@@ -33,6 +33,7 @@
 #include "shell/character_page.h"
 #include "shell/debug_pages.h"
 #include "shell/equipment_controller.h"
+#include "shell/game_timer.h"
 #include "shell/map_controller.h"
 #include "shell/map_page.h"
 #include "shell/other_page.h"
@@ -80,9 +81,22 @@ MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidg
     connect(battle, signal, this, &MainWindow::BattleStateChanged);
   // As designed, until start-up fits the window to the screen.
   setGeometry(50, 50, 800, 600);
+  // The writer reports from its worker; the report is handled on this thread.
+  writer_ = std::make_unique<SaveWriter>([this](const BuiltSave& save, const WriteResult& result) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, file = save.file, result, asked = save.asked] { SaveWritten(file, result, asked); },
+        Qt::QueuedConnection);
+  });
+  cycle_timer_ = new GameTimer(this, [this] { StepCycle(); });
+  tell_timer_ = new GameTimer(this, [this] { ShowTold(); });
 }
 
-MainWindow::~MainWindow() { StopThreads(); }
+MainWindow::~MainWindow() {
+  StopTimers();
+  writer_.reset();  // bounded: a dead disk does not hold the program open
+  if (unpack_thread_.joinable()) unpack_thread_.join();
+}
 
 void MainWindow::BuildControls() {
   status_box_ = MakeGroup(this, "分组框1", "");
@@ -135,6 +149,13 @@ void MainWindow::BuildControls() {
   fish_->hide();
   fish_->setEnabled(false);
 
+  // Saves that keep failing are noted here rather than in box after box.
+  save_note_ = MakeLabel(status_box_, "存档提示", "");
+  save_note_->setGeometry(712, 8, 78, 25);
+  save_note_->setAlignment(Qt::AlignCenter);
+  save_note_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+  save_note_->hide();
+
   info_label_ = MakeLabel(this, "透明标签8", ".");
   info_label_->setGeometry(272, 56, 200, 220);
   info_label_->hide();
@@ -147,7 +168,6 @@ void MainWindow::BuildControls() {
   settings_button_->raise();
   info_label_->raise();
   fish_->raise();
-  RememberBounds();
 }
 
 void MainWindow::ConnectControls() {
@@ -178,7 +198,7 @@ bool MainWindow::EndFatally(const std::string& message) {
 bool MainWindow::Start() {
   // 1. A new game starts with 100 diamonds.
   if (inputs_.pending.text.empty()) {
-    Operate([](Game& g, Dialogs& d) { return ChangeDiamonds(g, d, 100, ""); });
+    ChangeDiamonds(game_, dialogs_, 100, "");
     RefreshMoney();
   }
   // 2.
@@ -189,7 +209,7 @@ bool MainWindow::Start() {
   game_.battle_tick_delay = 120;
   game_.drop_chance = 5;
   // 5.
-  Operate([](Game& g, Dialogs&) { LoadDataCompendium(g); });
+  LoadDataCompendium(game_);
   // 6.
   game_.client_version = kClientVersion;
   // 7.
@@ -211,8 +231,7 @@ bool MainWindow::Start() {
     dialogs_.Inform(inputs_.pending.notice);
     if (closed_) return false;
   }
-  LoadResult loaded =
-      Operate([this](Game& g, Dialogs&) { return LoadGame(g, inputs_.pending.text); });
+  LoadResult loaded = LoadGame(game_, inputs_.pending.text);
   if (loaded.too_new) return EndFatally(std::string(kTooNewMessage));
   if (loaded.privileged) ApplyPrivilegedMode();
   ApplySettings();
@@ -228,7 +247,7 @@ bool MainWindow::Start() {
   // 14.
   setWindowTitle(Q(WindowCaption(game_.client_version)));
   // 15.
-  StartThreads();
+  StartCycle();
   ready_ = true;
   show();
   // 16.
@@ -253,12 +272,10 @@ void MainWindow::SizeToScreen() {
 void MainWindow::CreateSprites() {
   std::vector<int> ids;
   for (int i = 0; i < kSpriteRows; ++i) ids.push_back(battle_page_->canvas->CreateSprite());
-  Operate([&](Game& g, Dialogs&) {
-    for (int id : ids) {
-      int row = g.sprite_ids.AppendRow();
-      g.sprite_ids.SetCell(row, 0, Str(id));
-    }
-  });
+  for (int id : ids) {
+    int row = game_.sprite_ids.AppendRow();
+    game_.sprite_ids.SetCell(row, 0, Str(id));
+  }
 }
 
 void MainWindow::ApplyPrivilegedMode() {
@@ -325,60 +342,47 @@ void MainWindow::StartUnpacking() {
   });
 }
 
-void MainWindow::StartThreads() {
+void MainWindow::StartCycle() {
   BackgroundCycle::Hooks hooks;
-  hooks.hide_fish = [this] {
-    QMetaObject::invokeMethod(
-        this, [this] { HideFish(); }, Qt::QueuedConnection);
-  };
-  hooks.bounds = [this] {
-    return FishBounds{window_width_.load(), window_height_.load(), fish_width_.load()};
-  };
-  hooks.show_fish = [this](const FishPlacement& p) {
-    QMetaObject::invokeMethod(
-        this, [this, p] { ShowFish(p); }, Qt::QueuedConnection);
-  };
-  cycle_pacer_.Reset();
-  cycle_ = std::make_unique<BackgroundCycle>(
-      game_, cycle_pacer_, [this] { cycle_pacer_.Cancel(); }, hooks);
-  cycle_->Start();
+  hooks.save = [this](int mode) { SaveInBackground(mode); };
+  hooks.hide_fish = [this] { HideFish(); };
+  hooks.bounds = [this] { return FishBounds{width(), height(), fish_->width()}; };
+  hooks.show_fish = [this](const FishPlacement& p) { ShowFish(p); };
+  cycle_ = std::make_unique<BackgroundCycle>(game_, hooks);
+  cycle_timer_->Start(cycle_->Start());
 }
 
-void MainWindow::StopThreads() {
+void MainWindow::StepCycle() {
+  if (cycle_) cycle_timer_->Start(cycle_->Step());
+}
+
+void MainWindow::StopTimers() {
   tutorial_->Stop();
-  if (cycle_) cycle_->Stop();
-  JoinSaveThreads();
-  if (unpack_thread_.joinable()) unpack_thread_.join();
+  cycle_timer_->Stop();
+  tell_timer_->Stop();
 }
 
 void MainWindow::OfferTutorial() {
-  int64_t stage = Operate([](Game& g, Dialogs&) { return InfoInt(g.info, kInfoTutorial); });
-  if (stage >= kTutorialDoneStage) return;
+  if (InfoInt(game_.info, kInfoTutorial) >= kTutorialDoneStage) return;
   if (dialogs_.Ask(std::string(kTutorialOffer))) {
     if (closed_) return;
-    dialogs_.Inform("新手教程开始!");
+    dialogs_.Inform(std::string(kTutorialStartMessage));
     if (!closed_) tutorial_->Start();
   } else {
-    Operate([](Game& g, Dialogs&) { SetInfoInt(g.info, kInfoTutorial, kTutorialDoneStage); });
+    SetInfoInt(game_.info, kInfoTutorial, kTutorialDoneStage);
   }
 }
 
 void MainWindow::RefreshMoney() {
-  auto [copper, diamonds] = Operate([](Game& g, Dialogs&) {
-    return std::pair{CopperLabel(g), DiamondLabel(g)};
-  });
-  copper_label_->setText(Q(copper));
-  diamond_label_->setText(Q(diamonds));
+  copper_label_->setText(Q(CopperLabel(game_)));
+  diamond_label_->setText(Q(DiamondLabel(game_)));
 }
 
-void MainWindow::ShowAutoBattleCount() {
-  map_page_->counters->setText(Q(Operate([](Game& g, Dialogs&) { return AutoBattleLabel(g); })));
-}
+void MainWindow::ShowAutoBattleCount() { map_page_->counters->setText(Q(AutoBattleLabel(game_))); }
 
 void MainWindow::RefreshLocationList() {
   int world = std::max(0, map_page_->world->currentIndex());
-  std::vector<std::string> lines =
-      Operate([world](Game& g, Dialogs&) { return LocationListLines(g, world); });
+  std::vector<std::string> lines = LocationListLines(game_, world);
   QListWidget* list = map_page_->locations;
   list->clear();
   for (const std::string& line : lines) list->addItem(Q(line));
@@ -395,15 +399,48 @@ void MainWindow::PageChanged(int index) {
 }
 
 void MainWindow::ManualSave() {
-  JoinSaveThreads();
-  for (int mode : {1, 3}) save_threads_.emplace_back([this, mode] { SaveGame(game_, mode); });
+  for (int mode : {1, 3}) SaveInBackground(mode, true);
 }
 
-void MainWindow::JoinSaveThreads() {
-  for (std::thread& t : save_threads_) {
-    if (t.joinable()) t.join();
+void MainWindow::SaveInBackground(int mode, bool asked) {
+  BuiltSave save = BuildSave(game_, mode);
+  save.asked = asked;
+  if (!save.failure.empty()) {
+    // Nothing to write: told like a failed write, and the old file stays.
+    SaveWritten(save.file, WriteFailed(save.failure), asked);
+    return;
   }
-  save_threads_.clear();
+  writer_->Submit(std::move(save));
+}
+
+void MainWindow::SaveWritten(const std::string& file, const WriteResult& result, bool asked) {
+  if (closed_) return;  // the close has its own question
+  SaveReports::Telling telling = save_reports_.Record(file, result, asked);
+  ShowSaveNote();
+  if (telling.box) Tell(telling.message);
+}
+
+bool MainWindow::WaitForSaves(std::chrono::milliseconds timeout) {
+  return writer_->WaitIdle(timeout);
+}
+
+void MainWindow::ShowSaveNote() {
+  save_note_->setText(Q(save_reports_.Note()));
+  save_note_->setToolTip(Q(save_reports_.Detail()));
+  save_note_->setVisible(save_reports_.failing());
+}
+
+void MainWindow::Tell(const std::string& message) {
+  told_.push_back(message);
+  if (!tell_timer_->active()) tell_timer_->Start(0);
+}
+
+void MainWindow::ShowTold() {
+  while (!told_.empty() && !closed_) {
+    std::string message = std::move(told_.front());
+    told_.pop_front();
+    dialogs_.Inform(message);
+  }
 }
 
 void MainWindow::SaveSettings() {
@@ -412,8 +449,10 @@ void MainWindow::SaveSettings() {
   s.auto_pickup = map_page_->auto_pickup->isChecked();
   s.show_effects = map_page_->show_effects->isChecked();
   s.boss_key_index = map_page_->boss_key->currentIndex();
-  s.reserved = Operate([](Game& g, Dialogs&) { return InfoText(g.info, kInfoReserved7); });
-  WriteSettings(game_.folder, game_.save_key_text, s);
+  s.reserved = InfoText(game_.info, kInfoReserved7);
+  // A few bytes: written here at once, so the answer is the file's.
+  SaveWritten(std::string(kSettingsFile), WriteSettings(game_.folder, game_.save_key_text, s),
+              true);
 }
 
 void MainWindow::HideFish() {
@@ -432,23 +471,16 @@ void MainWindow::ShowFish(const FishPlacement& p) {
   fish_->setGeometry(p.left, p.top, p.width, p.height);
   fish_->show();
   fish_->raise();
-  RememberBounds();
 }
 
 void MainWindow::FishClicked() {
   if (!fish_->isEnabled()) return;
   HideFish();
-  bool diamond = Operate([](Game& g, Dialogs&) {
-    if (g.rng.Rand(1, 5) == 1) {
-      SetInfoInt(g.info, kInfoDiamonds, InfoInt(g.info, kInfoDiamonds) + 1);
-      return true;
-    }
-    SetInfoInt(g.info, kInfoAutoBattles, InfoInt(g.info, kInfoAutoBattles) + 10);
-    return false;
-  });
-  if (diamond) {
+  if (game_.rng.Rand(1, 5) == 1) {
+    SetInfoInt(game_.info, kInfoDiamonds, InfoInt(game_.info, kInfoDiamonds) + 1);
     RefreshMoney();
   } else {
+    SetInfoInt(game_.info, kInfoAutoBattles, InfoInt(game_.info, kInfoAutoBattles) + 10);
     ShowAutoBattleCount();
   }
 }
@@ -463,28 +495,32 @@ void MainWindow::ToggleVisible() {
   }
 }
 
-void MainWindow::RememberBounds() {
-  window_width_ = width();
-  window_height_ = height();
-  fish_width_ = fish_->width();
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!closed_) {
     closed_ = true;
-    // Stop the cycle before the last save, so that no older picture of the
-    // game written by it can land after this one.
-    StopThreads();
-    if (ready_ && !fatal_) SaveGame(game_, 1);
+    // Nothing of the game runs any more; the last save goes through the
+    // writer behind whatever it still has, so no older picture lands after it.
+    StopTimers();
+    if (ready_ && !fatal_) SaveOnClose();
     boss_key_->Release();
   }
   event->accept();
 }
 
+bool MainWindow::SaveOnClose() {
+  constexpr std::chrono::seconds kCloseWait{30};
+  while (true) {
+    BuiltSave save = BuildSave(game_, 1);
+    std::string file = save.file;
+    WriteResult result = writer_->SubmitAndWait(std::move(save), kCloseWait);
+    if (result) return true;
+    if (!dialogs_.Ask(CloseSaveQuestion(file, result.reason))) return false;
+  }
+}
+
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   tabs_->setGeometry(0, 27, width(), std::max(0, height() - 27));
-  RememberBounds();
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {

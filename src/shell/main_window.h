@@ -5,17 +5,18 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
-#include <atomic>
+#include <chrono>
+#include <deque>
 #include <memory>
+#include <string>
 #include <thread>
-#include <vector>
 
 #include "model/action.h"
 #include "model/dialogs.h"
 #include "model/game.h"
-#include "model/pacer.h"
+#include "persistence/save_writer.h"
 #include "shell/background_cycle.h"
-#include "shell/game_lock.h"
+#include "shell/save_reports.h"
 #include "shell/startup.h"
 
 class QGroupBox;
@@ -30,6 +31,7 @@ class BattlePage;
 class BossKey;
 class CharacterPage;
 class DebugPages;
+class GameTimer;
 class MapPage;
 class OtherPage;
 class TavernPage;
@@ -74,20 +76,9 @@ class MainWindow : public QWidget {
   bool ready() const { return ready_; }
   bool ended_fatally() const { return fatal_; }
 
-  // Runs one of the game's operations with the game locked (a message box it
-  // opens lets go of the lock while open): op(Game&, Dialogs&).
-  template <typename Op>
-  decltype(auto) Operate(Op&& op) {
-    GameLock lock(game_);
-    return op(game_, dialogs_);
-  }
-
   // Performs a player's action: check, the questions through the window's
   // boxes, apply; the apply's messages are shown after it.
-  Outcome Perform(Action& action) {
-    GameLock lock(game_);
-    return tolvarn::Perform(game_, dialogs_, action);
-  }
+  Outcome Perform(Action& action) { return tolvarn::Perform(game_, dialogs_, action); }
 
   Game& game() { return game_; }
   Dialogs& dialogs() { return dialogs_; }
@@ -104,26 +95,35 @@ class MainWindow : public QWidget {
   QLabel* info_label() const { return info_label_; }        // 透明标签8
   FishPicture* fish() const { return fish_; }               // 彩蛋
   Balloon* balloon() const { return balloon_; }             // 气球提示框1
+  QLabel* save_note() const { return save_note_; }          // 存档提示
   BossKey* boss_key() const { return boss_key_; }
+  // The timer that steps the background cycle (tests drive it by Fire()).
+  GameTimer* cycle_timer() const { return cycle_timer_; }
 
   // The displays fed from the tables.
   void RefreshMoney();
   void ShowAutoBattleCount();
   void RefreshLocationList();
 
-  void ManualSave();
-  void SaveSettings();
+  void ManualSave();    // 手动保存: the save and the manual copy
+  void SaveSettings();  // 保存设置
+  // Builds a save of the mode from the tables now and hands it to the writer;
+  // its outcome comes back to SaveWritten. asked: the player pressed for it.
+  void SaveInBackground(int mode, bool asked = false);
+  // The outcome of a save (or of the settings), on the window's thread: a
+  // failure is told (see SaveReports), the status note follows.
+  void SaveWritten(const std::string& file, const WriteResult& result, bool asked);
+  // Waits (bounded) until the writer has written what it was handed.
+  bool WaitForSaves(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
   void FishClicked();
   void ToggleVisible();  // the boss key
-  // Waits for the manual saves under way.
-  void JoinSaveThreads();
-  // A whole turn of the background cycle, hooks and all, at once (for tests).
   void ShowFish(const FishPlacement& placement);
   void HideFish();
 
  signals:
   void FirstPainted();
-  void Activated();  // the window became active (the battle page redraws its slots)
+  void Activated();           // the window became active (the battle page redraws its slots)
   void BattleStateChanged();  // a battle began or ended: the pages look at the tables again
 
  protected:
@@ -143,10 +143,14 @@ class MainWindow : public QWidget {
   void CreateSprites();
   void StartUnpacking();
   void SizeToScreen();
-  void StartThreads();
-  void StopThreads();
+  void StartCycle();
+  void StepCycle();
+  void StopTimers();
+  void Tell(const std::string& message);  // a box, once no other box is open
+  void ShowTold();
+  void ShowSaveNote();
+  bool SaveOnClose();  // false when the player chose to quit without saving
   void OfferTutorial();
-  void RememberBounds();
 
   Game& game_;
   Dialogs& dialogs_;
@@ -172,17 +176,20 @@ class MainWindow : public QWidget {
   QLabel* info_label_ = nullptr;
   FishPicture* fish_ = nullptr;
   Balloon* balloon_ = nullptr;
+  QLabel* save_note_ = nullptr;
   BossKey* boss_key_ = nullptr;
   TutorialRunner* tutorial_ = nullptr;
   QPixmap background_;
   QPixmap fish_picture_;
 
-  RealPacer cycle_pacer_;
   std::unique_ptr<BackgroundCycle> cycle_;
-  std::vector<std::thread> save_threads_;
+  GameTimer* cycle_timer_ = nullptr;
+  // The one worker that writes the saves (results come back as queued calls).
+  std::unique_ptr<SaveWriter> writer_;
+  SaveReports save_reports_;
+  std::deque<std::string> told_;  // messages waiting for the open box to close
+  GameTimer* tell_timer_ = nullptr;
   std::thread unpack_thread_;
-  // Read by the cycle's thread when it places the fish.
-  std::atomic<int> window_width_{800}, window_height_{600}, fish_width_{80};
 };
 
 }  // namespace tolvarn

@@ -5,8 +5,6 @@
 #include <QPushButton>
 #include <QThread>
 
-#include "shell/game_lock.h"
-
 namespace tolvarn {
 namespace {
 
@@ -25,32 +23,20 @@ QString Caption(QWidget* window) {
 
 QtDialogs::QtDialogs(QObject* parent) : QObject(parent) {}
 
-template <typename Fn>
-void QtDialogs::OnGuiThread(Fn&& fn) {
-  // A box must never be open while this thread keeps the others from the game.
-  LockRelease release;
-  if (QThread::currentThread() == thread()) {
-    fn();
-  } else {
-    QMetaObject::invokeMethod(this, std::forward<Fn>(fn), Qt::BlockingQueuedConnection);
-  }
-}
-
 void QtDialogs::Inform(const std::string& text) {
-  OnGuiThread([&] { ShowInform(text); });
+  Q_ASSERT(QThread::currentThread() == thread());
+  ShowInform(text);
 }
 
 bool QtDialogs::Ask(const std::string& text) {
-  bool answer = false;
-  OnGuiThread([&] { answer = ShowAsk(text); });
-  return answer;
+  Q_ASSERT(QThread::currentThread() == thread());
+  return ShowAsk(text);
 }
 
 std::optional<std::string> QtDialogs::AskText(const std::string& prompt,
                                               const std::string& initial) {
-  std::optional<std::string> answer;
-  OnGuiThread([&] { answer = ShowAskText(prompt, initial); });
-  return answer;
+  Q_ASSERT(QThread::currentThread() == thread());
+  return ShowAskText(prompt, initial);
 }
 
 // The boxes speak the game's language: Qt's own buttons would say "Yes" / "No".

@@ -1,6 +1,6 @@
-// Message boxes and input boxes for the rules. The game's lock is let go while
-// a box is open, and a call from a worker thread is shown by the window's
-// thread while the worker waits for the answer.
+// Message boxes and input boxes for the rules, shown on the window's thread
+// (the game's only thread, so the only caller). While one is open no timer of
+// the game runs (see game_timer.h).
 #pragma once
 
 #include <QObject>
@@ -24,13 +24,8 @@ class QtDialogs : public QObject, public Dialogs {
   std::optional<std::string> AskText(const std::string& prompt,
                                      const std::string& initial) override;
 
- private:
-  // Runs fn on this object's thread, waiting for it when called from another.
-  template <typename Fn>
-  void OnGuiThread(Fn&& fn);
-
  protected:
-  // The boxes themselves, always on the window's thread with the lock let go.
+  // The boxes themselves.
   virtual void ShowInform(const std::string& text);
   virtual bool ShowAsk(const std::string& text);
   virtual std::optional<std::string> ShowAskText(const std::string& prompt,

@@ -66,7 +66,8 @@ void SignInController::Fetched(std::optional<DateTime> now, Purpose purpose) {
     if (window_->Perform(sign_in).changed) {
       window_->RefreshMoney();
       window_->ShowAutoBattleCount();
-      if (!SaveGame(window_->game(), 1)) window_->dialogs().Inform("存档失败！");
+      // A failed save is told like every other, with its file and reason.
+      window_->SaveInBackground(1, true);
       OpenSignInPages();
     }
   }

@@ -1,12 +1,9 @@
 #include "shell/table_model.h"
 
-#include <mutex>
-
 namespace tolvarn {
 
 TableModel::TableModel(Game& game, Table Game::*table, QObject* parent)
     : QAbstractTableModel(parent), game_(game), table_(table) {
-  std::lock_guard lock(game_.mutex);
   copy_ = game_.*table_;
 }
 
@@ -30,14 +27,9 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
 }
 
 void TableModel::Refresh() {
-  Table fresh;
-  {
-    std::lock_guard lock(game_.mutex);
-    if (game_.*table_ == copy_) return;
-    fresh = game_.*table_;
-  }
+  if (game_.*table_ == copy_) return;
   beginResetModel();
-  copy_ = std::move(fresh);
+  copy_ = game_.*table_;
   endResetModel();
 }
 

@@ -5,6 +5,7 @@
 
 #include "shell/balloon.h"
 #include "shell/character_page.h"
+#include "shell/game_timer.h"
 #include "shell/main_window.h"
 #include "shell/map_page.h"
 #include "shell/tavern_page.h"
@@ -19,77 +20,93 @@ bool HasSelection(const QListWidget* list) {
 
 }  // namespace
 
-TutorialRunner::TutorialRunner(MainWindow* window) : QObject(window), window_(window) {
-  connect(window->tabs(), &QTabWidget::currentChanged, this, &TutorialRunner::UpdateView);
-  for (QListWidget* list : {window->tavern_page()->recruits, window->character_page()->characters,
-                            window->map_page()->locations}) {
-    connect(list, &QListWidget::itemSelectionChanged, this, &TutorialRunner::UpdateView);
-    connect(list, &QListWidget::currentRowChanged, this, &TutorialRunner::UpdateView);
+TutorialRunner::TutorialRunner(MainWindow* window)
+    : QObject(window), window_(window), timer_(new GameTimer(this, [this] { Pass(); })) {}
+
+int TutorialRunner::PageOf(TutorialPlace place) {
+  switch (place) {
+    case TutorialPlace::kMap:
+      return MainWindow::kMapPage;
+    case TutorialPlace::kCharacters:
+      return MainWindow::kCharacterPage;
+    case TutorialPlace::kTavern:
+      return MainWindow::kTavernPage;
+    case TutorialPlace::kElsewhere:
+      break;
   }
-  UpdateView();
+  return -1;
 }
 
-TutorialRunner::~TutorialRunner() { Stop(); }
+const char* TutorialRunner::ControlOf(TutorialTarget target) {
+  switch (target) {
+    case TutorialTarget::kRecruitList:
+      return "酒馆表";
+    case TutorialTarget::kHireButton:
+      return "雇佣";
+    case TutorialTarget::kCharacterList:
+      return "角色表";
+    case TutorialTarget::kFormation:
+      return "阵型";
+    case TutorialTarget::kLocationList:
+      return "地图表";
+    case TutorialTarget::kNone:
+      break;
+  }
+  return "";
+}
 
 void TutorialRunner::Start() {
-  if (thread_.joinable()) return;
-  UpdateView();
-  pacer_.Reset();
-  thread_ = std::thread([this] { RunTutorial(window_->game(), pacer_, dialogs_, *this); });
+  if (running_) return;
+  running_ = true;
+  Pass();
 }
 
 void TutorialRunner::Stop() {
-  pacer_.Cancel();
-  if (thread_.joinable()) thread_.join();
+  running_ = false;
+  timer_->Stop();
 }
 
-void TutorialRunner::UpdateView() {
+TutorialView TutorialRunner::View() const {
   TutorialView view;
-  view.page = window_->tabs()->currentIndex();
+  int page = window_->tabs()->currentIndex();
+  for (TutorialPlace place :
+       {TutorialPlace::kMap, TutorialPlace::kCharacters, TutorialPlace::kTavern}) {
+    if (PageOf(place) == page) view.place = place;
+  }
   view.tavern_selected = HasSelection(window_->tavern_page()->recruits);
   view.character_selected = HasSelection(window_->character_page()->characters);
   view.map_selected = HasSelection(window_->map_page()->locations);
-  std::lock_guard lock(view_mutex_);
-  view_ = view;
+  return view;
 }
 
-TutorialView TutorialRunner::Observe() {
-  std::lock_guard lock(view_mutex_);
-  return view_;
+void TutorialRunner::Pass() {
+  if (!running_) return;
+  TutorialStep step = TutorialPass(window_->game(), View());
+  if (step.finished) {
+    Stop();
+    window_->balloon()->hide();
+    window_->dialogs().Inform(std::string(kTutorialEndMessage));
+    return;
+  }
+  Show(step);
+  timer_->Start(kTutorialPassMs);
 }
 
 void TutorialRunner::Show(const TutorialStep& step) {
-  QMetaObject::invokeMethod(
-      this, [this, step] { ShowOnWindow(step); }, Qt::QueuedConnection);
-}
-
-void TutorialRunner::ShowOnWindow(const TutorialStep& step) {
   // A running battle owns the tabs: the tutorial waits on the battle page
   // rather than pulling the player away from it.
   if (window_->game().battle_running) {
     window_->balloon()->hide();
     return;
   }
-  if (step.switch_page && step.hold_page) window_->tabs()->setCurrentIndex(*step.hold_page);
-  QWidget* anchor = step.anchor.empty()
-                        ? nullptr
-                        : window_->findChild<QWidget*>(QString::fromStdString(step.anchor));
+  if (step.switch_page && step.hold) window_->tabs()->setCurrentIndex(PageOf(*step.hold));
+  const char* name = ControlOf(step.target);
+  QWidget* anchor = *name ? window_->findChild<QWidget*>(QString::fromUtf8(name)) : nullptr;
   if (step.balloon.empty() || !anchor || !anchor->isVisible()) {
     window_->balloon()->hide();
   } else {
     window_->balloon()->ShowBeside(anchor, QString::fromStdString(step.balloon));
   }
-}
-
-void TutorialRunner::QueuedDialogs::Inform(const std::string& text) {
-  TutorialRunner* runner = runner_;
-  QMetaObject::invokeMethod(
-      runner,
-      [runner, text] {
-        runner->window_->balloon()->hide();
-        runner->window_->dialogs().Inform(text);
-      },
-      Qt::QueuedConnection);
 }
 
 }  // namespace tolvarn

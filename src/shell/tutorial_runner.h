@@ -1,61 +1,43 @@
-// Runs the tutorial beside the window: its own thread makes a pass every
-// 500 ms; what the window shows reaches it through a copy kept current by the
-// window's thread, and what it shows goes back as queued calls, so the thread
-// never waits for the window and stops at once when the game closes.
+// Steps the tutorial on the window's thread: a pass at once, then one every
+// 500 ms (a GameTimer, so never while a box is open) until the tutorial says
+// it is over. Here the tutorial's places become tabs and its targets the
+// controls the balloon points at.
 #pragma once
 
 #include <QObject>
-#include <mutex>
-#include <thread>
 
-#include "model/dialogs.h"
-#include "model/game.h"
-#include "model/pacer.h"
 #include "world/tutorial.h"
 
 namespace tolvarn {
 
+class GameTimer;
 class MainWindow;
 
-class TutorialRunner : public QObject, public TutorialWindow {
+class TutorialRunner : public QObject {
   Q_OBJECT
 
  public:
   explicit TutorialRunner(MainWindow* window);
-  ~TutorialRunner() override;
 
   void Start();
-  void Stop();  // cancels the pauses and waits for the thread
-  bool running() const { return thread_.joinable(); }
+  void Stop();
+  bool running() const { return running_; }
+  GameTimer* timer() const { return timer_; }
 
-  TutorialView Observe() override;
-  void Show(const TutorialStep& step) override;
+  // One pass (what the timer does when due).
+  void Pass();
+
+  // The tab of a place, -1 for none; the object name of a target, "" for none.
+  static int PageOf(TutorialPlace place);
+  static const char* ControlOf(TutorialTarget target);
 
  private:
-  // Dialogs for the tutorial's thread: a message is passed to the window's
-  // thread and shown there; the thread goes on at once.
-  class QueuedDialogs : public Dialogs {
-   public:
-    explicit QueuedDialogs(TutorialRunner* runner) : runner_(runner) {}
-    void Inform(const std::string& text) override;
-    bool Ask(const std::string&) override { return false; }
-    std::optional<std::string> AskText(const std::string&, const std::string&) override {
-      return std::nullopt;
-    }
-
-   private:
-    TutorialRunner* runner_;
-  };
-
-  void UpdateView();  // window's thread
-  void ShowOnWindow(const TutorialStep& step);
+  TutorialView View() const;
+  void Show(const TutorialStep& step);
 
   MainWindow* window_;
-  QueuedDialogs dialogs_{this};
-  RealPacer pacer_;
-  std::mutex view_mutex_;
-  TutorialView view_;
-  std::thread thread_;
+  GameTimer* timer_;
+  bool running_ = false;
 };
 
 }  // namespace tolvarn

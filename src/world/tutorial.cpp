@@ -1,7 +1,5 @@
 #include "world/tutorial.h"
 
-#include <mutex>
-
 #include "model/tables.h"
 #include "model/text.h"
 #include "world/team.h"
@@ -15,10 +13,11 @@ bool AnyTeamMember(const Game& game) {
   return false;
 }
 
-void Hold(TutorialStep& step, int page, std::string_view balloon, std::string_view anchor) {
-  step.hold_page = page;
+void Hold(TutorialStep& step, TutorialPlace place, std::string_view balloon,
+          TutorialTarget target) {
+  step.hold = place;
   step.balloon = balloon;
-  step.anchor = anchor;
+  step.target = target;
 }
 
 }  // namespace
@@ -43,46 +42,33 @@ TutorialStep TutorialPass(Game& game, const TutorialView& view) {
       if (game.roster.RowCount() > 0 || AnyTeamMember(game)) {
         advance(1);
       } else if (!view.tavern_selected) {
-        Hold(step, kTavernPage, "请用鼠标单击左边的佣兵", "酒馆表");
+        Hold(step, TutorialPlace::kTavern, "请用鼠标单击左边的佣兵", TutorialTarget::kRecruitList);
       } else {
-        Hold(step, kTavernPage, "请点击雇佣按钮", "雇佣");
+        Hold(step, TutorialPlace::kTavern, "请点击雇佣按钮", TutorialTarget::kHireButton);
       }
       break;
     case 1:
       if (AnyTeamMember(game)) {
         advance(2);
       } else if (!view.character_selected || game.roster.RowCount() == 0) {
-        Hold(step, kCharacterPage, "请用鼠标单击左边的第一个佣兵", "角色表");
+        Hold(step, TutorialPlace::kCharacters, "请用鼠标单击左边的第一个佣兵",
+             TutorialTarget::kCharacterList);
       } else {
-        Hold(step, kCharacterPage, "请随意点击一个参战", "阵型");
+        Hold(step, TutorialPlace::kCharacters, "请随意点击一个参战", TutorialTarget::kFormation);
       }
       break;
     default:
-      if (game.current_location.load() > 0) {
+      if (game.current_location > 0) {
         advance(kTutorialDoneStage);
       } else {
-        step.hold_page = kMapPage;
-        if (!view.map_selected) Hold(step, kMapPage, "请双击地点1", "地图表");
+        step.hold = TutorialPlace::kMap;
+        if (!view.map_selected)
+          Hold(step, TutorialPlace::kMap, "请双击地点1", TutorialTarget::kLocationList);
       }
       break;
   }
-  step.switch_page = step.hold_page && *step.hold_page != view.page;
+  step.switch_page = step.hold && *step.hold != view.place;
   return step;
-}
-
-void RunTutorial(Game& game, Pacer& pacer, Dialogs& dialogs, TutorialWindow& window) {
-  while (true) {
-    TutorialView view = window.Observe();
-    TutorialStep step;
-    {
-      std::lock_guard<std::mutex> lock(game.mutex);
-      step = TutorialPass(game, view);
-    }
-    if (step.finished) break;
-    window.Show(step);
-    if (!pacer.Wait(kTutorialPassMs)) return;
-  }
-  dialogs.Inform(std::string(kTutorialEndMessage));
 }
 
 }  // namespace tolvarn

@@ -307,22 +307,13 @@ TEST_F(EngineTest, TheRealStartAndDropChainAtLocationOne) {
   EXPECT_EQ(game_->current_location, -1);
 }
 
-TEST_F(EngineTest, EventsArriveWithTheLockReleased) {
+TEST_F(EngineTest, EveryEventArrivesOnce) {
   PutUnit(*game_, 0, {"勇者"});
   PutUnit(*game_, 9, {"傀儡"});
   game_->options.show_effects = true;
-  struct LockCheckingView : BattleView {
-    Game* game = nullptr;
-    int events = 0, locked = 0;
-    void Check() {
-      ++events;
-      auto free = std::async(std::launch::async, [this] {
-        bool got = game->mutex.try_lock();
-        if (got) game->mutex.unlock();
-        return got;
-      });
-      if (!free.get()) ++locked;
-    }
+  struct CountingView : BattleView {
+    int events = 0;
+    void Check() { ++events; }
     void Prepared(const BattleSnapshot&) override { Check(); }
     void Acted(int) override { Check(); }
     void Effect(int, int, const std::string&, int) override { Check(); }
@@ -332,12 +323,10 @@ TEST_F(EngineTest, EventsArriveWithTheLockReleased) {
     void Progress(const BattleSnapshot&) override { Check(); }
     void Ended(const BattleEnd&) override { Check(); }
   } view;
-  view.game = game_.get();
   FleeingPacer pacer;
   RunBattleChain(*game_, pacer, view, dialogs_, hooks_->hooks);
   // Prepared, 26 sweeps, one action (acted, effect, hit, fell, refreshed), ended.
   EXPECT_EQ(view.events, 1 + 26 + 5 + 1);
-  EXPECT_EQ(view.locked, 0);
 }
 
 class FleeTest : public EngineTest, public ::testing::WithParamInterface<int> {};

@@ -70,7 +70,7 @@ class ActTest : public ::testing::Test {
       game.items.SetRow(game.items.AppendRow(), row);
     SetInfoInt(game.info, kInfoDiamonds, 5);
     SetInfoInt(game.info, kInfoTutorial, 3);
-    ASSERT_TRUE(SaveGame(game, 1));
+    ASSERT_TRUE(SaveGameNow(game, 1));
     saved_ = SaveBytes();
   }
   void TearDown() override { fs::remove_all(folder_); }

@@ -65,7 +65,7 @@ class FightTest : public testing::Test {
     SetInfo(game.info, kInfoVersion, std::string(version));
     SetInfo(game.info, kInfoTutorial, std::string(stage));
     SetInfo(game.info, kInfoAutoBattles, "7");
-    ASSERT_TRUE(SaveGame(game, 1));
+    ASSERT_TRUE(SaveGameNow(game, 1));
   }
 
   RunOutput Fight(std::vector<std::string> extra) {
@@ -242,7 +242,7 @@ TEST(FightShippedData, RunsOnTheProgramFolderData) {
   SetCell(game.battlefield, 4, "能力值", "0,0,0,0,0,0,0");
   SetCell(game.battlefield, 4, "技能等级", std::string(kFreshSkillLevels));
   SetInfo(game.info, kInfoVersion, "13");
-  ASSERT_TRUE(SaveGame(game, 1));
+  ASSERT_TRUE(SaveGameNow(game, 1));
 
   std::ostringstream out, err;
   int code = RunCli(

@@ -59,7 +59,7 @@ class HireListTest : public testing::Test {
     game.folder = folder_;
     SetInfo(game.info, kInfoSignIn, std::string(sign_in));
     SetInfo(game.info, kInfoVersion, std::string(version));
-    ASSERT_TRUE(SaveGame(game, 1));
+    ASSERT_TRUE(SaveGameNow(game, 1));
   }
   RunOutput Run(Args args) {
     args.insert(args.begin(), "hire-list");

@@ -7,7 +7,7 @@
 namespace tolvarn {
 namespace {
 
-std::string TextOf(const Game& game) { return BuildSaveText(TakeSnapshot(game)); }
+std::string TextOf(const Game& game) { return BuildSaveText(game); }
 
 // The info block of a save whose rows 0-11 hold these values (the rest empty).
 std::string InfoBlock(std::vector<std::string> values) {

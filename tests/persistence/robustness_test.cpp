@@ -78,7 +78,7 @@ class Mutator {
 std::string FullSaveText() {
   Game game;
   testing::FillGame(game, 26, 30);
-  return BuildSaveText(TakeSnapshot(game));
+  return BuildSaveText(game);
 }
 
 // Loading any text leaves tables of their proper shape, and what it loaded
@@ -93,12 +93,12 @@ void ExpectSoundLoad(std::string_view text) {
     ASSERT_EQ(game.roster.Row(r).size(), kCharacterColumns.size());
   for (int r = 0; r < game.items.RowCount(); ++r)
     ASSERT_EQ(game.items.Row(r).size(), kItemColumns.size());
-  std::string saved = BuildSaveText(TakeSnapshot(game));
+  std::string saved = BuildSaveText(game);
   ASSERT_EQ(Split(saved, "^").size(), 4u);
   Game again;
   testing::AddClasses(again);
   LoadGame(again, saved);
-  ASSERT_EQ(BuildSaveText(TakeSnapshot(again)), saved) << "input: " << testing::ToHexForLog(text);
+  ASSERT_EQ(BuildSaveText(again), saved) << "input: " << testing::ToHexForLog(text);
 }
 
 TEST(Robustness, DecryptNeverFailsLoudly) {

@@ -35,10 +35,7 @@ class SaveTest : public ::testing::Test {
     if (!bytes) return "<missing>";
     return GbkToUtf8(DecryptBytes(*bytes, game_.save_key_text));
   }
-  std::string CurrentText() {
-    std::lock_guard<std::mutex> lock(game_.mutex);
-    return BuildSaveText(TakeSnapshot(game_));
-  }
+  std::string CurrentText() { return BuildSaveText(game_); }
 
   TempFolder folder_;
   Game game_;
@@ -76,7 +73,7 @@ TEST_F(SaveTest, WritesEachModeToItsFile) {
   testing::FillGame(game_, 3, 2);
   const std::string expected = CurrentText();
   for (int mode : {1, 2, 3}) {
-    ASSERT_TRUE(SaveGame(game_, mode)) << mode;
+    ASSERT_TRUE(SaveGameNow(game_, mode)) << mode;
     EXPECT_EQ(FileText(SaveFileName(mode)), expected) << mode;
   }
   EXPECT_EQ(folder_.Names(),
@@ -85,7 +82,7 @@ TEST_F(SaveTest, WritesEachModeToItsFile) {
 
 TEST_F(SaveTest, OtherModesWriteNothing) {
   for (int mode : {0, 4, -1}) {
-    EXPECT_FALSE(SaveGame(game_, mode));
+    EXPECT_FALSE(SaveGameNow(game_, mode));
     EXPECT_EQ(SaveFileName(mode), "");
   }
   EXPECT_TRUE(folder_.Names().empty());
@@ -93,7 +90,7 @@ TEST_F(SaveTest, OtherModesWriteNothing) {
 
 TEST_F(SaveTest, UsesTheGamesKey) {
   game_.save_key_text = "别钥";
-  ASSERT_TRUE(SaveGame(game_, 1));
+  ASSERT_TRUE(SaveGameNow(game_, 1));
   std::string bytes = *ReadWholeFile(folder_ / kSaveFile);
   EXPECT_EQ(DecryptBytes(bytes, kDefaultSaveKeyText), "");
   EXPECT_EQ(GbkToUtf8(DecryptBytes(bytes, "别钥")), CurrentText());
@@ -101,54 +98,30 @@ TEST_F(SaveTest, UsesTheGamesKey) {
 
 TEST_F(SaveTest, FileIsGbk) {
   SetInfo(game_.info, kInfoReserved11, "仓库已满！");
-  ASSERT_TRUE(SaveGame(game_, 1));
+  ASSERT_TRUE(SaveGameNow(game_, 1));
   std::string plain = DecryptBytes(*ReadWholeFile(folder_ / kSaveFile), game_.save_key_text);
   EXPECT_NE(plain.find(*Utf8ToGbk("仓库已满！")), std::string::npos);
 }
 
 TEST_F(SaveTest, TextGbkCannotHoldKeepsTheOldFile) {
-  ASSERT_TRUE(SaveGame(game_, 1));
+  ASSERT_TRUE(SaveGameNow(game_, 1));
   const std::string before = FileText(kSaveFile);
   testing::SetCharacter(game_.roster, game_.roster.AppendRow(), "笑脸😀", "战士", "男", 1, 0);
-  EXPECT_FALSE(SaveGame(game_, 1));
+  EXPECT_FALSE(SaveGameNow(game_, 1));
   EXPECT_EQ(FileText(kSaveFile), before);
 }
 
 TEST_F(SaveTest, AFailedWriteKeepsThePreviousSaveReadable) {
   testing::FillGame(game_, 5, 4);
-  ASSERT_TRUE(SaveGame(game_, 1));
+  ASSERT_TRUE(SaveGameNow(game_, 1));
   const std::string before = FileText(kSaveFile);
   SetInfoInt(game_.info, kInfoCopper, 1);
   SetWriteFailureAfterBytesForTesting(100);  // the disk fills up half-way
-  EXPECT_FALSE(SaveGame(game_, 1));
+  EXPECT_FALSE(SaveGameNow(game_, 1));
   SetWriteFailureAfterBytesForTesting(-1);
   PendingSave pending = ReadPendingSave(folder_.path(), game_.save_key_text);
   EXPECT_EQ(pending.text, before);
   EXPECT_EQ(pending.notice, "");
-}
-
-TEST_F(SaveTest, SavesFromSeveralThreadsLeaveAWholeFile) {
-  testing::FillGame(game_, 26, 30);
-  std::vector<std::thread> threads;
-  for (int t = 0; t < 4; ++t) {
-    threads.emplace_back([this, t] {
-      for (int i = 0; i < 5; ++i) {
-        {
-          std::lock_guard<std::mutex> lock(game_.mutex);
-          SetInfoInt(game_.info, kInfoCopper, t * 100 + i);
-        }
-        SaveGame(game_, 1 + (t + i) % 3);
-      }
-    });
-  }
-  for (std::thread& t : threads) t.join();
-  for (int mode : {1, 2, 3}) {
-    Game loaded;
-    EXPECT_FALSE(LoadGame(loaded, FileText(SaveFileName(mode))).new_game) << mode;
-    EXPECT_EQ(loaded.roster.RowCount(), 26) << mode;
-  }
-  ASSERT_TRUE(SaveGame(game_, 1));
-  EXPECT_EQ(FileText(kSaveFile), CurrentText()) << "the last snapshot is the one on disk";
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ class GatePacer : public BattlePacer {
       wake_.wait(lock, [&] { return cancelled_ || released_; });
       released_ = false;
       holding_ = false;
+      ++passed_;
       wake_.notify_all();
     }
     return !cancelled_;
@@ -70,8 +71,11 @@ class GatePacer : public BattlePacer {
   void Release() {
     std::unique_lock lock(mutex_);
     released_ = true;
+    // The held wait going on counts, even if the next hold has begun by the
+    // time this thread looks again.
+    const int passed = passed_;
     wake_.notify_all();
-    wake_.wait(lock, [&] { return !holding_ || cancelled_; });
+    wake_.wait(lock, [&] { return !holding_ || passed_ != passed || cancelled_; });
   }
   void Cancel() override {
     std::lock_guard lock(mutex_);
@@ -96,7 +100,7 @@ class GatePacer : public BattlePacer {
   std::condition_variable wake_;
   HoldIf hold_if_;
   bool cancelled_ = false, released_ = false, holding_ = false;
-  int sweeps_ = 0, waits_ = 0;
+  int sweeps_ = 0, waits_ = 0, passed_ = 0;
   int64_t asked_ms_ = 0, held_ms_ = 0;
 };
 
@@ -178,7 +182,7 @@ void DoubleClickLocation(Session& s, int line) {
 }
 
 std::string TeamCell(Session& s, int row, const char* column) {
-  return s.window->Operate([&](Game& g, Dialogs&) { return Cell(g.battlefield, row, column); });
+  return Cell(s.window->game().battlefield, row, column);
 }
 
 // Only the battle page can be chosen during a battle; at rest every page but it.
@@ -204,7 +208,7 @@ QString FirstTwoOfEach(const std::string& buff, const std::string& debuff) {
 // unit's HP bar, progress bar and status label.
 QString DisplayMismatch(Session& s, BattleScene* scene) {
   QString why;
-  s.window->Operate([&](Game& g, Dialogs&) {
+  ([&](Game& g, Dialogs&) {
     const Table& bf = g.battlefield;
     for (int row = 0; row < kBattlefieldRows; ++row) {
       int64_t hp = ToInt(Cell(bf, row, "当前血量"));
@@ -233,7 +237,7 @@ QString DisplayMismatch(Session& s, BattleScene* scene) {
       if (scene->StatusLabel(row)->text() != label)
         why += unit + "status '" + scene->StatusLabel(row)->text() + "', not '" + label + "'; ";
     }
-  });
+  })(s.window->game(), s.window->dialogs());
   return why;
 }
 
@@ -489,8 +493,7 @@ void BattleWindowTest::TheAutomaticChainCountsDownAndStopsAtZero() {
   QCOMPARE(Controller(*s)->battles_shown(), 4);
   QCOMPARE(finished.count(), 4);
   QCOMPARE(rest.count(), 1);
-  QCOMPARE(s->window->Operate([](Game& g, Dialogs&) { return InfoInt(g.info, kInfoAutoBattles); }),
-           int64_t{0});
+  QCOMPARE(InfoInt(s->window->game().info, kInfoAutoBattles), int64_t{0});
   QCOMPARE(s->window->map_page()->counters->text(), QString("自动战斗次数:0"));
   QVERIFY(!box->isChecked());
   QVERIFY(!s->game.options.auto_continue);
@@ -519,8 +522,7 @@ void BattleWindowTest::CancellingLetsTheBattleFinishAndStartsNoOther() {
   QCOMPARE(Controller(*s)->battles_shown(), 1);
   QCOMPARE(Controller(*s)->last_end()->summary.result, BattleResult::kVictory);
   QCOMPARE(TeamCell(*s, 7, "经验"), std::string("1"));
-  QCOMPARE(s->window->Operate([](Game& g, Dialogs&) { return InfoInt(g.info, kInfoAutoBattles); }),
-           int64_t{5});
+  QCOMPARE(InfoInt(s->window->game().info, kInfoAutoBattles), int64_t{5});
   QCOMPARE(s->window->map_page()->counters->text(), QString("自动战斗次数:5"));
 }
 
@@ -545,8 +547,7 @@ void BattleWindowTest::FleeingEndsAtOnceWithoutExperience() {
   QCOMPARE(s->game.current_location.load(), -1);
   QVERIFY(!s->game.battle_running);
   QVERIFY(PagesAtRest(s->window->tabs()));
-  QCOMPARE(s->window->Operate([](Game& g, Dialogs&) { return InfoInt(g.info, kInfoStory); }),
-           int64_t{0});
+  QCOMPARE(InfoInt(s->window->game().info, kInfoStory), int64_t{0});
   QTRY_VERIFY(!Controller(*s)->thread_running());
   // The next battle runs again with the same pacer.
   gate->SetHold(nullptr);
@@ -587,7 +588,7 @@ void BattleWindowTest::TheBattlesMessagesAreShownByTheWindowAndNeverHoldItsClosi
     QSignalSpy rest(Controller(*s), &BattleController::ReturnedToRest);
     DoubleClickLocation(*s, 0);
     QTRY_VERIFY_WITH_TIMEOUT(gate->holding(), kLong);
-    s->window->Operate([](Game& g, Dialogs&) { SetCell(g.battlefield, 7, "职业", ""); });
+    SetCell(s->window->game().battlefield, 7, "职业", "");
     gate->SetHold(nullptr);
     gate->Release();
     if (close_at_once) {
@@ -629,9 +630,8 @@ void BattleWindowTest::EffectsPlayOnTheirTargetAndTheFigureStepsBack() {
   QCOMPARE(object->geometry().center(), target_figure->geometry().center());
   // Each battle position plays on its own effect object: sprite row 18 + row
   // for the player's, 9 + row for the enemy's.
-  int sprite = s->window->Operate([&](Game& g, Dialogs&) {
-    return static_cast<int>(ToInt(g.sprite_ids.Cell(actor < 9 ? actor + 18 : actor + 9, 0)));
-  });
+  int sprite = static_cast<int>(
+      ToInt(s->window->game().sprite_ids.Cell(actor < 9 ? actor + 18 : actor + 9, 0)));
   QCOMPARE(object, s->window->battle_page()->canvas->Sprite(sprite));
   QLabel* actor_figure = scene->Figure(actor);
   QPoint home = BattleScene::SlotCentre(actor);

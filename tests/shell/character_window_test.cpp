@@ -486,7 +486,7 @@ void CharacterWindowTest::FormationIsLockedWhileABattleRuns() {
   page.Slot(1)->click();
   QCOMPARE(s->game.roster.RowCount(), 1);
   // The battle's end may have moved levels: the page shows the tables again.
-  s->window->Operate([](Game& g, Dialogs&) { SetIntCell(g.roster, 0, "等级", 9); });
+  SetIntCell(s->window->game().roster, 0, "等级", 9);
   s->game.battle_running = false;
   emit s->window->BattleStateChanged();
   QTRY_VERIFY(page.Slot(1)->isEnabled());

@@ -204,6 +204,7 @@ void EconomyWindowTest::SignInGivesTheRewardsAndSaves() {
   QCOMPARE(s->window->findChild<QLabel*>("透明标签7")->text(),
            QString("自动战斗次数:%1").arg(battles + 200));
   QVERIFY(!page.Button()->isEnabled());
+  QVERIFY(s->window->WaitForSaves());  // the save is written by the save worker
   std::unique_ptr<Game> saved = folder.ReadSave();
   QVERIFY(saved);
   QCOMPARE(InfoText(saved->info, kInfoSignIn), std::string("2026年12月31日8时5分0秒"));

@@ -1,55 +1,54 @@
-// The window's dialogs: a question from a worker thread is put to the player by
-// the window's thread, and no box is ever open while the asking thread keeps
-// the game locked. The boxes are stood in for, so no test ever waits on one.
-#include <QtTest>
-#include <atomic>
-#include <thread>
-
-#include "model/game.h"
-#include "shell/game_lock.h"
+// The window's boxes and the game's timers: a box is shown by the caller's
+// (the window's) thread, and a timer that comes due while a box is open runs
+// only once it has closed, also when the box runs its own event loop. The
+// message boxes are stood in for by plain dialogs, so no test waits on one.
 #include "shell/qt_dialogs.h"
+
+#include <QDialog>
+#include <QTimer>
+#include <QtTest>
+
+#include "shell/game_timer.h"
 
 using namespace tolvarn;
 
 namespace {
 
+// Answers at once, but (with a timer to fire) shows a modal dialog of its own
+// for each box and fires the timer while it is open, as a timer of the game
+// that comes due behind a box would.
 class StandInDialogs : public QtDialogs {
  public:
-  explicit StandInDialogs(Game& game) : game_(game) {}
-
   std::vector<std::string> seen;
-  std::atomic<int> shown_on_gui{0};
-  std::atomic<int> shown_unlocked{0};
+  GameTimer* fire_while_open = nullptr;
+  int* runs = nullptr;
+  std::vector<int> runs_while_open;
 
  protected:
-  void ShowInform(const std::string& text) override { Note(text); }
+  void ShowInform(const std::string& text) override { Show(text); }
   bool ShowAsk(const std::string& text) override {
-    Note(text);
+    Show(text);
     return text == "是否继续?";
   }
   std::optional<std::string> ShowAskText(const std::string& prompt,
                                          const std::string& initial) override {
-    Note(prompt);
+    Show(prompt);
     return initial + "!";
   }
 
  private:
-  void Note(const std::string& text) {
+  void Show(const std::string& text) {
     seen.push_back(text);
-    if (QThread::currentThread() == qApp->thread()) ++shown_on_gui;
-    // Another thread (a battle, the save cycle) can take the game meanwhile.
-    bool free = false;
-    std::thread probe([&] {
-      if (game_.mutex.try_lock()) {
-        free = true;
-        game_.mutex.unlock();
-      }
+    if (!fire_while_open) return;
+    QDialog box;
+    box.setModal(true);
+    QTimer::singleShot(0, &box, [&] {
+      fire_while_open->Fire();
+      runs_while_open.push_back(*runs);
+      box.accept();
     });
-    probe.join();
-    if (free) ++shown_unlocked;
+    box.exec();
   }
-
-  Game& game_;
 };
 
 }  // namespace
@@ -58,45 +57,74 @@ class QtDialogsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void BoxesOnTheWindowThreadLetGoOfTheLock();
-  void AWorkersQuestionIsAskedByTheWindowThread();
+  void BoxesAreShownByTheCallingThread();
+  void ATimerDueWithoutABoxRunsAtOnce();
+  void ATimerDueWhileABoxIsOpenRunsAfterItCloses();
+  void ATimerDueBehindARulesBoxRunsOnceTheBoxHasGone();
+  void AStoppedTimerDoesNotRunWhenTheBoxCloses();
 };
 
-void QtDialogsTest::BoxesOnTheWindowThreadLetGoOfTheLock() {
-  Game game;
-  StandInDialogs dialogs(game);
-  {
-    GameLock lock(game);
-    dialogs.Inform("所持钻不足");
-    QVERIFY(dialogs.Ask("是否继续?"));
-    QVERIFY(!dialogs.Ask("别的问题"));
-    QCOMPARE(dialogs.AskText("需要购买多少", "1"), std::optional<std::string>("1!"));
-    QVERIFY(lock.owns());  // taken again once the box is gone
-  }
-  dialogs.Inform("没有锁也行");
-  QCOMPARE(dialogs.shown_on_gui.load(), 5);
-  QCOMPARE(dialogs.shown_unlocked.load(), 5);
-  QCOMPARE(dialogs.seen.front(), std::string("所持钻不足"));
+void QtDialogsTest::BoxesAreShownByTheCallingThread() {
+  StandInDialogs dialogs;
+  dialogs.Inform("所持钻不足");
+  QVERIFY(dialogs.Ask("是否继续?"));
+  QVERIFY(!dialogs.Ask("别的问题"));
+  QCOMPARE(dialogs.AskText("需要购买多少", "1"), std::optional<std::string>("1!"));
+  QCOMPARE(dialogs.seen,
+           (std::vector<std::string>{"所持钻不足", "是否继续?", "别的问题", "需要购买多少"}));
 }
 
-void QtDialogsTest::AWorkersQuestionIsAskedByTheWindowThread() {
-  Game game;
-  StandInDialogs dialogs(game);
-  std::atomic<bool> done{false};
-  bool answer = false;
-  std::optional<std::string> text;
-  std::thread worker([&] {
-    GameLock lock(game);  // even a worker that forgot to let go cannot block the window
-    answer = dialogs.Ask("是否继续?");
-    text = dialogs.AskText("名称", "佣兵");
-    done = true;
-  });
-  QTRY_VERIFY(done.load());
-  worker.join();
-  QVERIFY(answer);
-  QCOMPARE(text, std::optional<std::string>("佣兵!"));
-  QCOMPARE(dialogs.shown_on_gui.load(), 2);
-  QCOMPARE(dialogs.shown_unlocked.load(), 2);
+void QtDialogsTest::ATimerDueWithoutABoxRunsAtOnce() {
+  int runs = 0;
+  GameTimer timer(nullptr, [&] { ++runs; });
+  timer.Start(60000);
+  QVERIFY(timer.active());
+  timer.Fire();
+  QCOMPARE(runs, 1);
+  QVERIFY(!timer.active());
+}
+
+void QtDialogsTest::ATimerDueWhileABoxIsOpenRunsAfterItCloses() {
+  int runs = 0;
+  GameTimer timer(nullptr, [&] { ++runs; });
+  QDialog first, second;
+  for (QDialog* box : {&first, &second}) {
+    box->setModal(true);
+    box->show();
+  }
+  timer.Fire();
+  QCOMPARE(runs, 0);
+  QVERIFY(timer.waiting_for_box());
+  second.hide();  // another box is still open
+  QCoreApplication::processEvents();
+  QCOMPARE(runs, 0);
+  first.hide();
+  QTRY_COMPARE(runs, 1);
+  QVERIFY(!timer.active());
+}
+
+void QtDialogsTest::ATimerDueBehindARulesBoxRunsOnceTheBoxHasGone() {
+  int runs = 0;
+  GameTimer timer(nullptr, [&] { ++runs; });
+  StandInDialogs dialogs;
+  dialogs.fire_while_open = &timer;
+  dialogs.runs = &runs;
+  QVERIFY(dialogs.Ask("是否继续?"));
+  QCOMPARE(dialogs.runs_while_open, std::vector<int>{0});
+  QTRY_COMPARE(runs, 1);
+}
+
+void QtDialogsTest::AStoppedTimerDoesNotRunWhenTheBoxCloses() {
+  int runs = 0;
+  GameTimer timer(nullptr, [&] { ++runs; });
+  QDialog box;
+  box.setModal(true);
+  box.show();
+  timer.Fire();
+  timer.Stop();
+  box.hide();
+  QCoreApplication::processEvents();
+  QCOMPARE(runs, 0);
 }
 
 QTEST_MAIN(QtDialogsTest)

@@ -66,15 +66,14 @@ void TavernWindowTest::EveryVisitOffersTheRecruitsOfTheSignInDay() {
   // Another visit the same day brings the same recruits, though the battles
   // drew from the generator in between.
   s->window->tabs()->setCurrentIndex(MainWindow::kMapPage);
-  s->window->Operate([](Game& g, Dialogs&) { g.rng.Rand(1, 100); });
+  s->window->game().rng.Rand(1, 100);
   s->window->tabs()->setCurrentIndex(MainWindow::kTavernPage);
   QCOMPARE(page.Lines(), names);
   for (int i = 0; i < 8; ++i)
     QCOMPARE(Cell(s->game.hire_list, i, "能力值") + Cell(s->game.hire_list, i, "性别"), growth[i]);
 
   // A sign-in on another day of the month changes the offer.
-  s->window->Operate(
-      [](Game& g, Dialogs&) { SetInfo(g.info, kInfoSignIn, "2026年3月18日8时5分0秒"); });
+  SetInfo(s->window->game().info, kInfoSignIn, "2026年3月18日8时5分0秒");
   s->window->tabs()->setCurrentIndex(MainWindow::kMapPage);
   s->window->tabs()->setCurrentIndex(MainWindow::kTavernPage);
   bool changed = false;

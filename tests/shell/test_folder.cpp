@@ -48,7 +48,7 @@ void TestFolder::WriteSave(const std::function<void(Game&)>& edit) const {
   Game game;
   game.folder = path();
   edit(game);
-  SaveGame(game, 1);
+  SaveGameNow(game, 1);
 }
 
 std::unique_ptr<Game> TestFolder::ReadSave(std::string_view name) const {

@@ -11,7 +11,9 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "model/text.h"
 #include "persistence/data_files.h"
@@ -23,8 +25,11 @@
 #include "shell/battle_page.h"
 #include "shell/boss_key.h"
 #include "shell/debug_pages.h"
+#include "shell/game_timer.h"
 #include "shell/map_page.h"
 #include "shell/page.h"
+#include "shell/save_reports.h"
+#include "shell/startup.h"
 #include "shell/tavern_page.h"
 #include "test_folder.h"
 #include "world/tutorial.h"
@@ -43,6 +48,35 @@ W* Find(const Session& s, const char* name) {
 
 QString Text(const QLabel* l) { return l ? l->text() : QString("<missing>"); }
 
+// The texts of texts that begin with prefix.
+int CountStartingWith(const std::vector<std::string>& texts, const std::string& prefix) {
+  return static_cast<int>(std::count_if(
+      texts.begin(), texts.end(), [&](const std::string& t) { return t.rfind(prefix, 0) == 0; }));
+}
+
+// A game that asks nothing at start, with the file of name made a folder, so
+// that every write of it fails.
+void BlockFile(const TestFolder& folder, std::string_view name) {
+  std::filesystem::remove(folder.File(name));
+  std::filesystem::create_directory(folder.File(name));
+}
+
+void WriteQuietSave(const TestFolder& folder) {
+  folder.WriteSave([](Game& g) { SetInfoInt(g.info, kInfoTutorial, 3); });
+}
+
+// Scripted answers, and something to do when a question is asked (the
+// player frees the disk before answering).
+class ActingDialogs : public ScriptedDialogs {
+ public:
+  bool Ask(const std::string& text) override {
+    bool answer = ScriptedDialogs::Ask(text);
+    if (on_ask) on_ask();
+    return answer;
+  }
+  std::function<void()> on_ask;
+};
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -60,6 +94,10 @@ class WindowTest : public QObject {
   void SettingsSurviveARestart();
   void ManualSaveWritesBothFiles();
   void ClosingWritesTheSave();
+  void AFailingSaveIsToldOnceThenNotedUntilItWorksAgain();
+  void FailedSavesThePlayerAskedForAreAlwaysTold();
+  void ASaveWithATextThatCannotBeStoredIsTold();
+  void AClosingWhoseSaveFailsAsksToTryAgainOrQuit();
   void FishGivesADiamondOrTenBattles();
   void PrivilegedModeShowsTheTablesLive();
   void EveryPageOpensWithItsControls();
@@ -125,10 +163,7 @@ void WindowTest::AcceptedTutorialHoldsTheTavernAndPointsAtTheNextControl() {
   recruits->setCurrentRow(0);
   QTRY_COMPARE(balloon->text(), QString("请点击雇佣按钮"));
   // A save holding the stage lets the stage move on: once past it, the tutorial ends.
-  {
-    std::lock_guard lock(s.game.mutex);
-    SetInfoInt(s.game.info, kInfoTutorial, 3);
-  }
+  SetInfoInt(s.game.info, kInfoTutorial, 3);
   QTRY_VERIFY(Contains(s.dialogs.informed, "新手教程到此结束!"));
   QVERIFY(!balloon->isVisible());
 }
@@ -247,9 +282,9 @@ void WindowTest::ManualSaveWritesBothFiles() {
   TestFolder folder;
   Session s(folder.path());
   QVERIFY(s.window->Start());
-  s.window->Operate([](Game& g, Dialogs&) { SetInfoInt(g.info, kInfoDiamonds, 42); });
+  SetInfoInt(s.game.info, kInfoDiamonds, 42);
   QTest::mouseClick(Find<QPushButton>(s, "保存"), Qt::LeftButton);
-  s.window->JoinSaveThreads();
+  QVERIFY(s.window->WaitForSaves());
   for (std::string_view name : {kSaveFile, kManualSaveFile}) {
     std::unique_ptr<Game> saved = folder.ReadSave(name);
     QVERIFY2(saved, std::string(name).c_str());
@@ -264,7 +299,7 @@ void WindowTest::ClosingWritesTheSave() {
     Session s(folder.path());
     QVERIFY(s.window->Start());
     QVERIFY(!folder.Exists(kSaveFile));
-    s.window->Operate([](Game& g, Dialogs&) { SetInfoInt(g.info, kInfoAutoBattles, 555); });
+    SetInfoInt(s.game.info, kInfoAutoBattles, 555);
     s.window->close();
     QVERIFY(folder.Exists(kSaveFile));
   }
@@ -279,6 +314,113 @@ void WindowTest::ClosingWritesTheSave() {
   QVERIFY(again.dialogs.asked.empty());
   QCOMPARE(Text(Find<QLabel>(again, "透明标签2")), QString("100钻"));
   QCOMPARE(Text(Find<QLabel>(again, "透明标签7")), QString("自动战斗次数:555"));
+}
+
+void WindowTest::AFailingSaveIsToldOnceThenNotedUntilItWorksAgain() {
+  TestFolder folder;
+  WriteQuietSave(folder);
+  Session s(folder.path());
+  QVERIFY(s.window->Start());
+  BlockFile(folder, kSaveFile);
+  GameTimer* cycle = s.window->cycle_timer();
+  QLabel* note = Find<QLabel>(s, "存档提示");
+  QVERIFY(note && note->isHidden());
+  const std::string told = "保存失败：" + std::string(kSaveFile) + "（";
+  cycle->Fire();  // the automatic save
+  QVERIFY(s.window->WaitForSaves());
+  QTRY_COMPARE(CountStartingWith(s.dialogs.informed, told), 1);
+  QVERIFY(!note->isHidden());
+  QCOMPARE(note->text(), QString("保存失败"));
+  QVERIFY(note->toolTip().contains(QString::fromUtf8(kSaveFile.data(), kSaveFile.size())));
+  for (int i = 0; i < 3; ++i) cycle->Fire();  // the backup, the fish, the next save: fails again
+  QVERIFY(s.window->WaitForSaves());
+  QTRY_COMPARE(note->text(), QString("保存失败×2"));
+  QCOMPARE(CountStartingWith(s.dialogs.informed, told), 1);  // a repeat is only noted
+  QVERIFY(folder.Exists(kBackupFile));
+  // Space again: the next save works and the note goes.
+  std::filesystem::remove(folder.File(kSaveFile));
+  for (int i = 0; i < 3; ++i) cycle->Fire();
+  QVERIFY(s.window->WaitForSaves());
+  QTRY_VERIFY(note->isHidden());
+  QVERIFY(folder.ReadSave(kSaveFile));
+  QCOMPARE(s.dialogs.informed.size(), std::size_t{1});
+}
+
+void WindowTest::FailedSavesThePlayerAskedForAreAlwaysTold() {
+  TestFolder folder;
+  WriteQuietSave(folder);
+  Session s(folder.path());
+  QVERIFY(s.window->Start());
+  BlockFile(folder, kManualSaveFile);
+  BlockFile(folder, kSettingsFile);
+  for (int i = 0; i < 2; ++i) {
+    QTest::mouseClick(Find<QPushButton>(s, "保存"), Qt::LeftButton);
+    QVERIFY(s.window->WaitForSaves());
+  }
+  const std::string manual = "保存失败：" + std::string(kManualSaveFile) + "（";
+  QTRY_COMPARE(CountStartingWith(s.dialogs.informed, manual), 2);
+  QVERIFY(folder.ReadSave(kSaveFile));  // the main file of 手动保存 was written
+  QTest::mouseClick(Find<QPushButton>(s, "保存设置"), Qt::LeftButton);
+  QTRY_COMPARE(
+      CountStartingWith(s.dialogs.informed, "保存失败：" + std::string(kSettingsFile) + "（"), 1);
+  QCOMPARE(s.dialogs.informed.size(), std::size_t{3});
+}
+
+void WindowTest::ASaveWithATextThatCannotBeStoredIsTold() {
+  TestFolder folder;
+  WriteQuietSave(folder);
+  std::string before = folder.Bytes(kSaveFile);
+  Session s(folder.path());
+  QVERIFY(s.window->Start());
+  SetCell(s.game.roster, s.game.roster.AppendRow(), "名称", "\xF0\x9F\x98\x80");
+  s.window->cycle_timer()->Fire();
+  QVERIFY(s.window->WaitForSaves());
+  QTRY_COMPARE(s.dialogs.informed,
+               std::vector<std::string>{
+                   SaveFailureMessage(std::string(kSaveFile), std::string(kUnstorableTextReason))});
+  QCOMPARE(folder.Bytes(kSaveFile), before);  // the old file is kept
+  QVERIFY(!Find<QLabel>(s, "存档提示")->isHidden());
+}
+
+void WindowTest::AClosingWhoseSaveFailsAsksToTryAgainOrQuit() {
+  const std::string question = "存档保存失败：" + std::string(kSaveFile) + "（";
+  {  // Tried again, still failing, then quit without saving.
+    TestFolder folder;
+    WriteQuietSave(folder);
+    Game game;
+    game.folder = folder.path();
+    ActingDialogs dialogs;
+    MainWindow window(game, dialogs, ReadStartupInputs(game));
+    QVERIFY(window.Start());
+    BlockFile(folder, kSaveFile);
+    dialogs.answers = {true, false};
+    window.close();
+    QCOMPARE(dialogs.asked.size(), std::size_t{2});
+    for (const std::string& asked : dialogs.asked) {
+      QVERIFY2(asked.rfind(question, 0) == 0, asked.c_str());
+      QVERIFY(asked.find("是否重试？") != std::string::npos);
+    }
+    QVERIFY(std::filesystem::is_directory(folder.File(kSaveFile)));
+    QVERIFY(dialogs.informed.empty());  // the close asks; it does not also tell
+  }
+  {  // The player frees the disk, then tries again: saved.
+    TestFolder folder;
+    WriteQuietSave(folder);
+    Game game;
+    game.folder = folder.path();
+    ActingDialogs dialogs;
+    MainWindow window(game, dialogs, ReadStartupInputs(game));
+    QVERIFY(window.Start());
+    BlockFile(folder, kSaveFile);
+    SetInfoInt(game.info, kInfoAutoBattles, 777);
+    dialogs.answers = {true};
+    dialogs.on_ask = [&] { std::filesystem::remove(folder.File(kSaveFile)); };
+    window.close();
+    QCOMPARE(dialogs.asked.size(), std::size_t{1});
+    std::unique_ptr<Game> saved = folder.ReadSave();
+    QVERIFY(saved);
+    QCOMPARE(InfoInt(saved->info, kInfoAutoBattles), 777);
+  }
 }
 
 void WindowTest::FishGivesADiamondOrTenBattles() {
@@ -336,7 +478,7 @@ void WindowTest::PrivilegedModeShowsTheTablesLive() {
   auto* info = Find<QTableView>(s, "综合信息");
   QCOMPARE(info->model()->rowCount(), 12);
   QCOMPARE(info->model()->index(1, 1).data().toString(), QString("0"));
-  s.window->Operate([](Game& g, Dialogs&) { SetInfoInt(g.info, kInfoDiamonds, 31); });
+  SetInfoInt(s.game.info, kInfoDiamonds, 31);
   QTRY_COMPARE(info->model()->index(1, 1).data().toString(), QString("31"));
   auto* classes = Find<QTableView>(s, "数据一");
   QVERIFY(classes->model()->rowCount() > 10);

@@ -358,7 +358,6 @@ TEST_F(BuiltDataTest, EveryNewRecruitBeatsTheFirstLocation) {
     int wins = 0;
     for (int b = 0; b < kBattles; ++b) {
       {
-        std::lock_guard<std::mutex> lock(game.mutex);
         const int class_row = game.classes.FindRow(cls);
         const int slot = 7;  // the middle of the front line
         game.battlefield.SetRow(slot, {});

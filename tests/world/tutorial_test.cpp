@@ -22,15 +22,18 @@ class TutorialTest : public ::testing::Test {
   Game game_;
 };
 
+using Place = TutorialPlace;
+using Target = TutorialTarget;
+
 struct PassCase {
   const char* name;
   int stage;
-  int page;
+  Place place;
   bool tavern, character, map;
-  int page_held;
+  Place held;
   bool switch_page;
   const char* balloon;
-  const char* anchor;
+  Target target;
 };
 
 class HoldTest : public TutorialTest, public ::testing::WithParamInterface<PassCase> {};
@@ -39,38 +42,39 @@ TEST_P(HoldTest, HoldsThePageAndPointsAtTheControl) {
   const PassCase& c = GetParam();
   SetInfoInt(game_.info, kInfoTutorial, c.stage);
   if (c.stage == 1) SetCell(game_.roster, game_.roster.AppendRow(), "名称", "甲");
-  TutorialStep step = TutorialPass(game_, {c.page, c.tavern, c.character, c.map});
+  TutorialStep step = TutorialPass(game_, {c.place, c.tavern, c.character, c.map});
   EXPECT_EQ(step.stage, c.stage);
   EXPECT_FALSE(step.advanced);
   EXPECT_FALSE(step.finished);
-  EXPECT_EQ(step.hold_page, c.page_held);
+  EXPECT_EQ(step.hold, c.held);
   EXPECT_EQ(step.switch_page, c.switch_page);
   EXPECT_EQ(step.balloon, c.balloon);
-  EXPECT_EQ(step.anchor, c.anchor);
+  EXPECT_EQ(step.target, c.target);
   EXPECT_EQ(Stage(), c.stage);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stages, HoldTest,
-    ::testing::Values(PassCase{"HirePickARecruit", 0, 0, false, false, false, 3, true,
-                               "请用鼠标单击左边的佣兵", "酒馆表"},
-                      PassCase{"HirePressTheButton", 0, 3, true, false, false, 3, false,
-                               "请点击雇佣按钮", "雇佣"},
-                      PassCase{"TeamPickACharacter", 1, 1, false, false, false, 1, false,
-                               "请用鼠标单击左边的第一个佣兵", "角色表"},
-                      PassCase{"TeamPressAFormationButton", 1, 4, false, true, false, 1, true,
-                               "请随意点击一个参战", "阵型"},
-                      PassCase{"BattleDoubleClickLocation1", 2, 1, false, false, false, 0, true,
-                               "请双击地点1", "地图表"},
-                      // a location is selected but not yet entered: held on the map, no balloon
-                      PassCase{"BattleLocationSelected", 2, 0, false, false, true, 0, false, "",
-                               ""}),
+    ::testing::Values(
+        PassCase{"HirePickARecruit", 0, Place::kMap, false, false, false, Place::kTavern, true,
+                 "请用鼠标单击左边的佣兵", Target::kRecruitList},
+        PassCase{"HirePressTheButton", 0, Place::kTavern, true, false, false, Place::kTavern, false,
+                 "请点击雇佣按钮", Target::kHireButton},
+        PassCase{"TeamPickACharacter", 1, Place::kCharacters, false, false, false,
+                 Place::kCharacters, false, "请用鼠标单击左边的第一个佣兵", Target::kCharacterList},
+        PassCase{"TeamPressAFormationButton", 1, Place::kElsewhere, false, true, false,
+                 Place::kCharacters, true, "请随意点击一个参战", Target::kFormation},
+        PassCase{"BattleDoubleClickLocation1", 2, Place::kCharacters, false, false, false,
+                 Place::kMap, true, "请双击地点1", Target::kLocationList},
+        // a location is selected but not yet entered: held on the map, no balloon
+        PassCase{"BattleLocationSelected", 2, Place::kMap, false, false, true, Place::kMap, false,
+                 "", Target::kNone}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TutorialTest, EmptyRosterAsksForTheFirstCharacterEvenWithASelection) {
   SetInfoInt(game_.info, kInfoTutorial, 1);
   // the team member with 血量 0 does not count; the roster is empty
-  TutorialStep step = TutorialPass(game_, {1, false, true, false});
+  TutorialStep step = TutorialPass(game_, {Place::kCharacters, false, true, false});
   EXPECT_EQ(step.balloon, "请用鼠标单击左边的第一个佣兵");
 }
 
@@ -84,7 +88,7 @@ TEST_F(TutorialTest, StagesMoveOnOnePerPass) {
     EXPECT_EQ(step.stage, expected);
     EXPECT_EQ(Stage(), expected);
     EXPECT_EQ(step.balloon, "");
-    EXPECT_FALSE(step.hold_page.has_value());
+    EXPECT_FALSE(step.hold.has_value());
     EXPECT_FALSE(step.finished);
   }
   EXPECT_TRUE(TutorialPass(game_, {}).finished);
@@ -106,17 +110,28 @@ TEST_F(TutorialTest, DoneStagesFinishAtOnce) {
   }
 }
 
-// Plays the window: shows what the tutorial asks and lets a scripted player act.
-class PlayedWindow : public TutorialWindow {
+// Plays the window: steps the tutorial as the window's timer does, shows what
+// it asks and lets a scripted player do it, one step a pass.
+class PlayedWindow {
  public:
   explicit PlayedWindow(Game& game) : game_(game) {}
-  TutorialView Observe() override { return view_; }
-  void Show(const TutorialStep& step) override {
-    if (step.switch_page) view_.page = *step.hold_page;
+  // Passes until the tutorial says it is over (at most a bound, so a fault
+  // cannot loop for ever); the number of passes.
+  int Play(int most = 100) {
+    for (int passes = 1; passes <= most; ++passes) {
+      TutorialStep step = TutorialPass(game_, view_);
+      if (step.finished) return passes;
+      Act(step);
+    }
+    return -1;
+  }
+  std::vector<std::string> balloons;
+
+ private:
+  void Act(const TutorialStep& step) {
+    if (step.switch_page) view_.place = *step.hold;
     balloons.push_back(step.balloon);
-    std::lock_guard<std::mutex> lock(game_.mutex);
     ScriptedDialogs none;
-    // The player does what the balloon says, one step a pass.
     if (step.balloon == "请用鼠标单击左边的佣兵") {
       OpenTavernPage(game_);
       view_.tavern_selected = true;
@@ -131,36 +146,20 @@ class PlayedWindow : public TutorialWindow {
       game_.current_location = 1;
     }
   }
-  std::vector<std::string> balloons;
 
- private:
   Game& game_;
   TutorialView view_;
 };
 
 TEST_F(TutorialTest, LeadsANewPlayerFromTheTavernToTheMap) {
-  FastPacer pacer;
-  ScriptedDialogs dialogs;
   PlayedWindow window(game_);
-  RunTutorial(game_, pacer, dialogs, window);
+  EXPECT_EQ(window.Play(), 9);  // eight passes that hold or move on, then the end
   EXPECT_EQ(window.balloons,
             (std::vector<std::string>{"请用鼠标单击左边的佣兵", "请点击雇佣按钮", "",
                                       "请用鼠标单击左边的第一个佣兵", "请随意点击一个参战", "",
                                       "请双击地点1", ""}));
-  EXPECT_EQ(dialogs.informed, std::vector<std::string>{"新手教程到此结束!"});
   EXPECT_EQ(Stage(), 3);
-  EXPECT_EQ(pacer.total_ms(), 8 * 500);
   EXPECT_EQ(TeamSize(game_), 1);
-}
-
-TEST_F(TutorialTest, CancelledPacerEndsWithoutTheMessage) {
-  FastPacer pacer;
-  pacer.Cancel();
-  ScriptedDialogs dialogs;
-  PlayedWindow window(game_);
-  RunTutorial(game_, pacer, dialogs, window);
-  EXPECT_TRUE(dialogs.informed.empty());
-  EXPECT_EQ(window.balloons.size(), 1u);
 }
 
 }  // namespace

@@ -33,12 +33,12 @@ void FuzzLoad(std::string_view text) {
   LoadGame(game, text);
   Check(game.battlefield.RowCount() == kBattlefieldRows);
   Check(game.info.RowCount() == kInfoRows);
-  const std::string saved = BuildSaveText(TakeSnapshot(game));
+  const std::string saved = BuildSaveText(game);
   Check(Split(saved, "^").size() == 4);
   Game again;
   AddClasses(again);
   LoadGame(again, saved);
-  Check(BuildSaveText(TakeSnapshot(again)) == saved);
+  Check(BuildSaveText(again) == saved);
 }
 
 }  // namespace
