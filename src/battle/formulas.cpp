@@ -1,6 +1,7 @@
 #include "battle/formulas.h"
 
 #include "model/text.h"
+#include "world/content_words.h"
 
 namespace tolvarn {
 
@@ -33,11 +34,6 @@ int64_t HitDamage(int64_t power, int64_t defence, int64_t spread, bool critical,
   return Trunc(static_cast<double>(damage) + static_cast<double>(power) / 10.0 + 1.0);
 }
 
-int EffectFrames(std::string_view name) {
-  if (name == "平砍" || name == "治" || name == "暗影箭" || name == "暗") return 6;
-  if (name == "雷") return 14;
-  if (name == "剑" || name == "闪电箭" || name == "火") return 11;
-  return 1;
-}
+int EffectFrames(std::string_view name) { return EffectFrameCount(name); }
 
 }  // namespace tolvarn

@@ -481,26 +481,15 @@ TEST_F(ActionTest, MultiHitEndsWhenTheLastEnemyDies) {
   EXPECT_EQ(pacer_.waits.size(), 1u);
 }
 
-TEST_F(ActionTest, LinePickMessageWaitsForTheLockToBeReleased) {
+TEST_F(ActionTest, LinePickMessageIsOwedToTheCallerNotShownInTheMiddle) {
   SetHp(*game_, kPost, 0);
-  // Shown once, by a dialog that must find the game unlocked.
-  struct LockCheckingDialogs : ScriptedDialogs {
-    Game* game = nullptr;
-    bool locked_during_dialog = false;
-    void Inform(const std::string& text) override {
-      auto free = std::async(std::launch::async, [this] {
-        bool got = game->mutex.try_lock();
-        if (got) game->mutex.unlock();
-        return got;
-      });
-      locked_during_dialog = locked_during_dialog || !free.get();
-      ScriptedDialogs::Inform(text);
-    }
-  } dialogs;
-  dialogs.game = game_.get();
-  ASSERT_TRUE(Act(*game_, kStriker, view_, pacer_, dialogs));
-  EXPECT_EQ(dialogs.informed, (std::vector<std::string>{"选择数据溢出"}));
-  EXPECT_FALSE(dialogs.locked_during_dialog);
+  // The rules never show a box themselves: the message comes back with the step.
+  BattleContext context(*game_, view_);
+  context.MarkShownAlive();
+  ActionRun action(context, kStriker);
+  EXPECT_FALSE(action.Resume(context));
+  EXPECT_EQ(context.TakeMessages(), (std::vector<std::string>{"选择数据溢出"}));
+  EXPECT_TRUE(context.TakeMessages().empty()) << "handed over once";
   EXPECT_TRUE(view_.hits.empty());
 }
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <future>
-
 #include "battle/battlefield.h"
 #include "battle_fixture.h"
 #include "model/text.h"
@@ -20,6 +18,8 @@ using testing::MakeCountingHooks;
 using testing::PutPreparedUnit;
 using testing::PutUnit;
 using testing::RecordingView;
+using testing::RunBattle;
+using testing::RunBattleChain;
 using testing::SetHp;
 using testing::UnitSpec;
 
@@ -32,10 +32,10 @@ class EngineTest : public ::testing::Test {
     AddClass(*game_, "傀儡", {10, 1, 0, 0, 1, 0, 0});
     hooks_ = MakeCountingHooks({UnitSpec("傀儡")});
   }
-  BattleResult Run(Pacer& pacer) {
+  BattleResult Run(FleeingPacer& pacer) {
     return RunBattle(*game_, pacer, view_, dialogs_, hooks_->hooks, &summary_, &rest_);
   }
-  void Chain(Pacer& pacer) { RunBattleChain(*game_, pacer, view_, dialogs_, hooks_->hooks); }
+  void Chain(FleeingPacer& pacer) { RunBattleChain(*game_, pacer, view_, dialogs_, hooks_->hooks); }
 
   std::unique_ptr<Game> game_;
   std::unique_ptr<CountingHooks> hooks_;
@@ -307,37 +307,47 @@ TEST_F(EngineTest, TheRealStartAndDropChainAtLocationOne) {
   EXPECT_EQ(game_->current_location, -1);
 }
 
-TEST_F(EngineTest, EventsArriveWithTheLockReleased) {
+TEST_F(EngineTest, EveryStepEndsAtAPauseAndTellsTheViewAtOnce) {
   PutUnit(*game_, 0, {"勇者"});
   PutUnit(*game_, 9, {"傀儡"});
   game_->options.show_effects = true;
-  struct LockCheckingView : BattleView {
-    Game* game = nullptr;
-    int events = 0, locked = 0;
-    void Check() {
-      ++events;
-      auto free = std::async(std::launch::async, [this] {
-        bool got = game->mutex.try_lock();
-        if (got) game->mutex.unlock();
-        return got;
-      });
-      if (!free.get()) ++locked;
-    }
-    void Prepared(const BattleSnapshot&) override { Check(); }
-    void Acted(int) override { Check(); }
-    void Effect(int, int, const std::string&, int) override { Check(); }
-    void Hit(const HitEvent&) override { Check(); }
-    void Fell(int) override { Check(); }
-    void Refreshed(const BattleSnapshot&) override { Check(); }
-    void Progress(const BattleSnapshot&) override { Check(); }
-    void Ended(const BattleEnd&) override { Check(); }
+  struct CountingView : BattleView {
+    int events = 0;
+    void Prepared(const BattleSnapshot&) override { ++events; }
+    void Acted(int) override { ++events; }
+    void Effect(int, int, const std::string&, int) override { ++events; }
+    void Hit(const HitEvent&) override { ++events; }
+    void Fell(int) override { ++events; }
+    void Refreshed(const BattleSnapshot&) override { ++events; }
+    void Progress(const BattleSnapshot&) override { ++events; }
+    void Ended(const BattleEnd&) override { ++events; }
   } view;
-  view.game = game_.get();
-  FleeingPacer pacer;
-  RunBattleChain(*game_, pacer, view, dialogs_, hooks_->hooks);
+  BattleRun run(*game_, view, hooks_->hooks);
+  std::vector<int64_t> pauses;
+  std::vector<int> frames;
+  int steps = 0;
+  while (!run.over()) {
+    BattleStep step = run.Resume();
+    ++steps;
+    if (step.battle_ended) {
+      EXPECT_TRUE(step.over);
+      EXPECT_EQ(step.pause_ms, 0);
+      continue;
+    }
+    pauses.push_back(step.pause_ms);
+    frames.push_back(step.effect_frames);
+  }
   // Prepared, 26 sweeps, one action (acted, effect, hit, fell, refreshed), ended.
   EXPECT_EQ(view.events, 1 + 26 + 5 + 1);
-  EXPECT_EQ(view.locked, 0);
+  // 13 sweep pauses, the hit's effect, 13 more sweeps, then the end.
+  ASSERT_EQ(pauses.size(), 27u);
+  EXPECT_EQ(steps, 28);
+  EXPECT_EQ(pauses[12], 1000);
+  EXPECT_EQ(frames[12], 6) << "平砍 plays six frames over its pause";
+  EXPECT_EQ(frames[11], 0);
+  EXPECT_EQ(run.paused_ms(), 26 * 120 + 1000);
+  EXPECT_EQ(run.ticks(), 12345u + 26 * 120 + 1000) << "the fake clock's ticks plus the pauses";
+  EXPECT_TRUE(run.Resume().over) << "an ended run stays over";
 }
 
 class FleeTest : public EngineTest, public ::testing::WithParamInterface<int> {};

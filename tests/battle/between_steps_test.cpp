@@ -1,12 +1,9 @@
-// The battle runs on its own thread while saves are taken beside it: every
-// picture a save takes under the lock must be one the battle left between
-// two steps, never half an action or half a battle end.
+// The window saves between two battle steps (the cycle, 手动保存, a close):
+// whatever step the battle stopped at, the picture a save takes is whole,
+// never half an action or half a battle end.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "battle/battlefield.h"
 #include "battle/engine.h"
@@ -26,15 +23,6 @@ using testing::PutUnit;
 using testing::SkillRow;
 using testing::UnitSpec;
 
-// Gives the other thread room: every wait is a short real sleep.
-class NappingPacer : public Pacer {
- public:
-  bool Wait(int64_t) override {
-    std::this_thread::sleep_for(std::chrono::microseconds(30));
-    return true;
-  }
-};
-
 bool WellFormedStatusCell(const std::string& cell) {
   for (const std::string& entry : Split(cell, ",")) {
     if (entry.empty()) continue;
@@ -52,7 +40,7 @@ bool WellFormedStatusCell(const std::string& cell) {
 
 constexpr int kChained = 12;  // battles after the first
 
-class ConcurrencyTest : public ::testing::Test {
+class BetweenStepsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     game_ = MakeBattleGame();
@@ -112,34 +100,23 @@ class ConcurrencyTest : public ::testing::Test {
   std::unique_ptr<testing::CountingHooks> hooks_;
 };
 
-TEST_F(ConcurrencyTest, SavesBesideARunningChainSeeOnlyWholeSteps) {
-  std::atomic<bool> done{false};
+TEST_F(BetweenStepsTest, SavesBetweenAnyTwoStepsSeeAWholeState) {
   testing::RecordingView view;
   ScriptedDialogs dialogs;
-  NappingPacer pacer;
-  std::thread battle([&] {
-    RunBattleChain(*game_, pacer, view, dialogs, hooks_->hooks);
-    done = true;
-  });
-
+  BattleRun run(*game_, view, hooks_->hooks);
   int pictures = 0, saves = 0;
   std::string first_problem;
-  while (!done.load()) {
-    SaveSnapshot snapshot;
-    bool running = false;
-    {
-      std::lock_guard lock(game_->mutex);
-      snapshot = TakeSnapshot(*game_);
-      running = game_->battle_running.load();
-    }
+  while (!run.over()) {
+    BattleStep step = run.Resume();
+    for (const std::string& text : step.messages) dialogs.Inform(text);
+    SaveSnapshot snapshot = TakeSnapshot(*game_);
     ++pictures;
-    std::string problem = Inconsistency(snapshot, running);
-    if (first_problem.empty()) first_problem = problem;
-    // Now and then the whole save, which takes the lock itself.
+    std::string problem = Inconsistency(snapshot, game_->battle_running.load());
+    if (first_problem.empty() && !problem.empty())
+      first_problem = problem + " after step " + Str(pictures);
     if (pictures % 25 == 0 && SaveGame(*game_, 1)) ++saves;
     game_->options.show_effects = pictures % 2 == 0;  // the window's check box
   }
-  battle.join();
 
   EXPECT_EQ(first_problem, "");
   EXPECT_GT(pictures, 50);
@@ -148,32 +125,34 @@ TEST_F(ConcurrencyTest, SavesBesideARunningChainSeeOnlyWholeSteps) {
   for (const BattleEnd& end : view.ends) EXPECT_EQ(end.summary.result, BattleResult::kVictory);
   EXPECT_EQ(hooks_->starts, kChained);
   EXPECT_EQ(IntCell(game_->battlefield, 0, "经验"), kChained + 1);
-  SaveSnapshot final_picture = TakeSnapshot(*game_);
-  EXPECT_EQ(Inconsistency(final_picture, game_->battle_running.load()), "");
   EXPECT_TRUE(std::filesystem::exists(folder_ / std::string(kSaveFile)));
 }
 
-TEST_F(ConcurrencyTest, FleeingFromAnotherThreadStopsAtOnce) {
-  RealPacer pacer;  // real waits: 2100 ms a hit, 120 ms a sweep
-  testing::RecordingView view;
-  ScriptedDialogs dialogs;
-  std::atomic<bool> done{false};
-  auto started = std::chrono::steady_clock::now();
-  std::thread battle([&] {
-    RunBattleChain(*game_, pacer, view, dialogs, hooks_->hooks);
-    done = true;
-  });
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  pacer.Cancel();  // the flee button
-  battle.join();
-  auto took = std::chrono::steady_clock::now() - started;
-  EXPECT_LT(took, std::chrono::seconds(2));
-  ASSERT_EQ(view.ends.size(), 1u);
-  EXPECT_EQ(view.ends[0].summary.result, BattleResult::kFled);
-  EXPECT_EQ(game_->current_location, -1);
-  EXPECT_FALSE(game_->battle_running);
-  EXPECT_EQ(IntCell(game_->battlefield, 0, "经验"), 0);
-  EXPECT_EQ(InfoInt(game_->info, kInfoAutoBattles), kChained);
+TEST_F(BetweenStepsTest, FleeingBetweenStepsEndsAtOnceAndLeavesAWholeState) {
+  for (int steps : {1, 2, 7, 40, 120}) {
+    SetUp();
+    testing::RecordingView view;
+    BattleRun run(*game_, view, hooks_->hooks);
+    for (int i = 0; i < steps; ++i) run.Resume();
+    ASSERT_FALSE(run.over()) << steps;
+    BattleStep fled = run.Flee();
+    EXPECT_TRUE(fled.over);
+    EXPECT_TRUE(run.over());
+    ASSERT_FALSE(view.ends.empty()) << steps;
+    EXPECT_EQ(view.ends.back().summary.result, BattleResult::kFled);
+    // The battles won before the flight keep their rewards and their count.
+    const int64_t won = static_cast<int64_t>(view.ends.size()) - 1;
+    EXPECT_EQ(IntCell(game_->battlefield, 0, "经验"), won) << steps;
+    EXPECT_EQ(InfoInt(game_->info, kInfoAutoBattles), kChained - won) << steps;
+    EXPECT_EQ(game_->current_location, -1);
+    EXPECT_FALSE(game_->battle_running);
+    EXPECT_EQ(Cell(game_->battlefield, 9, "名称"), "") << "the enemy rows are emptied";
+    for (int row = 0; row < kBattlefieldRows; ++row) {
+      EXPECT_TRUE(WellFormedStatusCell(Cell(game_->battlefield, row, "BUFF")));
+      EXPECT_TRUE(WellFormedStatusCell(Cell(game_->battlefield, row, "DEBUFF")));
+    }
+    TearDown();
+  }
 }
 
 }  // namespace
