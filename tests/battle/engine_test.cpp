@@ -10,6 +10,7 @@ namespace tolvarn {
 namespace {
 
 using testing::AddClass;
+using testing::AddSkill;
 using testing::CountingHooks;
 using testing::FleeingPacer;
 using testing::Hp;
@@ -21,6 +22,7 @@ using testing::RecordingView;
 using testing::RunBattle;
 using testing::RunBattleChain;
 using testing::SetHp;
+using testing::SkillRow;
 using testing::UnitSpec;
 
 class EngineTest : public ::testing::Test {
@@ -348,6 +350,44 @@ TEST_F(EngineTest, EveryStepEndsAtAPauseAndTellsTheViewAtOnce) {
   EXPECT_EQ(run.paused_ms(), 26 * 120 + 1000);
   EXPECT_EQ(run.ticks(), 12345u + 26 * 120 + 1000) << "the fake clock's ticks plus the pauses";
   EXPECT_TRUE(run.Resume().over) << "an ended run stays over";
+}
+
+// Every battle ends, also when no rule would have ended it.
+TEST_F(EngineTest, WhenTheLastOfBothSidesFallInOneActionItIsADefeat) {
+  // The hero's blow kills the hedgehog, whose counter-attack kills the hero.
+  AddSkill(*game_, SkillRow("怒击").Chance("100").PowerGrowth("0").Effect("反击"));
+  AddClass(*game_, "刺客", {10, 1000, 0, 0, 1000, 0, 50});
+  AddClass(*game_, "刺猬", {10, 1000, 0, 0, 1, 0, 0}, {"怒击"});
+  PutUnit(*game_, 0, {"刺客"});
+  PutUnit(*game_, 9, UnitSpec("刺猬", 1, "0,0,0,0,1"));
+  game_->current_location = 2;
+  BattleRun run(*game_, view_, hooks_->hooks);
+  int steps = 0;
+  while (!run.over() && steps < 1000) {
+    run.Resume();
+    ++steps;
+  }
+  ASSERT_TRUE(run.over()) << "the battle never ended";
+  EXPECT_EQ(Hp(*game_, 0), 0);
+  ASSERT_EQ(view_.ends.size(), 1u);
+  EXPECT_EQ(view_.ends[0].summary.result, BattleResult::kDefeat);
+  EXPECT_EQ(view_.ends[0].summary.actions, 1) << "it ends right after the action";
+  EXPECT_EQ(run.end_reason(), BattleEndReason::kBothFell);
+  EXPECT_EQ(hooks_->drops, 0);
+  EXPECT_EQ(InfoInt(game_->info, kInfoStory), 0);
+}
+
+TEST_F(EngineTest, ABattleThatRunsTooLongIsADefeatWithAMessage) {
+  // Two statues of two billion HP trading blows of 2: neither falls in time.
+  AddClass(*game_, "石像", {2000000000, 0, 1000000, 0, 1, 1000000, 0});
+  PutUnit(*game_, 0, {"石像"});
+  PutUnit(*game_, 9, {"石像"});
+  FleeingPacer pacer;
+  EXPECT_EQ(Run(pacer), BattleResult::kDefeat);
+  EXPECT_EQ(summary_.sweeps, kBattleSweepLimit);
+  EXPECT_EQ(dialogs_.informed, (std::vector<std::string>{kBattleTimeoutMessage}));
+  EXPECT_GT(Hp(*game_, 0), 0);
+  EXPECT_EQ(Cell(game_->battlefield, 9, "名称"), "") << "the after-battle reset ran";
 }
 
 class FleeTest : public EngineTest, public ::testing::WithParamInterface<int> {};
