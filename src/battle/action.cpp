@@ -214,9 +214,10 @@ std::optional<int64_t> ActionRun::Resume(BattleContext& context) {
       if (lands) {
         int64_t spread = game.rng.Rand(35, 70);
         hit.critical = a_.crit >= r;
-        int64_t attack_bonus = BonusesOf(bf, a_.actor)[kBonusAttack];
-        hit.damage =
-            HitDamage(a_.power, d.defence, spread, hit.critical, a_.crit_multiplier, attack_bonus);
+        // The critical factor grows with the actor's 暴击伤害 (B8).
+        int64_t crit_damage_bonus = BonusesOf(bf, a_.actor)[kBonusCritDamage];
+        hit.damage = HitDamage(a_.power, d.defence, spread, hit.critical, a_.crit_multiplier,
+                               crit_damage_bonus);
         PlaceHitStatuses(bf, game.rng, a_.status_list, a_.actor, row);
         a_.total_damage += hit.damage;
       } else {

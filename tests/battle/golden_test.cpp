@@ -89,7 +89,7 @@ void BuildSkirmish(Game& game) {
   SetCell(game.battlefield, 7, "经验", "25");
   PutUnit(game, 1, UnitSpec("牧师", 3, "0,2,0,0,2,1"));
   PutUnit(game, 5, UnitSpec("盗贼", 4, "3,0,3,3,2,1"));
-  SetCell(game.battlefield, 5, "武器", "武器,,,,6,,4,,,,,,,,,20。。40,,");
+  SetCell(game.battlefield, 5, "武器", "武器,,,,6,,4,,,30,50,,,,,20。。40,,");
   PutUnit(game, 9, UnitSpec("毒蛇", 3, "0,0,0,0,2,2"));
   PutUnit(game, 10, UnitSpec("泥怪", 2, "0,0,0,0,1,2"));
   PutUnit(game, 13, UnitSpec("火蜥", 3, "0,0,0,0,2"));
