@@ -21,7 +21,8 @@ inline constexpr char kFightUsage[] =
 int RunFight(const Args& args, std::ostream& out, std::ostream& err);
 
 // The clock of a seeded run: its ticks start at the seed and step on at every
-// reading, so the engine's reseeds give the same sequence on every run.
+// reading (each battle's placement, each battle's start, from which the
+// battle's own clock counts its pauses), so a seed repeats its run exactly.
 class SeededClock : public Clock {
  public:
   explicit SeededClock(uint32_t seed) : ticks_(seed) {}
