@@ -8,12 +8,10 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <mutex>
 
 #include "battle/engine.h"
 #include "model/dialogs.h"
 #include "model/game.h"
-#include "model/pacer.h"
 #include "model/stats.h"
 #include "model/text.h"
 #include "persistence/data_files.h"
@@ -71,22 +69,22 @@ void BM_Battle(benchmark::State& state) {
   MakeTeam(game, location);
   const Table team = game.battlefield;
 
-  FastPacer pacer;
   BattleView view;
   SilentDialogs dialogs;
   const BattleHooks hooks = DefaultBattleHooks();
   int64_t battles = 0, actions = 0, sweeps = 0, wins = 0;
   for (auto _ : state) {
-    {
-      for (int r = 0; r < kTeamRows; ++r) game.battlefield.SetRow(r, team.Row(r));
-      game.current_location = location;
-      if (!StartBattle(game).started) {
-        state.SkipWithError("the battle did not start");
-        return;
-      }
+    for (int r = 0; r < kTeamRows; ++r) game.battlefield.SetRow(r, team.Row(r));
+    game.current_location = location;
+    if (!StartBattle(game).started) {
+      state.SkipWithError("the battle did not start");
+      return;
     }
-    BattleSummary summary;
-    RunBattle(game, pacer, view, dialogs, hooks, &summary);
+    // Step by step, as the window drives it, without the pauses.
+    BattleRun run(game, view, hooks, BattleRun::Mode::kOneBattle);
+    while (!run.over())
+      for (const std::string& text : run.Resume().messages) dialogs.Inform(text);
+    const BattleSummary& summary = run.summary();
     ++battles;
     actions += summary.actions;
     sweeps += summary.sweeps;

@@ -14,25 +14,6 @@
 namespace tolvarn {
 namespace {
 
-inline constexpr int64_t kPlainHitWaitMs = 2100;
-inline constexpr int64_t kEffectWaitMs = 1000;
-
-// The values an action carries from its start to its last hit.
-struct ActionState {
-  int actor = 0;
-  int64_t power = 0;             // ActionPower
-  int64_t crit = 0;              // CRIT
-  int64_t hit = 0;               // HIT
-  double crit_multiplier = 1.5;  // M
-  int64_t chance_bonus = 0;      // ChanceBonus
-  std::string effect_name = "平砍";
-  std::string active_effect;
-  std::string targeting;
-  std::string status_list;
-  int base = 0;
-  int64_t total_damage = 0;
-};
-
 void LoseHp(Table& bf, int row, int64_t amount) {
   int64_t hp = CurrentHp(bf, row) - amount;
   SetCurrentHp(bf, row, hp < 0 ? 0 : hp);
@@ -107,14 +88,8 @@ struct Defender {
 };
 
 Defender ReadDefender(const Game& game, int row) {
-  const Table& bf = game.battlefield;
-  EquipmentBonuses b = BonusesOf(bf, row);
-  Defender d;
-  d.max_hp = MaxHp(game, row);
-  d.attack = TrainedStat(game.classes, bf, row, "攻击") + b[kBonusAttack];
-  d.defence = TrainedStat(game.classes, bf, row, "防御") + b[kBonusDefence];
-  d.dodge = TrainedStat(game.classes, bf, row, "闪避") + b[kBonusDodge];
-  return d;
+  EffectiveStats e = EffectiveStatsOf(game, row);
+  return Defender{e.max_hp, e.attack, e.defence, e.dodge};
 }
 
 void ApplyTargetStatuses(Table& bf, ActionState& a, Defender& d, int target) {
@@ -159,74 +134,6 @@ void ApplyTargetPassives(Game& game, const ActionState& a, Defender& d, int targ
   }
 }
 
-// One hit on a living target. False when the player fled during its wait.
-bool ResolveHit(BattleSession& session, ActionState& a, int target) {
-  Game& game = session.game();
-  Table& bf = game.battlefield;
-  Defender d = ReadDefender(game, target);
-  ApplyTargetStatuses(bf, a, d, target);
-  ApplyTargetPassives(game, a, d, target);
-
-  HitEvent hit;
-  hit.actor_row = a.actor;
-  hit.target_row = target;
-  bool rolls = true;
-  if (Holds(a.active_effect, "治疗")) {
-    hit.heal = true;
-    hit.damage = -a.power;
-    rolls = false;
-  } else if (Holds(a.active_effect, "驱散")) {
-    DispelStatuses(bf, target);
-    hit.dispel = true;
-    rolls = false;
-  } else if (Holds(a.active_effect, "减速1")) {
-    SetProgress(bf, target, Progress(bf, target) - 150);
-  } else if (Holds(a.active_effect, "暴击5")) {
-    a.crit += 5;
-  }
-
-  if (rolls) {
-    // One draw decides both whether the hit lands and whether it is critical.
-    int64_t r = game.rng.Rand(1, 100);
-    bool lands = HitChance(a.hit, d.dodge) >= r || Holds(a.active_effect, "必中");
-    if (lands) {
-      int64_t spread = game.rng.Rand(35, 70);
-      hit.critical = a.crit >= r;
-      int64_t attack_bonus = BonusesOf(bf, a.actor)[kBonusAttack];
-      hit.damage =
-          HitDamage(a.power, d.defence, spread, hit.critical, a.crit_multiplier, attack_bonus);
-      PlaceHitStatuses(bf, game.rng, a.status_list, a.actor, target);
-      a.total_damage += hit.damage;
-    } else {
-      hit.missed = true;
-    }
-  }
-
-  // Missed, healing and dispelling hits are shown like any other.
-  int64_t wait_ms = kPlainHitWaitMs;
-  if (game.options.show_effects.load()) {
-    int frames = EffectFrames(a.effect_name);
-    session.Post([actor = a.actor, target, name = a.effect_name, frames](BattleView& v) {
-      v.Effect(actor, target, name, frames);
-    });
-    wait_ms = kEffectWaitMs;
-  }
-  if (!session.Wait(wait_ms)) return false;
-
-  int64_t hp = CurrentHp(bf, target) - hit.damage;
-  if (hp <= 0) {
-    hp = 0;
-  } else if (hp > d.max_hp) {
-    hp = d.max_hp;
-  }
-  SetCurrentHp(bf, target, hp);
-  hit.target_hp = hp;
-  hit.target_max_hp = d.max_hp;
-  session.Post([hit](BattleView& v) { v.Hit(hit); });
-  session.ReportFallen(target);
-  return true;
-}
-
 void ApplyEndStatuses(Game& game, const ActionState& a, const std::string& s) {
   Table& bf = game.battlefield;
   int64_t max_hp = MaxHp(game, a.actor);
@@ -247,38 +154,105 @@ void ApplyEndStatuses(Game& game, const ActionState& a, const std::string& s) {
 
 }  // namespace
 
-bool RunAction(BattleSession& session, int actor_row) {
-  Game& game = session.game();
+ActionRun::ActionRun(BattleContext& context, int actor_row) {
+  Game& game = context.game();
   Table& bf = game.battlefield;
   SeedFromClock(game);
-  session.Post([actor_row](BattleView& v) { v.Acted(actor_row); });
+  context.view().Acted(actor_row);
 
-  ActionState a;
-  a.actor = actor_row;
-  EquipmentBonuses b = BonusesOf(bf, actor_row);
-  a.power = TrainedStat(game.classes, bf, actor_row, "攻击") + b[kBonusAttack];
-  a.crit = IntCell(bf, actor_row, "暴击") + b[kBonusCritChance];
-  a.hit = TrainedStat(game.classes, bf, actor_row, "命中") + b[kBonusHit];
-  a.base = OpposingBase(actor_row);
+  a_.actor = actor_row;
+  EffectiveStats e = EffectiveStatsOf(game, actor_row);
+  a_.power = e.attack;
+  a_.crit = e.crit_chance;
+  a_.hit = e.hit;
+  a_.base = OpposingBase(actor_row);
   // The statuses as they were before the action: its start and its end read them.
-  const std::string s = Cell(bf, actor_row, "BUFF") + "," + Cell(bf, actor_row, "DEBUFF");
+  statuses_ = Cell(bf, actor_row, "BUFF") + "," + Cell(bf, actor_row, "DEBUFF");
 
-  ApplyStartStatuses(bf, a, s);
-  ApplyOwnSkills(game, a);
+  ApplyStartStatuses(bf, a_, statuses_);
+  ApplyOwnSkills(game, a_);
+  plan_ = PlanTargets(game, actor_row, a_.targeting, a_.base);
+}
 
-  TargetPlan plan = PlanTargets(game, actor_row, a.targeting, a.base);
+std::optional<int64_t> ActionRun::Resume(BattleContext& context) {
+  Game& game = context.game();
+  Table& bf = game.battlefield;
+  effect_frames_ = 0;
+  if (pending_) Land(context);
   std::vector<std::string> messages;
-  for (int h = 1; h <= plan.hits; ++h) {
-    HitTarget target = TargetOfHit(game, plan, h, &messages);
-    session.Messages(messages);
+  for (; next_hit_ <= plan_.hits; ++next_hit_) {
+    HitTarget target = TargetOfHit(game, plan_, next_hit_, &messages);
+    context.Messages(messages);
     if (target.stop) break;
     if (!target.row || !IsLiving(bf, *target.row)) continue;
-    if (!ResolveHit(session, a, *target.row)) return false;
-  }
+    const int row = *target.row;
 
-  ApplyEndStatuses(game, a, s);
-  session.ReportAllFallen();
-  return true;
+    Defender d = ReadDefender(game, row);
+    ApplyTargetStatuses(bf, a_, d, row);
+    ApplyTargetPassives(game, a_, d, row);
+    HitEvent hit;
+    hit.actor_row = a_.actor;
+    hit.target_row = row;
+    bool rolls = true;
+    if (Holds(a_.active_effect, "治疗")) {
+      hit.heal = true;
+      hit.damage = -a_.power;
+      rolls = false;
+    } else if (Holds(a_.active_effect, "驱散")) {
+      DispelStatuses(bf, row);
+      hit.dispel = true;
+      rolls = false;
+    } else if (Holds(a_.active_effect, "减速1")) {
+      SetProgress(bf, row, Progress(bf, row) - 150);
+    } else if (Holds(a_.active_effect, "暴击5")) {
+      a_.crit += 5;
+    }
+    if (rolls) {
+      // One draw decides both whether the hit lands and whether it is critical.
+      int64_t r = game.rng.Rand(1, 100);
+      bool lands = HitChance(a_.hit, d.dodge) >= r || Holds(a_.active_effect, "必中");
+      if (lands) {
+        int64_t spread = game.rng.Rand(35, 70);
+        hit.critical = a_.crit >= r;
+        // The critical factor grows with the actor's 暴击伤害 (B8).
+        int64_t crit_damage_bonus = BonusesOf(bf, a_.actor)[kBonusCritDamage];
+        hit.damage = HitDamage(a_.power, d.defence, spread, hit.critical, a_.crit_multiplier,
+                               crit_damage_bonus);
+        PlaceHitStatuses(bf, game.rng, a_.status_list, a_.actor, row);
+        a_.total_damage += hit.damage;
+      } else {
+        hit.missed = true;
+      }
+    }
+    pending_ = hit;
+    pending_max_hp_ = d.max_hp;
+    ++next_hit_;
+    // Missed, healing and dispelling hits are shown like any other.
+    if (!game.options.show_effects.load()) return kPlainHitPauseMs;
+    effect_frames_ = EffectFrames(a_.effect_name);
+    context.view().Effect(a_.actor, row, a_.effect_name, effect_frames_);
+    return kEffectPauseMs;
+  }
+  ApplyEndStatuses(game, a_, statuses_);
+  context.ReportAllFallen();
+  return std::nullopt;
+}
+
+void ActionRun::Land(BattleContext& context) {
+  Table& bf = context.game().battlefield;
+  HitEvent hit = *pending_;
+  pending_.reset();
+  int64_t hp = CurrentHp(bf, hit.target_row) - hit.damage;
+  if (hp <= 0) {
+    hp = 0;
+  } else if (hp > pending_max_hp_) {
+    hp = pending_max_hp_;
+  }
+  SetCurrentHp(bf, hit.target_row, hp);
+  hit.target_hp = hp;
+  hit.target_max_hp = pending_max_hp_;
+  context.view().Hit(hit);
+  context.ReportFallen(hit.target_row);
 }
 
 }  // namespace tolvarn

@@ -1,6 +1,6 @@
-// What the battle tells the window. Every event is called from the battle
-// thread with game.mutex NOT held and must not block: the window copies what
-// it needs and draws later. The engine never reads a widget.
+// What the battle tells the window. Every event is called on the game thread
+// in the middle of a step (BattleRun::Resume) and must not ask the player
+// anything or change the tables. The engine never reads a widget.
 #pragma once
 
 #include <array>
@@ -80,7 +80,7 @@ class BattleView {
   virtual ~BattleView() = default;
   virtual void Prepared(const BattleSnapshot&) {}  // after the preparation
   virtual void Acted(int actor_row) {}             // a unit begins an action
-  // Play an effect from the actor to the target; the engine then waits 1000 ms.
+  // Play an effect from the actor to the target over the step's pause (1000 ms at 1×).
   virtual void Effect(int actor_row, int target_row, const std::string& effect_name, int frames) {}
   virtual void Hit(const HitEvent&) {}
   virtual void Fell(int row) {}                     // a unit's HP reached 0

@@ -46,10 +46,12 @@ EquipmentBonuses BonusesOf(const Table& battlefield, int row) {
   return ParseBonusText(Cell(battlefield, row, "战场属性"));
 }
 
-int64_t MaxHp(const Game& game, int row) {
-  return LeveledStat(game.classes, game.battlefield, row, "血量") +
-         BonusesOf(game.battlefield, row)[kBonusHp];
+EffectiveStats EffectiveStatsOf(const Game& game, int row) {
+  return ComputeEffectiveStats(game.classes, game.battlefield, row,
+                               BonusesOf(game.battlefield, row));
 }
+
+int64_t MaxHp(const Game& game, int row) { return EffectiveStatsOf(game, row).max_hp; }
 
 void PrepareBattlefield(Game& game) {
   Table& bf = game.battlefield;

@@ -38,6 +38,8 @@ int64_t SideTotal(const Table& battlefield, bool player_side);
 
 // The equipment sums stored at preparation in the row's 战场属性.
 EquipmentBonuses BonusesOf(const Table& battlefield, int row);
+// The values the row fights with: ComputeEffectiveStats over its 战场属性.
+EffectiveStats EffectiveStatsOf(const Game& game, int row);
 // LeveledStat(血量) + the equipment 血量.
 int64_t MaxHp(const Game& game, int row);
 

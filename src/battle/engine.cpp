@@ -1,11 +1,10 @@
 #include "battle/engine.h"
 
 #include <string>
+#include <utility>
 
-#include "battle/action.h"
 #include "battle/battlefield.h"
 #include "battle/rewards.h"
-#include "battle/session.h"
 #include "equipment/items.h"
 #include "model/stats.h"
 #include "model/text.h"
@@ -20,50 +19,6 @@ inline constexpr int64_t kSpeedBase = 80;
 // due to act finds one side empty.
 inline constexpr int64_t kStartTotal = 9;
 
-struct LoopResult {
-  bool fled = false;
-  int64_t sweeps = 0;
-  int64_t actions = 0;
-};
-
-// The sweeps: every living unit gains its speed + 80; one past 1000 acts
-// while both sides have HP. The lock is held on entry and on return.
-LoopResult RunSweeps(BattleSession& session) {
-  Game& game = session.game();
-  Table& bf = game.battlefield;
-  LoopResult result;
-  int64_t own_total = kStartTotal;
-  int64_t opposing_total = kStartTotal;
-  while (true) {
-    for (int row = 0; row < kBattlefieldRows; ++row) {
-      if (!IsLiving(bf, row)) continue;
-      int64_t increment = LeveledStat(game.classes, bf, row, "速度") + kSpeedBase;
-      int64_t progress = Progress(bf, row) + increment;
-      SetProgress(bf, row, progress);
-      if (progress <= kActThreshold) continue;
-      bool player = IsPlayerRow(row);
-      own_total = SideTotal(bf, player);
-      opposing_total = SideTotal(bf, !player);
-      if (own_total <= 0 || opposing_total <= 0) continue;  // keeps its progress
-      SetCell(bf, row, "进攻进度条", "0");
-      ++result.actions;
-      if (!RunAction(session, row)) {
-        result.fled = true;
-        return result;
-      }
-      session.Post([snapshot = TakeBattleSnapshot(game)](BattleView& v) { v.Refreshed(snapshot); });
-    }
-    ++result.sweeps;
-    session.Post([snapshot = TakeBattleSnapshot(game)](BattleView& v) { v.Progress(snapshot); });
-    // Read at every sweep, so a change takes effect at the next one.
-    if (!session.Wait(game.battle_tick_delay.load())) {
-      result.fled = true;
-      return result;
-    }
-    if (own_total <= 0 || opposing_total <= 0) return result;
-  }
-}
-
 std::vector<std::string> LivingEnemyNames(const Table& bf) {
   std::vector<std::string> names;
   for (int row = kEnemyBase; row < kBattlefieldRows; ++row)
@@ -71,7 +26,39 @@ std::vector<std::string> LivingEnemyNames(const Table& bf) {
   return names;
 }
 
+// The battle's own time: what the wall clock read when the run began plus the
+// pauses given since, so that a battle draws the same numbers at any speed.
+class BattleClock : public Clock {
+ public:
+  BattleClock(const BattleRun& run, std::shared_ptr<Clock> wall)
+      : run_(run), wall_(std::move(wall)) {}
+  uint32_t Ticks() override { return run_.ticks(); }
+  DateTime Now() override { return wall_->Now(); }
+
+ private:
+  const BattleRun& run_;
+  std::shared_ptr<Clock> wall_;
+};
+
 }  // namespace
+
+// While a step runs, the game's generator and clock are the battle's: every
+// rule of the battle and of its hooks (the drop, a chained start) reseeds and
+// draws from them, and nothing the window draws in between reaches them.
+class BattleRun::DiceSwap {
+ public:
+  explicit DiceSwap(BattleRun& run) : run_(run) { Swap(); }
+  ~DiceSwap() { Swap(); }
+  DiceSwap(const DiceSwap&) = delete;
+  DiceSwap& operator=(const DiceSwap&) = delete;
+
+ private:
+  void Swap() {
+    std::swap(run_.game_.rng, run_.rng_);
+    std::swap(run_.game_.clock, run_.clock_);
+  }
+  BattleRun& run_;
+};
 
 BattleHooks DefaultBattleHooks() { return BattleHooks{GenerateDrop, StartBattle}; }
 
@@ -85,78 +72,195 @@ bool AfterBattleReset(Game& game) {
   return !chain_goes_on;
 }
 
-BattleResult RunBattle(Game& game, Pacer& pacer, BattleView& view, Dialogs& dialogs) {
-  return RunBattle(game, pacer, view, dialogs, DefaultBattleHooks(), nullptr);
+BattleRun::BattleRun(Game& game, BattleView& view, BattleHooks hooks, Mode mode)
+    : game_(game),
+      view_(view),
+      hooks_(std::move(hooks)),
+      mode_(mode),
+      context_(game, view),
+      rng_(game.rng),
+      clock_(std::make_shared<BattleClock>(*this, game.clock)),
+      start_ticks_(game.clock->Ticks()) {}
+
+BattleRun::~BattleRun() = default;
+
+uint32_t BattleRun::ticks() const {
+  return start_ticks_ + static_cast<uint32_t>(static_cast<uint64_t>(paused_ms_));
 }
 
-BattleResult RunBattle(Game& game, Pacer& pacer, BattleView& view, Dialogs& dialogs,
-                       const BattleHooks& hooks, BattleSummary* summary, bool* return_to_rest) {
-  BattleSession session(game, pacer, view, dialogs);
-  BattleSummary s;
-  session.Lock();
-  s.location = game.current_location.load();
-  PrepareBattlefield(game);
-  s.enemies = LivingEnemyNames(game.battlefield);
-  session.MarkShownAlive();
-  session.Post([snapshot = TakeBattleSnapshot(game)](BattleView& v) { v.Prepared(snapshot); });
+void BattleRun::Prepare() {
+  summary_ = BattleSummary{};
+  end_reason_ = BattleEndReason::kNone;
+  summary_.location = game_.current_location.load();
+  PrepareBattlefield(game_);
+  summary_.enemies = LivingEnemyNames(game_.battlefield);
+  context_.MarkShownAlive();
+  view_.Prepared(TakeBattleSnapshot(game_));
+  own_total_ = kStartTotal;
+  opposing_total_ = kStartTotal;
+  row_ = 0;
+  phase_ = Phase::kSweep;
+}
 
-  LoopResult loop = RunSweeps(session);
-  s.sweeps = loop.sweeps;
-  s.actions = loop.actions;
-  if (loop.fled) {
+std::optional<int64_t> BattleRun::Sweep() {
+  Table& bf = game_.battlefield;
+  for (; row_ < kBattlefieldRows; ++row_) {
+    if (!IsLiving(bf, row_)) continue;
+    int64_t increment = EffectiveStatsOf(game_, row_).speed + kSpeedBase;
+    int64_t progress = Progress(bf, row_) + increment;
+    SetProgress(bf, row_, progress);
+    if (progress <= kActThreshold) continue;
+    bool player = IsPlayerRow(row_);
+    own_total_ = SideTotal(bf, player);
+    opposing_total_ = SideTotal(bf, !player);
+    if (own_total_ <= 0 || opposing_total_ <= 0) continue;  // keeps its progress
+    SetCell(bf, row_, "进攻进度条", "0");
+    ++summary_.actions;
+    action_.emplace(context_, row_);
+    phase_ = Phase::kInAction;
+    return ContinueAction();
+  }
+  ++summary_.sweeps;
+  // Read at every sweep, so a change takes effect at the next one (a change
+  // the view makes on hearing of this sweep counts from the next).
+  const int64_t delay = game_.battle_tick_delay.load();
+  view_.Progress(TakeBattleSnapshot(game_));
+  phase_ = Phase::kAfterSweep;
+  return delay;
+}
+
+std::optional<int64_t> BattleRun::ContinueAction() {
+  if (std::optional<int64_t> pause = action_->Resume(context_)) return pause;
+  action_.reset();
+  view_.Refreshed(TakeBattleSnapshot(game_));
+  ++row_;
+  phase_ = Phase::kSweep;
+  // The last units of both sides may fall in one action (a killing blow and
+  // the actor's own poison, a counter-attack): nobody is left to act.
+  if (!AnyLiving(game_.battlefield, kPlayerBase) && !AnyLiving(game_.battlefield, kEnemyBase)) {
+    end_reason_ = BattleEndReason::kBothFell;
+    EndBattle(BattleResult::kDefeat);
+  }
+  return std::nullopt;
+}
+
+void BattleRun::EndBattle(BattleResult result) {
+  action_.reset();
+  BattleSummary& s = summary_;
+  s.result = result;
+  if (result == BattleResult::kFled) {
     // Nothing of a fled battle stays: no experience, level, story or drop.
-    s.result = BattleResult::kFled;
-    game.current_location = -1;
-  } else if (IsVictory(game.battlefield)) {
-    s.result = BattleResult::kVictory;
-    Rewards rewards = GiveVictoryRewards(game, s.location);
+    game_.current_location = -1;
+  } else if (result == BattleResult::kVictory) {
+    Rewards rewards = GiveVictoryRewards(game_, s.location);
     s.experience = rewards.experience;
     s.rewarded_rows = std::move(rewards.rewarded_rows);
     s.levelled_rows = std::move(rewards.levelled_rows);
-    int items_before = game.items.RowCount();
-    if (hooks.generate_drop) hooks.generate_drop(game);
-    s.item_dropped = game.items.RowCount() > items_before;
-  } else {
-    s.result = BattleResult::kDefeat;
+    int items_before = game_.items.RowCount();
+    if (hooks_.generate_drop) hooks_.generate_drop(game_);
+    s.item_dropped = game_.items.RowCount() > items_before;
   }
-  bool rest = AfterBattleReset(game);
-  session.Unlock();
-  if (summary) *summary = s;
-  if (return_to_rest) *return_to_rest = rest;
-  return s.result;
-}
+  return_to_rest_ = AfterBattleReset(game_);
+  if (mode_ == Mode::kOneBattle) {
+    phase_ = Phase::kOver;
+    return;
+  }
 
-void RunBattleChain(Game& game, Pacer& pacer, BattleView& view, Dialogs& dialogs) {
-  RunBattleChain(game, pacer, view, dialogs, DefaultBattleHooks());
-}
-
-void RunBattleChain(Game& game, Pacer& pacer, BattleView& view, Dialogs& dialogs,
-                    const BattleHooks& hooks) {
-  while (true) {
-    BattleEnd end;
-    RunBattle(game, pacer, view, dialogs, hooks, &end.summary, &end.return_to_rest);
-    std::string refusal;
-    if (end.summary.result != BattleResult::kFled) {
-      if (game.options.auto_continue.load() && game.current_location.load() > 0 &&
-          InfoInt(game.info, kInfoAutoBattles) > 0) {
-        SetInfoInt(game.info, kInfoAutoBattles, InfoInt(game.info, kInfoAutoBattles) - 1);
-        StartResult start = hooks.start_battle ? hooks.start_battle(game) : StartResult{};
-        end.next_battle = start.started;
-        refusal = start.refusal;
-      }
-      if (!end.next_battle) {
-        game.options.auto_continue = false;
-        end.auto_continue_cleared = true;
-        end.rebuild_location_list = true;
-        game.current_location = -1;
-      }
+  BattleEnd end;
+  end.summary = s;
+  end.return_to_rest = return_to_rest_;
+  if (result != BattleResult::kFled) {
+    if (game_.options.auto_continue.load() && game_.current_location.load() > 0 &&
+        InfoInt(game_.info, kInfoAutoBattles) > 0) {
+      SetInfoInt(game_.info, kInfoAutoBattles, InfoInt(game_.info, kInfoAutoBattles) - 1);
+      StartResult start = hooks_.start_battle ? hooks_.start_battle(game_) : StartResult{};
+      end.next_battle = start.started;
+      if (!start.refusal.empty()) context_.Message(start.refusal);
     }
-    // However the reset judged it, a chain that stops leaves the window at rest.
-    if (!end.next_battle) end.return_to_rest = true;
-    if (!refusal.empty()) dialogs.Inform(refusal);
-    view.Ended(end);
-    if (!end.next_battle) return;
+    if (!end.next_battle) {
+      game_.options.auto_continue = false;
+      end.auto_continue_cleared = true;
+      end.rebuild_location_list = true;
+      game_.current_location = -1;
+    }
   }
+  // However the reset judged it, a chain that stops leaves the window at rest.
+  if (!end.next_battle) end.return_to_rest = true;
+  return_to_rest_ = end.return_to_rest;
+  view_.Ended(end);
+  phase_ = end.next_battle ? Phase::kPrepare : Phase::kOver;
+}
+
+BattleStep BattleRun::Resume() {
+  BattleStep step;
+  if (phase_ == Phase::kOver) {
+    step.over = true;
+    return step;
+  }
+  DiceSwap dice(*this);
+  std::optional<int64_t> pause;
+  while (!pause && phase_ != Phase::kOver && !step.battle_ended) {
+    switch (phase_) {
+      case Phase::kPrepare:
+        Prepare();
+        break;
+      case Phase::kSweep:
+        pause = Sweep();
+        break;
+      case Phase::kInAction:
+        pause = ContinueAction();
+        break;
+      case Phase::kAfterSweep:
+        if (own_total_ <= 0 || opposing_total_ <= 0) {
+          EndBattle(IsVictory(game_.battlefield) ? BattleResult::kVictory : BattleResult::kDefeat);
+        } else if (summary_.sweeps >= kBattleSweepLimit) {
+          end_reason_ = BattleEndReason::kTimeout;
+          context_.Message(kBattleTimeoutMessage);
+          EndBattle(BattleResult::kDefeat);
+        } else {
+          row_ = 0;
+          phase_ = Phase::kSweep;
+        }
+        break;
+      case Phase::kOver:
+        break;
+    }
+    // A battle that ended makes a step of its own: the window shows the end
+    // before the next battle of the chain is prepared.
+    if (phase_ == Phase::kOver || (phase_ == Phase::kPrepare && !pause)) step.battle_ended = true;
+  }
+  if (pause) {
+    step.pause_ms = *pause;
+    paused_ms_ += *pause;
+    if (phase_ == Phase::kInAction && action_) step.effect_frames = action_->effect_frames();
+  }
+  step.over = phase_ == Phase::kOver;
+  step.messages = context_.TakeMessages();
+  return step;
+}
+
+BattleStep BattleRun::Flee() {
+  BattleStep step;
+  if (phase_ != Phase::kOver) {
+    DiceSwap dice(*this);
+    // A chained battle that was started but not yet prepared is prepared
+    // first, as it would have been before its first pause.
+    if (phase_ == Phase::kPrepare) Prepare();
+    EndBattle(BattleResult::kFled);
+    step.battle_ended = true;
+  }
+  step.over = true;
+  step.messages = context_.TakeMessages();
+  return step;
+}
+
+int64_t RunBattleChain(Game& game, BattleView& view, Dialogs& dialogs, const BattleHooks& hooks) {
+  BattleRun run(game, view, hooks);
+  while (!run.over()) {
+    BattleStep step = run.Resume();
+    for (const std::string& text : step.messages) dialogs.Inform(text);
+  }
+  return run.paused_ms();
 }
 
 }  // namespace tolvarn

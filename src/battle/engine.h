@@ -1,52 +1,134 @@
-// The battle: preparation, the sweep loop, the battle end with its rewards,
-// the after-battle reset and the automatic chain. Runs on its own thread and
-// takes game.mutex for each step itself (never while waiting in the Pacer,
-// never during a Dialogs or BattleView call).
+// The battle as a resumable object: preparation, the sweeps, every action and
+// hit, the battle end with its rewards, the after-battle reset and the
+// automatic chain. Everything runs on the caller's thread; the caller owns the
+// time between two steps (the window waits on a timer, tolvarn-cli and the
+// tests go on at once).
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "battle/action.h"
 #include "battle/battle_view.h"
+#include "battle/session.h"
+#include "model/clock.h"
 #include "model/dialogs.h"
 #include "model/game.h"
-#include "model/pacer.h"
+#include "model/rng.h"
 #include "world/map.h"
 
 namespace tolvarn {
 
+// A battle still going after this many sweeps ends as a defeat with
+// kBattleTimeoutMessage. The longest battles of the play-through take a few
+// thousand sweeps; at 1× this limit is more than three hours.
+inline constexpr int64_t kBattleSweepLimit = 100000;
+inline constexpr char kBattleTimeoutMessage[] = "战斗超时";
+
 // The world around a battle: the drop at a won battle's end and the start of
-// the next chained battle. Both are called with game.mutex held.
+// the next chained battle. Both run on the battle's generator and clock.
 struct BattleHooks {
   std::function<void(Game&)> generate_drop;
   std::function<StartResult(Game&)> start_battle;
 };
 BattleHooks DefaultBattleHooks();  // GenerateDrop and StartBattle
 
-// One battle whose enemies are already placed (StartBattle did it): prepares,
-// loops, and on its end gives the rewards, the story progress and the drop,
-// then runs the after-battle reset. The caller must not hold game.mutex. It
-// sends every view event but Ended (RunBattleChain sends that); summary and
-// return_to_rest, when given, receive what the battle came to.
-//
-// Fleeing: cancel the pacer. The battle returns kFled at once from whatever
-// wait it is in, leaves no experience, level, story or drop behind, sets
-// current_location to -1 and runs the after-battle reset. A cancelled
-// RealPacer stays cancelled: Reset() it before the next battle.
-BattleResult RunBattle(Game& game, Pacer& pacer, BattleView& view, Dialogs& dialogs);
-BattleResult RunBattle(Game& game, Pacer& pacer, BattleView& view, Dialogs& dialogs,
-                       const BattleHooks& hooks, BattleSummary* summary,
-                       bool* return_to_rest = nullptr);
+// What one Resume() did.
+struct BattleStep {
+  // How long to wait before the next Resume, in ms at speed 1 (0: go on at
+  // once). The caller may scale it; the battle's clock counts it unscaled.
+  int64_t pause_ms = 0;
+  // Nothing is left to resume: the chain has ended (its last Ended was sent).
+  bool over = false;
+  // An Ended was sent during this step.
+  bool battle_ended = false;
+  // An effect began in this step and plays over its pause in this many frames.
+  int effect_frames = 0;
+  // What the rules had to tell the player, to be shown after the step, in order.
+  std::vector<std::string> messages;
+};
 
-// The battle thread's entry point: runs the battle StartBattle began, then as
-// long as 自动连续战斗 is ticked, a location is chosen and 战斗次数 lasts,
-// lowers the counter and starts the next one. Sends Ended after every battle.
-void RunBattleChain(Game& game, Pacer& pacer, BattleView& view, Dialogs& dialogs);
-void RunBattleChain(Game& game, Pacer& pacer, BattleView& view, Dialogs& dialogs,
-                    const BattleHooks& hooks);
+// How the battle that just ended came about, beyond BattleSummary.
+enum class BattleEndReason { kNone, kBothFell, kTimeout };
 
-// The after-battle reset (the caller holds game.mutex): the running flag
-// drops, the enemy rows' 名称 … 闪避 are emptied. True when the window is to
-// return to rest (no automatic chain is about to go on).
+class BattleRun {
+ public:
+  // kChain: the battle StartBattle began, then the automatic chain; Ended is
+  // sent after every battle. kOneBattle: that battle only, no chain decision
+  // and no Ended (tolvarn-cli starts each battle itself).
+  enum class Mode { kChain, kOneBattle };
+
+  // The enemies are placed already. The battle's clock starts at the game
+  // clock's ticks now; its generator starts as a copy of the game's.
+  BattleRun(Game& game, BattleView& view, BattleHooks hooks = DefaultBattleHooks(),
+            Mode mode = Mode::kChain);
+  ~BattleRun();
+  BattleRun(const BattleRun&) = delete;
+  BattleRun& operator=(const BattleRun&) = delete;
+
+  // Runs until the next pause (or the end of the chain) and says how long the
+  // pause is. The view is told everything at once, on this thread. After
+  // `over`, a Resume does nothing and returns `over` again.
+  BattleStep Resume();
+  // The player fled: the running battle ends at once wherever it was (a hit
+  // drawn but not landed is dropped), leaving no experience, level, story or
+  // drop behind; current_location becomes -1, the after-battle reset runs and
+  // Ended (kFled, return to rest) is sent. The run is then over.
+  BattleStep Flee();
+
+  bool over() const { return phase_ == Phase::kOver; }
+  // The battle's clock: the game clock's ticks when the run began plus every
+  // pause given since (wrapping as the game clock does).
+  uint32_t ticks() const;
+  int64_t paused_ms() const { return paused_ms_; }
+  // Of the battle that ended last (kOneBattle: read them after `over`).
+  const BattleSummary& summary() const { return summary_; }
+  BattleEndReason end_reason() const { return end_reason_; }
+  bool return_to_rest() const { return return_to_rest_; }
+
+ private:
+  enum class Phase { kPrepare, kSweep, kInAction, kAfterSweep, kOver };
+  class DiceSwap;
+
+  void Prepare();
+  // Runs rows of the sweep from row_ on; returns a pause when one is given.
+  std::optional<int64_t> Sweep();
+  std::optional<int64_t> ContinueAction();
+  // The battle's end: rewards, reset, chain decision and Ended.
+  void EndBattle(BattleResult result);
+
+  Game& game_;
+  BattleView& view_;
+  BattleHooks hooks_;
+  Mode mode_;
+  BattleContext context_;
+  Rng rng_;
+  std::shared_ptr<Clock> clock_;
+  uint32_t start_ticks_ = 0;
+  int64_t paused_ms_ = 0;
+
+  Phase phase_ = Phase::kPrepare;
+  int row_ = 0;
+  int64_t own_total_ = 0;
+  int64_t opposing_total_ = 0;
+  std::optional<ActionRun> action_;
+  BattleSummary summary_;
+  BattleEndReason end_reason_ = BattleEndReason::kNone;
+  bool return_to_rest_ = false;
+};
+
+// Drives a whole run without waiting (tolvarn-cli, benchmarks, tests): the
+// messages go to dialogs.Inform after each step. Returns the pauses' sum.
+int64_t RunBattleChain(Game& game, BattleView& view, Dialogs& dialogs,
+                       const BattleHooks& hooks = DefaultBattleHooks());
+
+// The after-battle reset: the running flag drops, the enemy rows' 名称 …
+// 闪避 are emptied. True when the window is to return to rest (no automatic
+// chain is about to go on).
 bool AfterBattleReset(Game& game);
 
 }  // namespace tolvarn

@@ -1,6 +1,7 @@
 #include "battle/formulas.h"
 
 #include "model/text.h"
+#include "world/content_words.h"
 
 namespace tolvarn {
 
@@ -22,22 +23,17 @@ int64_t HitChance(int64_t hit, int64_t dodge) {
 }
 
 int64_t HitDamage(int64_t power, int64_t defence, int64_t spread, bool critical,
-                  double crit_multiplier, int64_t attack_bonus) {
+                  double crit_multiplier, int64_t crit_damage_bonus) {
   int64_t spread_damage = Trunc(static_cast<double>(power - defence) * static_cast<double>(spread));
   int64_t damage = Trunc(static_cast<double>(spread_damage) / 100.0);
   if (critical) {
-    double factor = crit_multiplier + static_cast<double>(attack_bonus) / 100.0;
+    double factor = crit_multiplier + static_cast<double>(crit_damage_bonus) / 100.0;
     damage = Trunc(static_cast<double>(damage) * factor);
   }
   if (damage < 1) damage = 1;
   return Trunc(static_cast<double>(damage) + static_cast<double>(power) / 10.0 + 1.0);
 }
 
-int EffectFrames(std::string_view name) {
-  if (name == "平砍" || name == "治" || name == "暗影箭" || name == "暗") return 6;
-  if (name == "雷") return 14;
-  if (name == "剑" || name == "闪电箭" || name == "火") return 11;
-  return 1;
-}
+int EffectFrames(std::string_view name) { return EffectFrameCount(name); }
 
 }  // namespace tolvarn

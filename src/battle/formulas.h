@@ -20,12 +20,13 @@ inline constexpr int64_t kNoDodgeHitChance = 100;
 
 // The damage of a landed hit, spread being the rand(35, 70) draw:
 // base = trunc(trunc((power − defence) × spread) / 100); a critical hit
-// multiplies by (multiplier + attack_bonus / 100); below 1 becomes 1; then
+// multiplies by (multiplier + crit_damage_bonus / 100), the bonus being the
+// actor's equipment 暴击伤害; below 1 becomes 1; then
 // trunc(damage + power / 10 + 1).
 int64_t HitDamage(int64_t power, int64_t defence, int64_t spread, bool critical,
-                  double crit_multiplier, int64_t attack_bonus);
+                  double crit_multiplier, int64_t crit_damage_bonus);
 
-// Frames of an effect animation by its name.
+// Frames of an effect animation by its name (the table in world/content_words.h).
 int EffectFrames(std::string_view effect_name);
 
 }  // namespace tolvarn

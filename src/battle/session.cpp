@@ -4,53 +4,30 @@
 
 namespace tolvarn {
 
-BattleSession::~BattleSession() {
-  if (lock_.owns_lock()) lock_.unlock();
-}
-
-void BattleSession::Unlock() {
-  lock_.unlock();
-  Deliver();
-}
-
-bool BattleSession::Wait(int64_t ms) {
-  Unlock();
-  bool waited = pacer_.Wait(ms);
-  Lock();
-  return waited;
-}
-
-void BattleSession::Messages(std::vector<std::string>& texts) {
+void BattleContext::Messages(std::vector<std::string>& texts) {
   for (std::string& text : texts) Message(std::move(text));
   texts.clear();
 }
 
-void BattleSession::Deliver() {
-  // Only the battle thread posts, so nothing is added while we deliver.
-  std::vector<Owed> owed;
-  owed.swap(events_);
-  for (Owed& o : owed) {
-    if (o.event) {
-      o.event(view_);
-    } else {
-      dialogs_.Inform(o.message);
-    }
-  }
+std::vector<std::string> BattleContext::TakeMessages() {
+  std::vector<std::string> owed;
+  owed.swap(messages_);
+  return owed;
 }
 
-void BattleSession::MarkShownAlive() {
+void BattleContext::MarkShownAlive() {
   for (int row = 0; row < kBattlefieldRows; ++row)
     shown_alive_[row] = IsLiving(game_.battlefield, row);
 }
 
-void BattleSession::ReportFallen(int row) {
+void BattleContext::ReportFallen(int row) {
   if (row < 0 || row >= kBattlefieldRows) return;
   bool living = IsLiving(game_.battlefield, row);
-  if (shown_alive_[row] && !living) Post([row](BattleView& v) { v.Fell(row); });
+  if (shown_alive_[row] && !living) view_.Fell(row);
   shown_alive_[row] = living;
 }
 
-void BattleSession::ReportAllFallen() {
+void BattleContext::ReportAllFallen() {
   for (int row = 0; row < kBattlefieldRows; ++row) ReportFallen(row);
 }
 

@@ -1,66 +1,40 @@
-// A running battle's hold on the game: the lock it takes for its table work,
-// and the events and messages it owes the window, delivered only while the
-// lock is released (a save never waits on a message box or a redraw).
+// What one battle step works with: the game, the view it tells at once, the
+// messages it owes the caller (shown only after the step has returned), and
+// which units the view was last shown alive.
 #pragma once
 
 #include <array>
-#include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "battle/battle_view.h"
-#include "model/dialogs.h"
 #include "model/game.h"
-#include "model/pacer.h"
 
 namespace tolvarn {
 
-class BattleSession {
+class BattleContext {
  public:
-  BattleSession(Game& game, Pacer& pacer, BattleView& view, Dialogs& dialogs)
-      : game_(game),
-        pacer_(pacer),
-        view_(view),
-        dialogs_(dialogs),
-        lock_(steps_, std::defer_lock) {}
-  ~BattleSession();
-  BattleSession(const BattleSession&) = delete;
-  BattleSession& operator=(const BattleSession&) = delete;
+  BattleContext(Game& game, BattleView& view) : game_(game), view_(view) {}
+  BattleContext(const BattleContext&) = delete;
+  BattleContext& operator=(const BattleContext&) = delete;
 
   Game& game() { return game_; }
+  BattleView& view() { return view_; }
 
-  void Lock() { lock_.lock(); }
-  // Releases the lock, then delivers what is owed.
-  void Unlock();
-  // Releases the lock, delivers, waits, takes the lock again. False when the
-  // wait was cancelled (the player fled); the lock is held either way.
-  bool Wait(int64_t ms);
-
-  // Queued until the lock is next released.
-  void Post(std::function<void(BattleView&)> event) { events_.push_back({std::move(event), {}}); }
-  void Message(std::string text) { events_.push_back({nullptr, std::move(text)}); }
-  void Messages(std::vector<std::string>& texts);  // queues and empties them
+  void Message(std::string text) { messages_.push_back(std::move(text)); }
+  void Messages(std::vector<std::string>& texts);  // takes and empties them
+  // The messages owed so far, handed over once.
+  std::vector<std::string> TakeMessages();
 
   // Fell is sent once per unit whose HP reached 0; this tracks who was shown alive.
-  void MarkShownAlive();  // from the table, under the lock
+  void MarkShownAlive();
   void ReportFallen(int row);
   void ReportAllFallen();
 
  private:
-  struct Owed {
-    std::function<void(BattleView&)> event;
-    std::string message;
-  };
-  void Deliver();
-
   Game& game_;
-  Pacer& pacer_;
   BattleView& view_;
-  Dialogs& dialogs_;
-  std::mutex steps_;  // the battle's own: the game has no lock
-  std::unique_lock<std::mutex> lock_;
-  std::vector<Owed> events_;
+  std::vector<std::string> messages_;
   std::array<bool, kBattlefieldRows> shown_alive_{};
 };
 

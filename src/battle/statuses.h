@@ -8,18 +8,15 @@
 
 #include "model/rng.h"
 #include "model/table.h"
+#include "world/content_words.h"
 
 namespace tolvarn {
 
 inline constexpr std::string_view kBuffCell = "BUFF";
 inline constexpr std::string_view kDebuffCell = "DEBUFF";
 
-// Placed on the target of a landed hit, in this order.
-inline constexpr std::array<std::string_view, 4> kHarmfulStatuses = {"灼伤", "恐吓", "诅咒",
-                                                                     "淬毒"};
-// Each placed on a random living unit of the actor's own side, in this order.
-inline constexpr std::array<std::string_view, 5> kBeneficialStatuses = {
-    "守护", "治愈之心", "祖灵庇佑", "心灵之火", "吸血鬼之夜"};
+// The status names and their order are kHarmfulStatuses and
+// kBeneficialStatuses of world/content_words.h, which the content checks read too.
 
 bool IsStatusName(std::string_view name);
 

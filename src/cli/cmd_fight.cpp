@@ -4,14 +4,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 #include "battle/engine.h"
 #include "cli/program_folder.h"
 #include "model/dialogs.h"
 #include "model/game.h"
-#include "model/pacer.h"
 #include "model/text.h"
 #include "persistence/save.h"
 #include "world/map.h"
@@ -36,30 +34,6 @@ class StderrDialogs : public Dialogs {
 
  private:
   std::ostream& err_;
-};
-
-// Stops a battle that would never end by cancelling the pacer, which the
-// engine treats like fleeing.
-class FightView : public BattleView {
- public:
-  explicit FightView(FastPacer& pacer) : pacer_(pacer) {}
-  void Progress(const BattleSnapshot&) override {
-    if (++sweeps_ == kFightSweepLimit) {
-      stalled_ = true;
-      pacer_.Cancel();
-    }
-  }
-  void Reset() {
-    sweeps_ = 0;
-    stalled_ = false;
-    pacer_.Reset();
-  }
-  bool stalled() const { return stalled_; }
-
- private:
-  FastPacer& pacer_;
-  int64_t sweeps_ = 0;
-  bool stalled_ = false;
 };
 
 std::optional<int64_t> ParseInt(const std::string& text) {
@@ -100,32 +74,31 @@ std::string JoinOr(const std::vector<std::string>& parts, std::string_view none)
 
 }  // namespace
 
-std::string FightLine(int number, const FightRecord& record) {
-  const BattleSummary& s = record.summary;
-  std::string outcome = record.stalled                       ? "stalled"
-                        : s.result == BattleResult::kVictory ? "won"
-                                                             : "lost";
-  return "battle " + Str(number) + ": " + outcome + " enemies=" + JoinOr(record.enemies, "-") +
-         " exp=" + Str(s.experience) + " levels=" + JoinOr(record.levels, "-") +
-         " drop=" + (record.drop.empty() ? std::string("-") : record.drop) +
-         " sweeps=" + Str(s.sweeps) + " actions=" + Str(s.actions);
+void FightTotals::Add(const FightRecord& record) {
+  ++battles;
+  if (record.summary.result == BattleResult::kVictory) ++wins;
+  sweeps += record.summary.sweeps;
+  actions += record.summary.actions;
 }
 
-std::string FightSummaryLine(int location, const std::vector<FightRecord>& records) {
-  int64_t wins = 0, stalled = 0, sweeps = 0, actions = 0;
-  for (const FightRecord& r : records) {
-    if (r.stalled)
-      ++stalled;
-    else if (r.summary.result == BattleResult::kVictory)
-      ++wins;
-    sweeps += r.summary.sweeps;
-    actions += r.summary.actions;
-  }
-  const int64_t count = static_cast<int64_t>(records.size());
-  return "summary: location=" + Str(location) + " battles=" + Str(count) + " wins=" + Str(wins) +
-         " losses=" + Str(count - wins - stalled) + " stalled=" + Str(stalled) +
-         " mean_sweeps=" + Mean(sweeps, records.size()) +
-         " mean_actions=" + Mean(actions, records.size());
+std::string FightLine(int number, const FightRecord& record) {
+  const BattleSummary& s = record.summary;
+  std::string outcome = s.result == BattleResult::kVictory ? "won" : "lost";
+  std::string line = "battle " + Str(number) + ": " + outcome +
+                     " enemies=" + JoinOr(record.enemies, "-") + " exp=" + Str(s.experience) +
+                     " levels=" + JoinOr(record.levels, "-") +
+                     " drop=" + (record.drop.empty() ? std::string("-") : record.drop) +
+                     " sweeps=" + Str(s.sweeps) + " actions=" + Str(s.actions);
+  if (record.reason == BattleEndReason::kBothFell) line += " reason=both-fell";
+  if (record.reason == BattleEndReason::kTimeout) line += " reason=timeout";
+  return line;
+}
+
+std::string FightSummaryLine(int location, const FightTotals& t) {
+  const std::size_t count = static_cast<std::size_t>(t.battles);
+  return "summary: location=" + Str(location) + " battles=" + Str(t.battles) +
+         " wins=" + Str(t.wins) + " losses=" + Str(t.battles - t.wins) + " stalled=0" +
+         " mean_sweeps=" + Mean(t.sweeps, count) + " mean_actions=" + Mean(t.actions, count);
 }
 
 int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
@@ -156,42 +129,39 @@ int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
   }
 
   StderrDialogs dialogs(err);
-  FastPacer pacer;
-  FightView view(pacer);
+  BattleView view;  // nothing to draw
   const BattleHooks hooks = DefaultBattleHooks();
-  std::vector<FightRecord> records;
+  FightTotals totals;
   for (int64_t n = 1; n <= *battles; ++n) {
     FightRecord record;
-    std::vector<std::string> before;
-    {
-      game.current_location = static_cast<int>(*location);
-      StartResult start = StartBattle(game);
-      if (!start.started) {
-        err << start.refusal << "\n";
-        return 1;
-      }
-      record.enemies = LivingEnemies(game);
-      before = TeamLevels(game);
+    game.current_location = static_cast<int>(*location);
+    StartResult start = StartBattle(game);
+    if (!start.started) {
+      err << start.refusal << "\n";
+      return 1;
     }
-    const int items_before = [&] { return game.items.RowCount(); }();
-    view.Reset();
-    RunBattle(game, pacer, view, dialogs, hooks, &record.summary);
-    record.stalled = view.stalled();
-    {
-      record.levels = TeamLevels(game);
-      for (std::size_t i = 0; i < record.levels.size() && i < before.size(); ++i)
-        if (ToInt(record.levels[i]) > ToInt(before[i])) record.levels[i] += "+";
-      if (game.items.RowCount() > items_before)
-        record.drop = Cell(game.items, game.items.RowCount() - 1, "名称");
-    }
+    record.enemies = LivingEnemies(game);
+    const std::vector<std::string> before = TeamLevels(game);
+    const int items_before = game.items.RowCount();
+    // Step by step, as the window drives it, without the pauses.
+    BattleRun run(game, view, hooks, BattleRun::Mode::kOneBattle);
+    while (!run.over())
+      for (const std::string& text : run.Resume().messages) dialogs.Inform(text);
+    record.summary = run.summary();
+    record.reason = run.end_reason();
+    record.levels = TeamLevels(game);
+    for (std::size_t i = 0; i < record.levels.size() && i < before.size(); ++i)
+      if (ToInt(record.levels[i]) > ToInt(before[i])) record.levels[i] += "+";
+    if (game.items.RowCount() > items_before)
+      record.drop = Cell(game.items, game.items.RowCount() - 1, "名称");
     out << FightLine(static_cast<int>(n), record) << "\n";
-    records.push_back(std::move(record));
+    totals.Add(record);
   }
-  out << FightSummaryLine(static_cast<int>(*location), records) << "\n";
+  out << FightSummaryLine(static_cast<int>(*location), totals) << "\n";
 
   if (Flag(args, "--save")) {
-    if (!SaveGameNow(game, 1)) {
-      err << "fight: could not write " << kSaveFile << "\n";
+    if (WriteResult written = SaveGameNow(game, 1); !written) {
+      err << "fight: could not write " << kSaveFile << " (" << written.reason << ")\n";
       return 1;
     }
     out << "saved: " << kSaveFile << "\n";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/battle_view.h"
+#include "battle/engine.h"
 #include "cli/cli.h"
 #include "model/clock.h"
 
@@ -17,13 +18,11 @@ namespace tolvarn::cli {
 inline constexpr char kFightUsage[] =
     "fight --dir FOLDER --location L [--battles N] [--seed S] [--pickup] [--save]";
 
-// A battle that has not ended after this many sweeps is called off ("stalled").
-inline constexpr int64_t kFightSweepLimit = 100000;
-
 int RunFight(const Args& args, std::ostream& out, std::ostream& err);
 
 // The clock of a seeded run: its ticks start at the seed and step on at every
-// reading, so the engine's reseeds give the same sequence on every run.
+// reading (each battle's placement, each battle's start, from which the
+// battle's own clock counts its pauses), so a seed repeats its run exactly.
 class SeededClock : public Clock {
  public:
   explicit SeededClock(uint32_t seed) : ticks_(seed) {}
@@ -39,18 +38,30 @@ class SeededClock : public Clock {
   uint32_t ticks_;
 };
 
-// What one battle of a run printed, gathered for the line and the summary.
+// What one battle of a run printed.
 struct FightRecord {
   BattleSummary summary;
-  bool stalled = false;
+  BattleEndReason reason = BattleEndReason::kNone;
   std::vector<std::string> enemies;  // "name/level" of the living enemies at the start
   std::vector<std::string> levels;   // team levels after the battle, "+" when gained
   std::string drop;                  // the dropped item's name, or ""
 };
 
-// "battle 3: won enemies=史莱姆/2 exp=2 levels=2+,1 drop=- sweeps=31 actions=9"
+// The run so far: totals only, so a long run's memory stays flat.
+struct FightTotals {
+  int64_t battles = 0;
+  int64_t wins = 0;
+  int64_t sweeps = 0;
+  int64_t actions = 0;
+  void Add(const FightRecord& record);
+};
+
+// "battle 3: won enemies=史莱姆/2 exp=2 levels=2+,1 drop=- sweeps=31 actions=9"; a battle
+// that ended because nobody was left or because it ran too long is lost and
+// says why: "... actions=9 reason=both-fell" or "reason=timeout".
 std::string FightLine(int number, const FightRecord& record);
 // "summary: location=1 battles=10 wins=9 losses=1 stalled=0 mean_sweeps=30.4 mean_actions=8.7"
-std::string FightSummaryLine(int location, const std::vector<FightRecord>& records);
+// (every battle ends now, so stalled stays 0; the field is kept for scripts).
+std::string FightSummaryLine(int location, const FightTotals& totals);
 
 }  // namespace tolvarn::cli

@@ -56,17 +56,12 @@ EquipmentBonuses ParseBonusText(std::string_view text) {
 
 EffectiveStats ComputeEffectiveStats(const Table& classes, const Table& table, int row,
                                      const EquipmentBonuses& e) {
-  auto trained_plus = [&](std::string_view stat, int64_t bonus) {
-    double leveled = static_cast<double>(LeveledStat(classes, table, row, stat));
-    double t = static_cast<double>(TrainedLevel(table, row, stat));
-    return Trunc(leveled * (1.0 + t / 100.0) + static_cast<double>(bonus));
-  };
   EffectiveStats s;
   s.max_hp = LeveledStat(classes, table, row, "血量") + e[kBonusHp];
-  s.attack = trained_plus("攻击", e[kBonusAttack]);
-  s.defence = trained_plus("防御", e[kBonusDefence]);
-  s.hit = trained_plus("命中", e[kBonusHit]);
-  s.dodge = trained_plus("闪避", e[kBonusDodge]);
+  s.attack = TrainedStat(classes, table, row, "攻击") + e[kBonusAttack];
+  s.defence = TrainedStat(classes, table, row, "防御") + e[kBonusDefence];
+  s.hit = TrainedStat(classes, table, row, "命中") + e[kBonusHit];
+  s.dodge = TrainedStat(classes, table, row, "闪避") + e[kBonusDodge];
   s.crit_chance = IntCell(table, row, "暴击") + e[kBonusCritChance];
   s.speed = LeveledStat(classes, table, row, "速度");
   return s;
@@ -79,7 +74,8 @@ void RefreshBaseStatsRow(const Table& classes, Table& table, int row) {
 }
 
 void RefreshBaseStats(Game& game) {
-  for (int r = 0; r < game.roster.RowCount(); ++r) RefreshBaseStatsRow(game.classes, game.roster, r);
+  for (int r = 0; r < game.roster.RowCount(); ++r)
+    RefreshBaseStatsRow(game.classes, game.roster, r);
   for (int r = 0; r < game.battlefield.RowCount(); ++r)
     RefreshBaseStatsRow(game.classes, game.battlefield, r);
 }

@@ -15,8 +15,16 @@ struct Game;
 
 // The equipment sums, in the order 血量, 攻击, 防御, 命中, 闪避, 速度, 暴击率, 暴击伤害.
 using EquipmentBonuses = std::array<int64_t, 8>;
-enum BonusIndex { kBonusHp, kBonusAttack, kBonusDefence, kBonusHit, kBonusDodge, kBonusSpeed,
-                  kBonusCritChance, kBonusCritDamage };
+enum BonusIndex {
+  kBonusHp,
+  kBonusAttack,
+  kBonusDefence,
+  kBonusHit,
+  kBonusDodge,
+  kBonusSpeed,
+  kBonusCritChance,
+  kBonusCritDamage
+};
 
 // trunc(base × (1 + (ability + level) / 50)) for one of the seven base stats;
 // `classes` gives the ability index of the stat (its class-table column − 1).
@@ -34,7 +42,9 @@ std::string EquipmentBonusText(const Table& table, int row);
 // The sums read back from a 战场属性 text (missing pieces read 0).
 EquipmentBonuses ParseBonusText(std::string_view text);
 
-// The values a combatant fights with (its equipment bonuses applied).
+// The values a combatant fights with: TrainedStat (LeveledStat for 血量 and
+// 速度, the stored 暴击) plus its equipment bonus. The battle reads every one
+// of them here. 速度 takes no equipment bonus.
 struct EffectiveStats {
   int64_t max_hp = 0;
   int64_t attack = 0;

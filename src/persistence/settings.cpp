@@ -16,12 +16,16 @@ constexpr int kLetters = 26;
 
 std::string Box(bool ticked) { return std::string(ticked ? kTicked : kUnticked); }
 
+bool IsBattleSpeed(int64_t v) { return v == 0 || v == 1 || v == 2 || v == 4; }
+
 }  // namespace
 
 std::string BuildSettingsText(const GameSettings& s) {
   int index = s.boss_key_index >= 0 && s.boss_key_index < kLetters ? s.boss_key_index : -1;
-  return Box(s.auto_continue) + "\r\n" + Box(s.auto_pickup) + "\r\n" + Box(s.show_effects) +
-         "\r\n" + Str(index) + "\r\n" + s.reserved;
+  std::string text = Box(s.auto_continue) + "\r\n" + Box(s.auto_pickup) + "\r\n" +
+                     Box(s.show_effects) + "\r\n" + Str(index) + "\r\n" + s.reserved;
+  if (s.battle_speed && IsBattleSpeed(*s.battle_speed)) text += "\r\n" + Str(*s.battle_speed);
+  return text;
 }
 
 GameSettings ParseSettingsText(std::string_view text) {
@@ -40,6 +44,10 @@ GameSettings ParseSettingsText(std::string_view text) {
     s.boss_key_index = index >= 0 && index < kLetters ? static_cast<int>(index) : -1;
   }
   s.reserved = std::string(line(4));
+  // Exactly one digit: anything else is a damaged line and reads as absent.
+  if (line(5).size() == 1 && line(5)[0] >= '0' && line(5)[0] <= '9' &&
+      IsBattleSpeed(line(5)[0] - '0'))
+    s.battle_speed = line(5)[0] - '0';
   return s;
 }
 
@@ -51,7 +59,10 @@ std::string ReadSettingsText(const std::filesystem::path& folder, std::string_vi
 
 WriteResult WriteSettings(const std::filesystem::path& folder, std::string_view key_text,
                           const GameSettings& s) {
-  std::optional<std::string> bytes = Utf8ToGbk(BuildSettingsText(s));
+  GameSettings kept = s;
+  if (!kept.battle_speed)
+    kept.battle_speed = ParseSettingsText(ReadSettingsText(folder, key_text)).battle_speed;
+  std::optional<std::string> bytes = Utf8ToGbk(BuildSettingsText(kept));
   if (!bytes) return WriteFailed("设置中有无法保存的文字");
   return WriteFileAtomic(GamePath(folder, kSettingsFile), EncryptBytes(*bytes, key_text));
 }

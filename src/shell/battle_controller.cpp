@@ -1,32 +1,69 @@
 #include "shell/battle_controller.h"
 
+#include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <algorithm>
 
-#include "battle/engine.h"
 #include "model/text.h"
-#include "shell/battle_dialogs.h"
+#include "persistence/settings.h"
 #include "shell/battle_page.h"
 #include "shell/battle_scene.h"
 #include "shell/main_window.h"
 #include "shell/map_page.h"
 
 namespace tolvarn {
+namespace {
+
+// How many times faster than the pauses the timer runs; 0 for 跳过.
+int Factor(BattleSpeed speed) {
+  switch (speed) {
+    case BattleSpeed::kNormal:
+      return 1;
+    case BattleSpeed::kDouble:
+      return 2;
+    case BattleSpeed::kQuadruple:
+      return 4;
+    case BattleSpeed::kSkip:
+      return 0;
+  }
+  return 1;
+}
+
+BattleSpeed SpeedOfFactor(int factor) {
+  switch (factor) {
+    case 0:
+      return BattleSpeed::kSkip;
+    case 2:
+      return BattleSpeed::kDouble;
+    case 4:
+      return BattleSpeed::kQuadruple;
+    default:
+      return BattleSpeed::kNormal;
+  }
+}
+
+}  // namespace
 
 BattleController::BattleController(MainWindow& window)
     : QObject(&window),
       window_(window),
-      pacer_(std::make_unique<BattlePacerOf<RealPacer>>()),
-      dialogs_(std::make_unique<BattleDialogs>(this, "DeliverBattleDialogs", window.dialogs())),
-      view_(std::make_unique<QtBattleView>(this, "DeliverBattleEvents", window.game().folder)) {
+      timer_(new QTimer(this)),
+      view_(std::make_unique<QtBattleView>(static_cast<BattleEventSink&>(*this),
+                                           window.game().folder)) {
   scene_ = new BattleScene(window.battle_page()->canvas, window.game().folder, this);
+  timer_->setSingleShot(true);
+  timer_->setTimerType(Qt::PreciseTimer);
+  connect(timer_, &QTimer::timeout, this, &BattleController::Tick);
   BattlePage* page = window.battle_page();
   connect(page->flee, &QPushButton::clicked, this, &BattleController::Flee);
   connect(page->cancel_auto, &QPushButton::clicked, this, &BattleController::CancelAutoBattle);
+  connect(page->speed, &QComboBox::activated, this, &BattleController::SpeedChosen);
   connect(&window, &MainWindow::Activated, this, &BattleController::WindowActivated);
   // The battle must be over before the window's last save.
   window.installEventFilter(this);
@@ -34,52 +71,149 @@ BattleController::BattleController(MainWindow& window)
   window.tabs()->tabBar()->setTabEnabled(MainWindow::kBattlePage, false);
 }
 
-BattleController::~BattleController() { Stop(); }
-
-void BattleController::SetPacerForTesting(std::unique_ptr<BattlePacer> pacer) {
-  if (thread_running()) Stop();
-  pacer_ = std::move(pacer);
+BattleController::~BattleController() {
+  // The window is going away: the battle's state is left as a flight leaves
+  // it, without drawing on a window half destroyed.
+  if (!run_) return;
+  detached_ = true;
+  run_->Flee();
+  run_.reset();
 }
 
 std::vector<int> BattleController::SpriteIds() {
-  return ([](Game& g, Dialogs&) {
-    std::vector<int> ids;
-    for (int row = 0; row < g.sprite_ids.RowCount(); ++row)
-      ids.push_back(static_cast<int>(ToInt(g.sprite_ids.Cell(row, 0))));
-    return ids;
-  })(window_.game(), window_.dialogs());
+  const Game& g = window_.game();
+  std::vector<int> ids;
+  for (int row = 0; row < g.sprite_ids.RowCount(); ++row)
+    ids.push_back(static_cast<int>(ToInt(g.sprite_ids.Cell(row, 0))));
+  return ids;
+}
+
+void BattleController::LoadStoredSpeed() {
+  if (speed_loaded_) return;
+  speed_loaded_ = true;
+  const Game& g = window_.game();
+  GameSettings stored = ParseSettingsText(ReadSettingsText(g.folder, g.save_key_text));
+  speed_ = SpeedOfFactor(stored.battle_speed.value_or(1));
+  window_.battle_page()->speed->setCurrentIndex(static_cast<int>(speed_));
 }
 
 void BattleController::Begin() {
-  if (thread_.joinable()) {
-    // The last chain has ended but its thread may still be on its way out
-    // (a message it owes the player is shown here first).
-    while (!thread_done_.load()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    JoinBattleThread();
-  }
-  pacer_->Reset();
-  dialogs_->Reset();
+  if (run_) return;  // one battle at a time; the map refuses a second
+  LoadStoredSpeed();
   scene_->SetSpriteIds(SpriteIds());
   LockPagesForBattle();
-  thread_done_ = false;
-  Game& game = window_.game();
-  thread_ = std::thread([this, &game] {
-    RunBattleChain(game, *pacer_, *view_, *dialogs_);
-    thread_done_ = true;
-    QMetaObject::invokeMethod(this, "JoinBattleThread", Qt::QueuedConnection);
-  });
+  view_->set_skipping(speed_ == BattleSpeed::kSkip);
+  run_ = std::make_unique<BattleRun>(window_.game(), *view_);
+  pause_ms_ = paused_ms_ = slice_ms_ = 0;
+  Schedule();
 }
 
-void BattleController::JoinBattleThread() {
-  if (thread_.joinable() && thread_done_.load()) thread_.join();
+void BattleController::SetManualForTesting(bool manual) {
+  manual_ = manual;
+  if (manual) timer_->stop();
 }
 
-void BattleController::DeliverBattleEvents() { view_->Deliver(*this); }
+bool BattleController::StepForTesting() {
+  if (!run_) return false;
+  Tick();
+  return true;
+}
 
-void BattleController::DeliverBattleDialogs() { dialogs_->Deliver(); }
+void BattleController::Tick() {
+  if (!run_) return;
+  // No step while a box of the game is open: the battle waits behind it.
+  if (QApplication::activeModalWidget()) {
+    if (!manual_) timer_->start(kModalRetryMs);
+    return;
+  }
+  if (speed_ == BattleSpeed::kSkip) paused_ms_ = pause_ms_;
+  if (paused_ms_ < pause_ms_) {
+    // An effect's pause passes frame by frame, any other at once.
+    paused_ms_ = slice_ms_ > 0 ? std::min(pause_ms_, paused_ms_ + slice_ms_) : pause_ms_;
+    scene_->ShowEffectTime(paused_ms_, pause_ms_);
+    if (paused_ms_ < pause_ms_) {
+      Schedule();
+      return;
+    }
+  }
+  Advance();
+}
+
+void BattleController::Advance() {
+  BattleStep step;
+  do {
+    step = run_->Resume();
+    // At 跳过 the battle runs on until it ends or has something to tell.
+  } while (speed_ == BattleSpeed::kSkip && !step.over && !step.battle_ended &&
+           step.messages.empty());
+  pause_ms_ = step.pause_ms;
+  paused_ms_ = 0;
+  // One slice a frame (rounded up, so that the frames fill the pause exactly).
+  slice_ms_ = step.effect_frames > 1
+                  ? std::max<int64_t>(1, (pause_ms_ + step.effect_frames - 1) / step.effect_frames)
+                  : 0;
+  Finish(step);
+  if (run_) Schedule();
+}
+
+void BattleController::Finish(BattleStep& step) {
+  // Shown only now that the step has returned: no box opens in the middle of one.
+  for (const std::string& text : step.messages) window_.dialogs().Inform(text);
+  if (step.over) {
+    run_.reset();
+    timer_->stop();
+  }
+  if (pending_end_) {
+    BattleEnd end = *pending_end_;
+    pending_end_.reset();
+    ApplyEnd(end);
+  }
+}
+
+int BattleController::TimerMs(int64_t ms) const {
+  const int factor = Factor(speed_);
+  if (factor == 0) return 0;
+  return static_cast<int>(std::clamp<int64_t>(ms / factor, 0, 24 * 3600 * 1000));
+}
+
+void BattleController::Schedule() {
+  if (!run_ || manual_) return;
+  // Within an effect's pause a frame's slice, otherwise the whole pause.
+  int64_t left = pause_ms_ - paused_ms_;
+  int64_t next = slice_ms_ > 0 ? std::min(slice_ms_, left) : left;
+  timer_->start(TimerMs(next));
+}
+
+void BattleController::SpeedChosen(int index) {
+  SetSpeed(static_cast<BattleSpeed>(std::clamp(index, 0, 3)));
+}
+
+void BattleController::SetSpeed(BattleSpeed speed) {
+  speed_loaded_ = true;
+  const int old_factor = Factor(speed_);
+  speed_ = speed;
+  window_.battle_page()->speed->setCurrentIndex(static_cast<int>(speed));
+  view_->set_skipping(speed == BattleSpeed::kSkip);
+  // The pause under way goes on at the new speed from where it is.
+  if (run_ && timer_->isActive() && !manual_) {
+    const int left = timer_->remainingTime();
+    const int factor = Factor(speed);
+    timer_->start(factor == 0 ? 0 : left * old_factor / factor);
+  }
+  // Kept between starts on the settings file's sixth line; the other five stay
+  // as the file has them.
+  const Game& g = window_.game();
+  GameSettings settings = ParseSettingsText(ReadSettingsText(g.folder, g.save_key_text));
+  settings.battle_speed = Factor(speed);
+  if (!WriteSettings(g.folder, g.save_key_text, settings))
+    window_.dialogs().Inform("战斗速度未能保存：无法写入" + std::string(kSettingsFile));
+}
 
 void BattleController::Flee() {
-  if (thread_.joinable() && !thread_done_.load()) pacer_->Cancel();
+  if (!run_) return;
+  timer_->stop();
+  BattleStep step = run_->Flee();
+  Finish(step);
 }
 
 void BattleController::CancelAutoBattle() {
@@ -87,12 +221,7 @@ void BattleController::CancelAutoBattle() {
   window_.map_page()->auto_continue->setChecked(false);
 }
 
-void BattleController::Stop() {
-  if (!thread_.joinable()) return;
-  dialogs_->Abandon();
-  pacer_->Cancel();
-  thread_.join();
-}
+void BattleController::Stop() { Flee(); }
 
 void BattleController::LockPagesForBattle() {
   QTabWidget* tabs = window_.tabs();
@@ -130,29 +259,42 @@ bool BattleController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BattleController::OnPrepared(const BattleSnapshot& snapshot) {
+  if (detached_) return;
   ++battles_shown_;
   // A minimised window loads the pictures when it is shown again.
   scene_->ShowPrepared(snapshot, !window_.isMinimized());
   emit BattleShown();
 }
 
-void BattleController::OnActed(int actor_row) { scene_->ShowActed(actor_row); }
+void BattleController::OnActed(int actor_row) {
+  if (!detached_) scene_->ShowActed(actor_row);
+}
 
-void BattleController::OnEffect(const EffectShow& effect) { scene_->ShowEffect(effect); }
+void BattleController::OnEffect(const EffectShow& effect) {
+  if (!detached_) scene_->ShowEffect(effect);
+}
 
-void BattleController::OnHit(const HitEvent& hit) { scene_->ShowHit(hit); }
+void BattleController::OnHit(const HitEvent& hit) {
+  if (!detached_) scene_->ShowHit(hit);
+}
 
-void BattleController::OnFell(int row) { scene_->ShowFell(row); }
+void BattleController::OnFell(int row) {
+  if (!detached_) scene_->ShowFell(row);
+}
 
 void BattleController::OnRefreshed(const BattleSnapshot& snapshot) {
-  scene_->ShowRefreshed(snapshot);
+  if (!detached_) scene_->ShowRefreshed(snapshot);
 }
 
 void BattleController::OnProgress(const BattleSnapshot& snapshot) {
-  scene_->ShowProgress(snapshot);
+  if (!detached_) scene_->ShowProgress(snapshot);
 }
 
-void BattleController::OnEnded(const BattleEnd& end) {
+// Kept until the step has returned: the window's own work (the location list,
+// the money) never runs inside the engine.
+void BattleController::OnEnded(const BattleEnd& end) { pending_end_ = end; }
+
+void BattleController::ApplyEnd(const BattleEnd& end) {
   last_end_ = end;
   if (end.hide_progress_bars) scene_->HideProgressBars();
   if (end.auto_continue_cleared) window_.map_page()->auto_continue->setChecked(false);

@@ -1,66 +1,66 @@
-// The battle as the window runs it: the battle thread over the engine's chain,
-// the battle page current and the other pages locked while it runs, fleeing,
-// stopping the automatic chain, and the return to the map at rest.
+// The battle as the window runs it: one timer on the window's thread steps
+// the engine from pause to pause at the speed the battle page shows; the
+// battle page is current and the other pages are locked while it runs;
+// fleeing, stopping the automatic chain, and the return to the map at rest.
 #pragma once
 
 #include <QObject>
-#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "battle/battle_view.h"
-#include "model/pacer.h"
+#include "battle/engine.h"
 #include "shell/battle_view_qt.h"
+
+class QTimer;
 
 namespace tolvarn {
 
-class BattleDialogs;
 class BattleScene;
 class MainWindow;
 
-// A pacer the window can wake: fleeing and closing cancel it.
-class BattlePacer : public Pacer {
- public:
-  virtual void Cancel() = 0;
-  virtual void Reset() = 0;
-};
-
-// Any pacer with Cancel() and Reset(), such as RealPacer and FastPacer.
-template <typename P>
-class BattlePacerOf : public BattlePacer {
- public:
-  bool Wait(int64_t ms) override { return pacer.Wait(ms); }
-  void Cancel() override { pacer.Cancel(); }
-  void Reset() override { pacer.Reset(); }
-  P pacer;
-};
+// The speeds of the battle page's 战斗速度 control, in its order.
+enum class BattleSpeed { kNormal, kDouble, kQuadruple, kSkip };
 
 class BattleController : public QObject, private BattleEventSink {
   Q_OBJECT
 
  public:
+  // While a box of the game is open, the timer looks again this often.
+  static constexpr int kModalRetryMs = 100;
+
   explicit BattleController(MainWindow& window);
   ~BattleController() override;
 
   // StartBattle has just begun a battle: the battle page becomes current, the
-  // other pages are locked, and the battle thread runs the chain.
+  // other pages are locked, and the timer steps the chain from now on.
   void Begin();
   // 挥刀自宫(自杀): the running battle ends at once and leaves nothing behind.
   void Flee();
   // 取消自动战斗: the running battle finishes; no other follows it.
   void CancelAutoBattle();
-  // Flees and waits for the battle thread (the window is closing).
+  // The window is closing: the battle is fled, so the save that follows sees
+  // the state a flight leaves (the enemy rows emptied, nothing rewarded).
   void Stop();
 
-  bool thread_running() const { return thread_.joinable(); }
+  bool running() const { return run_ != nullptr; }
+  BattleSpeed speed() const { return speed_; }
+  // Also sets the control and keeps the speed in the settings file.
+  void SetSpeed(BattleSpeed speed);
   BattleScene* scene() const { return scene_; }
   // The end of the last battle, as the window was told it.
   const std::optional<BattleEnd>& last_end() const { return last_end_; }
   int battles_shown() const { return battles_shown_; }
-  // For the window's tests: the pacer of the next battles.
-  void SetPacerForTesting(std::unique_ptr<BattlePacer> pacer);
+  // The pause the last step gave, in ms at speed 1.
+  int64_t last_pause_ms() const { return pause_ms_; }
+
+  // For the window's tests: with manual on, the timer never runs and
+  // StepForTesting does what one of its ticks does (no waiting, no clock).
+  void SetManualForTesting(bool manual);
+  // False when no battle runs.
+  bool StepForTesting();
 
  signals:
   void BattleShown();     // a battle's units are on the canvas
@@ -71,11 +71,14 @@ class BattleController : public QObject, private BattleEventSink {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Queued from the battle thread by name, so that nothing but the wake-up
-  // itself passes through the window's event queue.
-  Q_INVOKABLE void DeliverBattleEvents();
-  Q_INVOKABLE void DeliverBattleDialogs();
-  Q_INVOKABLE void JoinBattleThread();
+  void Tick();
+  // Resumes the engine (at 跳过, until a battle ends or has something to say).
+  void Advance();
+  // Messages, then the end of a battle, after the step has returned.
+  void Finish(BattleStep& step);
+  void Schedule();
+  int TimerMs(int64_t ms) const;  // at the speed chosen
+  void SpeedChosen(int index);
 
   void OnPrepared(const BattleSnapshot& snapshot) override;
   void OnActed(int actor_row) override;
@@ -85,19 +88,29 @@ class BattleController : public QObject, private BattleEventSink {
   void OnRefreshed(const BattleSnapshot& snapshot) override;
   void OnProgress(const BattleSnapshot& snapshot) override;
   void OnEnded(const BattleEnd& end) override;
+  void ApplyEnd(const BattleEnd& end);
 
   void LockPagesForBattle();
   void ReturnToRest();
   void WindowActivated();
   std::vector<int> SpriteIds();
+  void LoadStoredSpeed();
 
   MainWindow& window_;
   BattleScene* scene_ = nullptr;
-  std::unique_ptr<BattlePacer> pacer_;
-  std::unique_ptr<BattleDialogs> dialogs_;
+  QTimer* timer_ = nullptr;  // the one timer of the battle
   std::unique_ptr<QtBattleView> view_;
-  std::thread thread_;
-  std::atomic<bool> thread_done_{false};
+  std::unique_ptr<BattleRun> run_;
+  BattleSpeed speed_ = BattleSpeed::kNormal;
+  bool speed_loaded_ = false;
+  bool manual_ = false;
+  bool detached_ = false;  // the window is being destroyed: draw nothing
+  // The pause under way: its length, how much of it has passed, and the
+  // slice an effect's frame takes of it (0: the pause passes in one).
+  int64_t pause_ms_ = 0;
+  int64_t paused_ms_ = 0;
+  int64_t slice_ms_ = 0;
+  std::optional<BattleEnd> pending_end_;
   std::optional<BattleEnd> last_end_;
   int battles_shown_ = 0;
 };

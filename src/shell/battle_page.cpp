@@ -1,5 +1,6 @@
 #include "shell/battle_page.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -57,6 +58,8 @@ BattlePage::BattlePage(QWidget* parent) : Page(parent) {
   canvas = Place(new BattleCanvas(this), {0, 23, 785, 520});
   flee = Place(MakeButton(this, "战斗逃跑", "挥刀自宫(自杀)"), {0, 429, 120, 40});
   cancel_auto = Place(MakeButton(this, "取消自动战斗", "取消自动战斗"), {672, 432, 120, 40});
+  speed = Place(MakeCombo(this, "战斗速度", {"1×", "2×", "4×", "跳过"}), {592, 440, 72, 24});
+  speed->setToolTip("战斗速度：跳过立即结算本场战斗");
   battle_box = Place(MakeGroup(this, "战斗分组框", ""), {0, 469, 792, 80});
   battle_label = MakeLabel(battle_box, "标签1", "");
   battle_label->setGeometry(396, 5, 40, 80);

@@ -1,4 +1,5 @@
-// Page 2 "战斗": the battlefield canvas with its sprites, and the two buttons.
+// Page 2 "战斗": the battlefield canvas with its sprites, the two buttons and
+// the battle speed.
 #pragma once
 
 #include <QPixmap>
@@ -44,8 +45,10 @@ class BattlePage : public Page {
   BattleCanvas* canvas;      // 战斗背景
   QPushButton* flee;         // 战斗逃跑
   QPushButton* cancel_auto;  // 取消自动战斗
-  QGroupBox* battle_box;     // 战斗分组框
-  QLabel* battle_label;      // 标签1
+  // 战斗速度: "1×", "2×", "4×", "跳过" (the rest of the battle at once).
+  QComboBox* speed;
+  QGroupBox* battle_box;  // 战斗分组框
+  QLabel* battle_label;   // 标签1
 };
 
 }  // namespace tolvarn

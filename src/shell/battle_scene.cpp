@@ -1,5 +1,6 @@
 #include "shell/battle_scene.h"
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QLabel>
 #include <QPainter>
@@ -11,14 +12,14 @@
 
 #include "persistence/files.h"
 #include "shell/battle_page.h"
+#include "world/content_words.h"
 
 namespace tolvarn {
 namespace {
 
 constexpr int kSideRows = 9;
-constexpr int kFrameMs = 250;    // a figure's frame
-constexpr int kTickMs = 30;      // effects and floating numbers
-constexpr int kEffectMs = 1000;  // the battle waits as long
+constexpr int kFrameMs = 250;  // a figure's frame
+constexpr int kTickMs = 30;    // effects and floating numbers
 constexpr int kEffectSize = 48;
 constexpr int kMeleeStep = 48;
 constexpr int kFloatMs = 900;
@@ -368,7 +369,6 @@ void BattleScene::ShowEffect(const EffectShow& show) {
   playing.name = QString::fromStdString(show.name);
   playing.actor = show.actor_row;
   playing.target = show.target_row;
-  playing.frame_ms = std::max(1, show.frame_ms);
   bool player_actor = show.actor_row < kSideRows;
   for (const QImage& image : show.frames) {
     if (image.isNull()) {
@@ -383,7 +383,7 @@ void BattleScene::ShowEffect(const EffectShow& show) {
   }
   QRect target_rect = FigureRect(show.target_row);
   QPoint target = target_rect.center();
-  if (playing.name == "平砍" || playing.name == "剑") {
+  if (IsMeleeEffect(show.name)) {
     // The melee step: up to the target, on its own ground.
     if (QLabel* figure = Figure(show.actor_row)) {
       QRect at = figure->geometry();
@@ -402,10 +402,28 @@ void BattleScene::ShowEffect(const EffectShow& show) {
     object->raise();
     floats_->raise();
   }
-  playing.clock.start();
   effect_ = std::move(playing);
-  Tick();
-  EnsureTicking();
+  ShowEffectFrame(0);
+}
+
+void BattleScene::ShowEffectTime(int64_t part, int64_t whole) {
+  if (!effect_ || effect_->frames.empty() || whole <= 0) return;
+  const int64_t count = static_cast<int64_t>(effect_->frames.size());
+  ShowEffectFrame(static_cast<int>(std::clamp<int64_t>(part * count / whole, 0, count - 1)));
+}
+
+void BattleScene::ShowEffectFrame(int frame) {
+  if (!effect_ || frame < 0 || frame >= static_cast<int>(effect_->frames.size())) return;
+  if (frame == effect_->shown) return;
+  effect_->shown = frame;
+  QLabel* object = EffectObject(effect_->actor);
+  if (!object) return;
+  const QPixmap& picture = effect_->frames[static_cast<std::size_t>(frame)];
+  if (picture.isNull()) {
+    object->clear();
+  } else {
+    object->setPixmap(picture);
+  }
 }
 
 void BattleScene::EndEffect() {
@@ -421,6 +439,8 @@ void BattleScene::EndEffect() {
 }
 
 void BattleScene::ShowHit(const HitEvent& hit) {
+  // The hit's pause is over, and with it the effect.
+  EndEffect();
   if (hit.target_row < 0 || hit.target_row >= kBattlefieldRows) return;
   FloatLayer::Floater f;
   QRect target = FigureRect(hit.target_row);
@@ -511,32 +531,8 @@ void BattleScene::StepFrames() {
 }
 
 void BattleScene::Tick() {
-  bool busy = false;
-  if (effect_) {
-    qint64 elapsed = effect_->clock.elapsed();
-    if (elapsed >= kEffectMs) {
-      EndEffect();
-    } else {
-      busy = true;
-      if (!effect_->frames.empty()) {
-        int frame = static_cast<int>(elapsed / effect_->frame_ms) %
-                    static_cast<int>(effect_->frames.size());
-        if (frame != effect_->shown) {
-          effect_->shown = frame;
-          if (QLabel* object = EffectObject(effect_->actor)) {
-            const QPixmap& picture = effect_->frames[frame];
-            if (picture.isNull()) {
-              object->clear();
-            } else {
-              object->setPixmap(picture);
-            }
-          }
-        }
-      }
-    }
-  }
-  if (floats_->Count() > 0 && floats_->Age()) busy = true;
-  if (!busy) tick_timer_->stop();
+  // Only the floating numbers age here; an effect waits for the battle.
+  if (floats_->Count() == 0 || !floats_->Age()) tick_timer_->stop();
 }
 
 void BattleScene::EnsureTicking() {

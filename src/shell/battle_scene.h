@@ -1,10 +1,10 @@
 // Draws a battle on the battle page's canvas: the two formations facing each
 // other, each unit's figure with its HP bar, attack progress bar and status
 // label, the effects the battle plays, and the numbers that float up from
-// every hit. Its timers run only while a battle is shown.
+// every hit. Its timers (the figures' frames, the floating numbers) run only
+// while a battle is shown; an effect is timed by the battle's pause alone.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
@@ -45,7 +45,12 @@ class BattleScene : public QObject {
   // (the window is minimised) the figures are drawn at the next Redraw.
   void ShowPrepared(const BattleSnapshot& snapshot, bool load_pictures);
   void ShowActed(int actor_row);
+  // An effect begins; it shows its first frame until ShowEffectTime moves it
+  // on, and ends with the hit it belongs to (or the next action, or rest).
   void ShowEffect(const EffectShow& effect);
+  // The frame due at `part` of `whole` of the effect's pause.
+  void ShowEffectTime(int64_t part, int64_t whole);
+  // The hit lands: its effect ends (the actor steps back), its number rises.
   void ShowHit(const HitEvent& hit);
   void ShowFell(int row);
   // After every action: HP bars and status labels.
@@ -85,10 +90,8 @@ class BattleScene : public QObject {
     QString name;
     int actor = -1;
     int target = -1;
-    int frame_ms = 1000;
     int shown = -1;
     std::vector<QPixmap> frames;
-    QElapsedTimer clock;
   };
 
   const std::vector<QPixmap>& PicturesOf(const UnitSnapshot& unit, bool player_side);
@@ -98,6 +101,7 @@ class BattleScene : public QObject {
   void HideSlot(int row);
   void SetProgress(const BattleSnapshot& snapshot);
   void EndEffect();
+  void ShowEffectFrame(int frame);
   void StepFrames();
   void Tick();
   void EnsureTicking();

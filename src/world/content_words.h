@@ -1,6 +1,7 @@
 // The words a skill row may use: what the battle understands in the 技能效果,
 // 技能区域 and 攻击方式 cells, and the frame counts of the effect names. The
-// content checks and the battle read the same lists.
+// one copy of each: the content checks, the battle (statuses, effect frames),
+// the battle page (the melee step) and the picture tool all read these.
 #pragma once
 
 #include <array>
@@ -38,25 +39,25 @@ inline constexpr std::array<std::string_view, 11> kTargetingWords = {
     "后排",     "直线", "随单", "后单",         "前单"};
 
 // Effect names with more than one frame; every other name plays one frame.
-struct EffectFrames {
+struct EffectFrameSpec {
   std::string_view name;
   int frames;
 };
-inline constexpr std::array<EffectFrames, 8> kEffectFrames = {{{"平砍", 6},
-                                                               {"治", 6},
-                                                               {"暗影箭", 6},
-                                                               {"暗", 6},
-                                                               {"雷", 14},
-                                                               {"剑", 11},
-                                                               {"闪电箭", 11},
-                                                               {"火", 11}}};
+inline constexpr std::array<EffectFrameSpec, 8> kEffectFrames = {{{"平砍", 6},
+                                                                  {"治", 6},
+                                                                  {"暗影箭", 6},
+                                                                  {"暗", 6},
+                                                                  {"雷", 14},
+                                                                  {"剑", 11},
+                                                                  {"闪电箭", 11},
+                                                                  {"火", 11}}};
 inline constexpr std::string_view kBasicAttackEffect = "平砍";
 // The one-frame effects our skills use besides those above; the picture tool
 // draws a frame for each.
 inline constexpr std::array<std::string_view, 4> kSingleFrameEffects = {"冰", "光", "毒", "风"};
 
 constexpr int EffectFrameCount(std::string_view name) {
-  for (const EffectFrames& e : kEffectFrames) {
+  for (const EffectFrameSpec& e : kEffectFrames) {
     if (e.name == name) return e.frames;
   }
   return 1;

@@ -198,6 +198,32 @@ TEST_F(ActionTest, CriticalSkillsRaiseChanceAndMultiplier) {
   EXPECT_LE(view_.hits[0].damage, 71 * 3 + 11);
 }
 
+TEST_F(ActionTest, TheCriticalFactorAddsTheActors暴击伤害) {
+  // Every landed hit critical with M = 3; a necklace of 暴击伤害 100 makes it
+  // 4, and nothing else of the action changes: the same draws, base × 4 / 3.
+  AddClass(*game_, "木人", {1000, 0, 0, 0, 0, 0, 0});
+  PutPreparedUnit(*game_, kPost, {"木人"});
+  AddSkill(*game_, SkillRow("会心").PowerGrowth("100").Effect("会心一击"));
+  AddSkill(*game_, SkillRow("致命").PowerGrowth("1.5").Effect("致命一击"));
+  Striker({"会心", "致命"}, "1,1", {100, 100, 0, 0, 100, 0, 0});
+  game_->rng = Rng();  // both actions reseed alike
+  ASSERT_TRUE(Run());
+  ASSERT_EQ(view_.hits.size(), 1u);
+  const int64_t bare = view_.hits[0].damage;
+
+  PutPreparedUnit(*game_, kPost, {"木人"});
+  Table& bf = game_->battlefield;
+  SetCell(bf, kStriker, "项链", "项链,,,0,0,0,0,0,0,0,100,,,,,1。。40,,");
+  SetCell(bf, kStriker, "战场属性", EquipmentBonusText(bf, kStriker));
+  game_->rng = Rng();
+  view_.hits.clear();
+  ASSERT_TRUE(Run());
+  ASSERT_EQ(view_.hits.size(), 1u);
+  ASSERT_TRUE(view_.hits[0].critical);
+  // 102 power and no defence: trunc(base × M) + 11.
+  EXPECT_EQ((view_.hits[0].damage - 11) * 3, (bare - 11) * 4);
+}
+
 TEST_F(ActionTest, UnlearnedAndUnknownSkillsNeverTrigger) {
   AddSkill(*game_, SkillRow("烈焰").Targeting("全体").Power("300").Effect("火焰冲击"));
   // Slot 1 is unlearned (level 0); slot 2 names a skill the table lacks,
@@ -481,11 +507,15 @@ TEST_F(ActionTest, MultiHitEndsWhenTheLastEnemyDies) {
   EXPECT_EQ(pacer_.waits.size(), 1u);
 }
 
-TEST_F(ActionTest, LinePickMessageIsShownOnce) {
+TEST_F(ActionTest, LinePickMessageIsOwedToTheCallerNotShownInTheMiddle) {
   SetHp(*game_, kPost, 0);
-  ScriptedDialogs dialogs;
-  ASSERT_TRUE(Act(*game_, kStriker, view_, pacer_, dialogs));
-  EXPECT_EQ(dialogs.informed, (std::vector<std::string>{"选择数据溢出"}));
+  // The rules never show a box themselves: the message comes back with the step.
+  BattleContext context(*game_, view_);
+  context.MarkShownAlive();
+  ActionRun action(context, kStriker);
+  EXPECT_FALSE(action.Resume(context));
+  EXPECT_EQ(context.TakeMessages(), (std::vector<std::string>{"选择数据溢出"}));
+  EXPECT_TRUE(context.TakeMessages().empty()) << "handed over once";
   EXPECT_TRUE(view_.hits.empty());
 }
 

@@ -144,6 +144,39 @@ bool FleeingPacer::Wait(int64_t ms) {
   return flee_at_ < 0 || static_cast<int64_t>(waits.size()) < flee_at_;
 }
 
+int64_t FleeingPacer::total_ms() const {
+  int64_t total = 0;
+  for (int64_t w : waits) total += w;
+  return total;
+}
+
+void Drive(BattleRun& run, FleeingPacer& pacer, Dialogs& dialogs) {
+  while (!run.over()) {
+    BattleStep step = run.Resume();
+    for (const std::string& text : step.messages) dialogs.Inform(text);
+    // The end of a battle gives no pause.
+    if (step.over || step.battle_ended) continue;
+    if (!pacer.Wait(step.pause_ms)) {
+      for (const std::string& text : run.Flee().messages) dialogs.Inform(text);
+    }
+  }
+}
+
+BattleResult RunBattle(Game& game, FleeingPacer& pacer, BattleView& view, Dialogs& dialogs,
+                       const BattleHooks& hooks, BattleSummary* summary, bool* return_to_rest) {
+  BattleRun run(game, view, hooks, BattleRun::Mode::kOneBattle);
+  Drive(run, pacer, dialogs);
+  if (summary) *summary = run.summary();
+  if (return_to_rest) *return_to_rest = run.return_to_rest();
+  return run.summary().result;
+}
+
+void RunBattleChain(Game& game, FleeingPacer& pacer, BattleView& view, Dialogs& dialogs,
+                    const BattleHooks& hooks) {
+  BattleRun run(game, view, hooks);
+  Drive(run, pacer, dialogs);
+}
+
 std::unique_ptr<CountingHooks> MakeCountingHooks(std::vector<UnitSpec> enemies) {
   auto counting = std::make_unique<CountingHooks>();
   CountingHooks* c = counting.get();
@@ -158,12 +191,18 @@ std::unique_ptr<CountingHooks> MakeCountingHooks(std::vector<UnitSpec> enemies) 
   return counting;
 }
 
-bool Act(Game& game, int row, BattleView& view, Pacer& pacer, Dialogs& dialogs) {
-  BattleSession session(game, pacer, view, dialogs);
-  session.Lock();
-  session.MarkShownAlive();
-  bool done = RunAction(session, row);
-  session.Unlock();
+bool Act(Game& game, int row, BattleView& view, FleeingPacer& pacer, Dialogs& dialogs) {
+  BattleContext context(game, view);
+  context.MarkShownAlive();
+  ActionRun action(context, row);
+  bool done = true;
+  while (std::optional<int64_t> pause = action.Resume(context)) {
+    if (!pacer.Wait(*pause)) {
+      done = false;
+      break;
+    }
+  }
+  for (const std::string& text : context.TakeMessages()) dialogs.Inform(text);
   return done;
 }
 

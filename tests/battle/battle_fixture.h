@@ -1,6 +1,7 @@
 // A small world for battle tests: a few classes and skills of our own (not the
 // shipped content), units placed straight into battlefield rows, a view that
-// writes down every event, and pacers that flee on cue.
+// writes down every event, and a pacer that drives a battle pause by pause and
+// flees on cue.
 #pragma once
 
 #include <array>
@@ -14,7 +15,6 @@
 #include "model/clock.h"
 #include "model/dialogs.h"
 #include "model/game.h"
-#include "model/pacer.h"
 
 namespace tolvarn::testing {
 
@@ -118,17 +118,30 @@ class RecordingView : public BattleView {
   bool log_progress = false;  // sweep lines make long logs; off unless asked
 };
 
-// Waits at once, like FastPacer, but gives up (the player flees) at the
-// flee_at-th wait and every one after it. Records every wait asked for.
-class FleeingPacer : public Pacer {
+// Takes every pause at once and writes it down, but the player flees at the
+// flee_at-th pause (before it passes).
+class FleeingPacer {
  public:
   explicit FleeingPacer(int64_t flee_at = -1) : flee_at_(flee_at) {}
-  bool Wait(int64_t ms) override;
+  // False when the player flees now.
+  bool Wait(int64_t ms);
+  int64_t total_ms() const;
   std::vector<int64_t> waits;
 
  private:
   int64_t flee_at_;
 };
+
+// Drives a run as the window does, one Resume per pause, without waiting;
+// the messages go to dialogs after each step.
+void Drive(BattleRun& run, FleeingPacer& pacer, Dialogs& dialogs);
+// One battle (BattleRun::kOneBattle): no chain, no Ended.
+BattleResult RunBattle(Game& game, FleeingPacer& pacer, BattleView& view, Dialogs& dialogs,
+                       const BattleHooks& hooks = DefaultBattleHooks(),
+                       BattleSummary* summary = nullptr, bool* return_to_rest = nullptr);
+// The battle and its automatic chain.
+void RunBattleChain(Game& game, FleeingPacer& pacer, BattleView& view, Dialogs& dialogs,
+                    const BattleHooks& hooks = DefaultBattleHooks());
 
 // Hooks whose drop and start are counted; the start places one slime again.
 struct CountingHooks {
@@ -138,7 +151,8 @@ struct CountingHooks {
 };
 std::unique_ptr<CountingHooks> MakeCountingHooks(std::vector<UnitSpec> enemies);
 
-// Runs one action of the unit in row with a fresh session.
-bool Act(Game& game, int row, BattleView& view, Pacer& pacer, Dialogs& dialogs);
+// Runs one action of the unit in row, pause by pause. False when the player
+// fled during a pause.
+bool Act(Game& game, int row, BattleView& view, FleeingPacer& pacer, Dialogs& dialogs);
 
 }  // namespace tolvarn::testing

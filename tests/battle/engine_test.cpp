@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <future>
-
 #include "battle/battlefield.h"
 #include "battle_fixture.h"
 #include "model/text.h"
@@ -12,6 +10,7 @@ namespace tolvarn {
 namespace {
 
 using testing::AddClass;
+using testing::AddSkill;
 using testing::CountingHooks;
 using testing::FleeingPacer;
 using testing::Hp;
@@ -20,7 +19,10 @@ using testing::MakeCountingHooks;
 using testing::PutPreparedUnit;
 using testing::PutUnit;
 using testing::RecordingView;
+using testing::RunBattle;
+using testing::RunBattleChain;
 using testing::SetHp;
+using testing::SkillRow;
 using testing::UnitSpec;
 
 class EngineTest : public ::testing::Test {
@@ -32,10 +34,10 @@ class EngineTest : public ::testing::Test {
     AddClass(*game_, "傀儡", {10, 1, 0, 0, 1, 0, 0});
     hooks_ = MakeCountingHooks({UnitSpec("傀儡")});
   }
-  BattleResult Run(Pacer& pacer) {
+  BattleResult Run(FleeingPacer& pacer) {
     return RunBattle(*game_, pacer, view_, dialogs_, hooks_->hooks, &summary_, &rest_);
   }
-  void Chain(Pacer& pacer) { RunBattleChain(*game_, pacer, view_, dialogs_, hooks_->hooks); }
+  void Chain(FleeingPacer& pacer) { RunBattleChain(*game_, pacer, view_, dialogs_, hooks_->hooks); }
 
   std::unique_ptr<Game> game_;
   std::unique_ptr<CountingHooks> hooks_;
@@ -307,26 +309,85 @@ TEST_F(EngineTest, TheRealStartAndDropChainAtLocationOne) {
   EXPECT_EQ(game_->current_location, -1);
 }
 
-TEST_F(EngineTest, EveryEventArrivesOnce) {
+TEST_F(EngineTest, EveryStepEndsAtAPauseAndTellsTheViewAtOnce) {
   PutUnit(*game_, 0, {"勇者"});
   PutUnit(*game_, 9, {"傀儡"});
   game_->options.show_effects = true;
   struct CountingView : BattleView {
     int events = 0;
-    void Check() { ++events; }
-    void Prepared(const BattleSnapshot&) override { Check(); }
-    void Acted(int) override { Check(); }
-    void Effect(int, int, const std::string&, int) override { Check(); }
-    void Hit(const HitEvent&) override { Check(); }
-    void Fell(int) override { Check(); }
-    void Refreshed(const BattleSnapshot&) override { Check(); }
-    void Progress(const BattleSnapshot&) override { Check(); }
-    void Ended(const BattleEnd&) override { Check(); }
+    void Prepared(const BattleSnapshot&) override { ++events; }
+    void Acted(int) override { ++events; }
+    void Effect(int, int, const std::string&, int) override { ++events; }
+    void Hit(const HitEvent&) override { ++events; }
+    void Fell(int) override { ++events; }
+    void Refreshed(const BattleSnapshot&) override { ++events; }
+    void Progress(const BattleSnapshot&) override { ++events; }
+    void Ended(const BattleEnd&) override { ++events; }
   } view;
-  FleeingPacer pacer;
-  RunBattleChain(*game_, pacer, view, dialogs_, hooks_->hooks);
+  BattleRun run(*game_, view, hooks_->hooks);
+  std::vector<int64_t> pauses;
+  std::vector<int> frames;
+  int steps = 0;
+  while (!run.over()) {
+    BattleStep step = run.Resume();
+    ++steps;
+    if (step.battle_ended) {
+      EXPECT_TRUE(step.over);
+      EXPECT_EQ(step.pause_ms, 0);
+      continue;
+    }
+    pauses.push_back(step.pause_ms);
+    frames.push_back(step.effect_frames);
+  }
   // Prepared, 26 sweeps, one action (acted, effect, hit, fell, refreshed), ended.
   EXPECT_EQ(view.events, 1 + 26 + 5 + 1);
+  // 13 sweep pauses, the hit's effect, 13 more sweeps, then the end.
+  ASSERT_EQ(pauses.size(), 27u);
+  EXPECT_EQ(steps, 28);
+  EXPECT_EQ(pauses[12], 1000);
+  EXPECT_EQ(frames[12], 6) << "平砍 plays six frames over its pause";
+  EXPECT_EQ(frames[11], 0);
+  EXPECT_EQ(run.paused_ms(), 26 * 120 + 1000);
+  EXPECT_EQ(run.ticks(), 12345u + 26 * 120 + 1000) << "the fake clock's ticks plus the pauses";
+  EXPECT_TRUE(run.Resume().over) << "an ended run stays over";
+}
+
+// Every battle ends, also when no rule would have ended it.
+TEST_F(EngineTest, WhenTheLastOfBothSidesFallInOneActionItIsADefeat) {
+  // The hero's blow kills the hedgehog, whose counter-attack kills the hero.
+  AddSkill(*game_, SkillRow("怒击").Chance("100").PowerGrowth("0").Effect("反击"));
+  AddClass(*game_, "刺客", {10, 1000, 0, 0, 1000, 0, 50});
+  AddClass(*game_, "刺猬", {10, 1000, 0, 0, 1, 0, 0}, {"怒击"});
+  PutUnit(*game_, 0, {"刺客"});
+  PutUnit(*game_, 9, UnitSpec("刺猬", 1, "0,0,0,0,1"));
+  game_->current_location = 2;
+  BattleRun run(*game_, view_, hooks_->hooks);
+  int steps = 0;
+  while (!run.over() && steps < 1000) {
+    run.Resume();
+    ++steps;
+  }
+  ASSERT_TRUE(run.over()) << "the battle never ended";
+  EXPECT_EQ(Hp(*game_, 0), 0);
+  ASSERT_EQ(view_.ends.size(), 1u);
+  EXPECT_EQ(view_.ends[0].summary.result, BattleResult::kDefeat);
+  EXPECT_EQ(view_.ends[0].summary.actions, 1) << "it ends right after the action";
+  EXPECT_EQ(run.end_reason(), BattleEndReason::kBothFell);
+  EXPECT_EQ(hooks_->drops, 0);
+  EXPECT_EQ(InfoInt(game_->info, kInfoStory), 0);
+}
+
+TEST_F(EngineTest, ABattleThatRunsTooLongIsADefeatWithAMessage) {
+  // Two statues of two billion HP trading blows of 2: neither falls in time.
+  AddClass(*game_, "石像", {2000000000, 0, 1000000, 0, 1, 1000000, 0});
+  PutUnit(*game_, 0, {"石像"});
+  PutUnit(*game_, 9, {"石像"});
+  FleeingPacer pacer;
+  EXPECT_EQ(Run(pacer), BattleResult::kDefeat);
+  EXPECT_EQ(summary_.sweeps, kBattleSweepLimit);
+  EXPECT_EQ(dialogs_.informed, (std::vector<std::string>{kBattleTimeoutMessage}));
+  EXPECT_GT(Hp(*game_, 0), 0);
+  EXPECT_EQ(Cell(game_->battlefield, 9, "名称"), "") << "the after-battle reset ran";
 }
 
 class FleeTest : public EngineTest, public ::testing::WithParamInterface<int> {};

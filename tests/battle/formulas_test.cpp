@@ -12,7 +12,7 @@ struct DamageCase {
   int64_t power, defence, spread;
   bool critical;
   double multiplier;
-  int64_t attack_bonus;
+  int64_t crit_damage_bonus;
   int64_t expected;
 };
 
@@ -20,7 +20,7 @@ class HitDamageTest : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(HitDamageTest, FollowsTheFormulaWithItsTruncations) {
   const DamageCase& c = GetParam();
-  EXPECT_EQ(HitDamage(c.power, c.defence, c.spread, c.critical, c.multiplier, c.attack_bonus),
+  EXPECT_EQ(HitDamage(c.power, c.defence, c.spread, c.critical, c.multiplier, c.crit_damage_bonus),
             c.expected);
 }
 
@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"plain", 100, 20, 50, false, 1.5, 0, 51},
         DamageCase{"critical", 100, 20, 50, true, 1.5, 0, 71},
         // The attack bonus of the actor raises the critical factor: 40 × 1.6 = 64.
-        DamageCase{"critical_with_attack_bonus", 100, 20, 50, true, 1.5, 10, 75},
+        DamageCase{"critical_with_crit_damage_bonus", 100, 20, 50, true, 1.5, 10, 75},
         // 致命一击 raised M: 40 × 1.75 = 70.
         DamageCase{"raised_multiplier", 100, 20, 50, true, 1.75, 0, 81},
         // trunc(33 × 37) = 1221, trunc(12.21) = 12, trunc(12 + 3.3 + 1) = 16.
@@ -106,7 +106,6 @@ TEST(EffectFramesTest, CountsByName) {
   for (const char* name : {"剑", "闪电箭", "火"}) EXPECT_EQ(EffectFrames(name), 11) << name;
   for (const char* name : {"冰", "", "火焰"}) EXPECT_EQ(EffectFrames(name), 1) << name;
 }
-
 
 }  // namespace
 }  // namespace tolvarn

@@ -1,5 +1,6 @@
-// One seeded battle written out event by event and compared with the log in
-// golden/: any change to a battle rule shows up here as a changed line.
+// One seeded battle, driven step by step as the window drives it, written out
+// event by event and compared with the log in golden/: any change to a battle
+// rule shows up here as a changed line.
 // Set TOLVARN_UPDATE_GOLDEN=1 to write the log anew after a deliberate change.
 #include <gtest/gtest.h>
 
@@ -18,10 +19,12 @@ namespace {
 using testing::AddClass;
 using testing::AddSkill;
 using testing::ClockOf;
+using testing::FleeingPacer;
 using testing::MakeBattleGame;
 using testing::MakeCountingHooks;
 using testing::PutUnit;
 using testing::RecordingView;
+using testing::RunBattleChain;
 using testing::SkillRow;
 using testing::UnitSpec;
 
@@ -86,7 +89,7 @@ void BuildSkirmish(Game& game) {
   SetCell(game.battlefield, 7, "经验", "25");
   PutUnit(game, 1, UnitSpec("牧师", 3, "0,2,0,0,2,1"));
   PutUnit(game, 5, UnitSpec("盗贼", 4, "3,0,3,3,2,1"));
-  SetCell(game.battlefield, 5, "武器", "武器,,,,6,,4,,,,,,,,,20。。40,,");
+  SetCell(game.battlefield, 5, "武器", "武器,,,,6,,4,,,30,50,,,,,20。。40,,");
   PutUnit(game, 9, UnitSpec("毒蛇", 3, "0,0,0,0,2,2"));
   PutUnit(game, 10, UnitSpec("泥怪", 2, "0,0,0,0,1,2"));
   PutUnit(game, 13, UnitSpec("火蜥", 3, "0,0,0,0,2"));
@@ -101,14 +104,14 @@ TEST(GoldenBattleTest, SeededBattleLogIsUnchanged) {
   BuildSkirmish(*game);
   auto hooks = MakeCountingHooks({});
   RecordingView view;
-  FastPacer pacer;
+  FleeingPacer pacer;
   ScriptedDialogs dialogs;
   RunBattleChain(*game, pacer, view, dialogs, hooks->hooks);
 
   std::ostringstream log;
   for (const std::string& line : view.lines) log << line << "\n";
   for (const std::string& text : dialogs.informed) log << "message " << text << "\n";
-  log << "waited " << pacer.total_ms() << " ms in " << pacer.waits() << " waits\n";
+  log << "waited " << pacer.total_ms() << " ms in " << pacer.waits.size() << " waits\n";
   for (int row : {1, 5, 7})
     log << "row " << row << " level " << Cell(game->battlefield, row, "等级") << " experience "
         << Cell(game->battlefield, row, "经验") << "\n";

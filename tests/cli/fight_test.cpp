@@ -213,6 +213,44 @@ TEST_F(FightTest, BadArgumentsPrintTheUsage) {
   }
 }
 
+// The lines of battles that end without a winner keep every field and add why.
+TEST(FightLine, ALostBattleSaysWhyWhenNobodyIsLeftOrTimeRunsOut) {
+  struct Case {
+    BattleResult result;
+    BattleEndReason reason;
+    const char* tail;
+  };
+  for (const Case& c :
+       {Case{BattleResult::kVictory, BattleEndReason::kNone, "actions=9"},
+        Case{BattleResult::kDefeat, BattleEndReason::kNone, "actions=9"},
+        Case{BattleResult::kDefeat, BattleEndReason::kBothFell, "actions=9 reason=both-fell"},
+        Case{BattleResult::kDefeat, BattleEndReason::kTimeout, "actions=9 reason=timeout"}}) {
+    FightRecord record;
+    record.summary.result = c.result;
+    record.summary.sweeps = 31;
+    record.summary.actions = 9;
+    record.reason = c.reason;
+    record.enemies = {"史莱姆/2"};
+    std::string line = FightLine(3, record);
+    EXPECT_EQ(line, std::string("battle 3: ") +
+                        (c.result == BattleResult::kVictory ? "won" : "lost") +
+                        " enemies=史莱姆/2 exp=0 levels=- drop=- sweeps=31 " + c.tail);
+  }
+  FightTotals totals;
+  FightRecord won;
+  won.summary.result = BattleResult::kVictory;
+  won.summary.sweeps = 10;
+  won.summary.actions = 4;
+  FightRecord lost;
+  lost.summary.sweeps = kBattleSweepLimit;
+  lost.reason = BattleEndReason::kTimeout;
+  totals.Add(won);
+  totals.Add(lost);
+  EXPECT_EQ(FightSummaryLine(2, totals),
+            "summary: location=2 battles=2 wins=1 losses=1 stalled=0 mean_sweeps=50005.0 "
+            "mean_actions=2.0");
+}
+
 TEST(SeededClock, StepsOnFromTheSeed) {
   SeededClock clock(1000);
   EXPECT_EQ(clock.Ticks(), 1000u);

@@ -76,6 +76,32 @@ TEST(Settings, SurviveARestart) {
   EXPECT_EQ(DecryptBytes(bytes, kDefaultSaveKeyText), *Utf8ToGbk(text));
 }
 
+// The battle speed rides on a sixth line: the five keep their meaning, an old
+// file reads as 1x, and a writer that does not choose the speed keeps it.
+TEST(Settings, TheBattleSpeedIsAnOptionalSixthLine) {
+  GameSettings s;
+  s.boss_key_index = 2;
+  s.battle_speed = 4;
+  EXPECT_EQ(BuildSettingsText(s), "假\r\n假\r\n假\r\n2\r\n\r\n4");
+  for (const auto& [text, speed] : std::vector<std::pair<std::string, std::optional<int>>>{
+           {"真\r\n假\r\n真\r\n2\r\n", std::nullopt},
+           {"真\r\n假\r\n真\r\n2\r\n号\r\n0", 0},
+           {"真\r\n假\r\n真\r\n2\r\n号\r\n2", 2},
+           {"真\r\n假\r\n真\r\n2\r\n号\r\n3", std::nullopt},
+           {"真\r\n假\r\n真\r\n2\r\n号\r\n44", std::nullopt}}) {
+    GameSettings back = ParseSettingsText(text);
+    EXPECT_EQ(back.battle_speed, speed) << text;
+    EXPECT_TRUE(back.auto_continue && back.show_effects && !back.auto_pickup) << text;
+    EXPECT_EQ(back.boss_key_index, 2) << text;
+  }
+  TempFolder folder;
+  ASSERT_TRUE(WriteSettings(folder.path(), kDefaultSaveKeyText, s));
+  GameSettings without_speed;  // as 保存设置 writes it
+  without_speed.auto_pickup = true;
+  ASSERT_TRUE(WriteSettings(folder.path(), kDefaultSaveKeyText, without_speed));
+  EXPECT_EQ(ReadSettingsText(folder.path(), kDefaultSaveKeyText), "假\r\n真\r\n假\r\n-1\r\n\r\n4");
+}
+
 TEST(Settings, MissingOrDamagedFileReadsEmpty) {
   TempFolder folder;
   EXPECT_EQ(ReadSettingsText(folder.path(), kDefaultSaveKeyText), "");

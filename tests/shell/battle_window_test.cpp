@@ -1,7 +1,11 @@
 // The battle in the window: a double-click on the map to the return to rest,
-// the pages locked meanwhile, the automatic chain, stopping it, fleeing, and
-// the battle page's figures, bars, labels, effects and numbers.
+// the pages locked meanwhile, the automatic chain, stopping it, fleeing, the
+// battle speed, and the battle page's figures, bars, labels, effects and
+// numbers. The battle is stepped by hand (what one tick of its timer does),
+// so no test waits on a clock, except the two that run it on its own timer.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -11,25 +15,24 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
-#include <condition_variable>
 #include <cstdio>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#include <chrono>
 #include <fstream>
 #include <functional>
-#include <mutex>
-#include <thread>
 
 #include "battle/battlefield.h"
 #include "model/text.h"
+#include "persistence/save.h"
+#include "persistence/settings.h"
 #include "shell/battle_controller.h"
 #include "shell/battle_page.h"
 #include "shell/battle_scene.h"
 #include "shell/map_controller.h"
 #include "shell/map_page.h"
 #include "test_folder.h"
+#include "world/content_words.h"
 #include "world/map.h"
 
 using namespace tolvarn;
@@ -37,87 +40,8 @@ using namespace tolvarn::testing;
 
 namespace {
 
-constexpr int kLong = 30000;  // ms a whole battle may take on a slow machine
-
-// The battle's waits pass at once, except the one hold_if picks: that one
-// stands still until Release() or the flight.
-class GatePacer : public BattlePacer {
- public:
-  // ms: the wait asked for; sweeps: how many sweep waits (shorter than any
-  // hit's) the pacer has seen, this one included.
-  using HoldIf = std::function<bool(int64_t ms, int sweeps)>;
-  void SetHold(HoldIf hold) {
-    std::lock_guard lock(mutex_);
-    hold_if_ = std::move(hold);
-  }
-  bool Wait(int64_t ms) override {
-    std::unique_lock lock(mutex_);
-    if (cancelled_) return false;
-    if (ms < 1000) ++sweeps_;
-    ++waits_;
-    asked_ms_ += ms;
-    if (hold_if_ && hold_if_(ms, sweeps_)) {
-      holding_ = true;
-      held_ms_ = ms;
-      wake_.wait(lock, [&] { return cancelled_ || released_; });
-      released_ = false;
-      holding_ = false;
-      ++passed_;
-      wake_.notify_all();
-    }
-    return !cancelled_;
-  }
-  // Returns once the held wait has gone on.
-  void Release() {
-    std::unique_lock lock(mutex_);
-    released_ = true;
-    // The held wait going on counts, even if the next hold has begun by the
-    // time this thread looks again.
-    const int passed = passed_;
-    wake_.notify_all();
-    wake_.wait(lock, [&] { return !holding_ || passed_ != passed || cancelled_; });
-  }
-  void Cancel() override {
-    std::lock_guard lock(mutex_);
-    cancelled_ = true;
-    wake_.notify_all();
-  }
-  void Reset() override {
-    std::lock_guard lock(mutex_);
-    cancelled_ = false;
-  }
-  bool holding() {
-    std::lock_guard lock(mutex_);
-    return holding_;
-  }
-  int64_t held_ms() {
-    std::lock_guard lock(mutex_);
-    return held_ms_;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  HoldIf hold_if_;
-  bool cancelled_ = false, released_ = false, holding_ = false;
-  int sweeps_ = 0, waits_ = 0, passed_ = 0;
-  int64_t asked_ms_ = 0, held_ms_ = 0;
-};
-
-// Every hit's wait lasts one real millisecond, the sweeps none: battles run
-// at full speed while the window keeps up with what they tell it.
-class QuickPacer : public BattlePacer {
- public:
-  bool Wait(int64_t ms) override {
-    if (ms >= 1000) inner_.Wait(1);
-    return !inner_.cancelled();
-  }
-  void Cancel() override { inner_.Cancel(); }
-  void Reset() override { inner_.Reset(); }
-
- private:
-  RealPacer inner_;
-};
+constexpr int kLong = 30000;         // ms a battle on its own timer may take on a slow machine
+constexpr int kStepLimit = 2000000;  // steps no battle here comes near
 
 struct Member {
   int row;
@@ -162,12 +86,30 @@ const std::vector<Member> kParty = {{6, "阿强", "战士", "男", 14},
 
 BattleController* Controller(Session& s) { return s.window->findChild<BattleController*>(); }
 
-template <typename P>
-P* UsePacer(Session& s) {
-  auto pacer = std::make_unique<P>();
-  P* raw = pacer.get();
-  Controller(s)->SetPacerForTesting(std::move(pacer));
-  return raw;
+// The battle is stepped by the test from now on.
+BattleController* Manual(Session& s) {
+  BattleController* c = Controller(s);
+  c->SetManualForTesting(true);
+  return c;
+}
+
+// Steps until done() holds or the battle is over; true when done() holds.
+bool StepUntil(Session& s, const std::function<bool()>& done) {
+  BattleController* c = Controller(s);
+  for (int i = 0; i < kStepLimit && !done(); ++i)
+    if (!c->StepForTesting()) break;
+  return done();
+}
+
+// Steps the chain to its end; the pauses it gave, in ms at speed 1.
+int64_t StepToRest(Session& s) {
+  BattleController* c = Controller(s);
+  int64_t paused = 0;
+  for (int i = 0; i < kStepLimit && c->running(); ++i) {
+    c->StepForTesting();
+    paused += c->last_pause_ms();
+  }
+  return paused;
 }
 
 void DoubleClickLocation(Session& s, int line) {
@@ -182,7 +124,7 @@ void DoubleClickLocation(Session& s, int line) {
 }
 
 std::string TeamCell(Session& s, int row, const char* column) {
-  return Cell(s.window->game().battlefield, row, column);
+  return Cell(s.game.battlefield, row, column);
 }
 
 // Only the battle page can be chosen during a battle; at rest every page but it.
@@ -208,7 +150,8 @@ QString FirstTwoOfEach(const std::string& buff, const std::string& debuff) {
 // unit's HP bar, progress bar and status label.
 QString DisplayMismatch(Session& s, BattleScene* scene) {
   QString why;
-  ([&](Game& g, Dialogs&) {
+  {
+    const Game& g = s.game;
     const Table& bf = g.battlefield;
     for (int row = 0; row < kBattlefieldRows; ++row) {
       int64_t hp = ToInt(Cell(bf, row, "当前血量"));
@@ -237,7 +180,7 @@ QString DisplayMismatch(Session& s, BattleScene* scene) {
       if (scene->StatusLabel(row)->text() != label)
         why += unit + "status '" + scene->StatusLabel(row)->text() + "', not '" + label + "'; ";
     }
-  })(s.window->game(), s.window->dialogs());
+  }
   return why;
 }
 
@@ -290,10 +233,13 @@ class BattleWindowTest : public QObject {
   void TheAutomaticChainCountsDownAndStopsAtZero();
   void CancellingLetsTheBattleFinishAndStartsNoOther();
   void FleeingEndsAtOnceWithoutExperience();
-  void ClosingDuringABattleStopsItBeforeTheSave();
-  void TheBattlesMessagesAreShownByTheWindowAndNeverHoldItsClosing();
-  void EffectsPlayOnTheirTargetAndTheFigureStepsBack();
+  void ClosingDuringABattleSavesTheStateAFlightLeaves();
+  void TheBattlesMessagesAreShownAfterItsStep();
+  void NoStepWhileABoxOfTheGameIsOpen();
+  void EffectsPlayOverTheirPauseAndTheFigureStepsBack();
   void ActivationPutsEveryFigureBackInPlace();
+  void SkipAndQuadrupleSpeedGiveTheSameBattle();
+  void TheSpeedIsKeptBetweenStarts();
   void TwoHundredBattlesLeaveNothingBehind();
 };
 
@@ -306,7 +252,7 @@ void BattleWindowTest::WithoutATeamTheMapSaysWhyAndNothingStarts() {
   DoubleClickLocation(*s, 0);
   QCOMPARE(s->dialogs.informed, std::vector<std::string>{std::string(kNoTeamOrLocationMessage)});
   QVERIFY(!s->game.battle_running);
-  QVERIFY(!Controller(*s)->thread_running());
+  QVERIFY(!Controller(*s)->running());
   QVERIFY(PagesAtRest(tabs));
 }
 
@@ -314,12 +260,13 @@ void BattleWindowTest::ABattleFromTheMapReturnsToItWithExperience() {
   TestFolder folder;
   auto s = OpenGame(folder, kStrongWarrior);
   QVERIFY(s);
-  auto* pacer = UsePacer<BattlePacerOf<FastPacer>>(*s);
-  QSignalSpy rest(Controller(*s), &BattleController::ReturnedToRest);
+  BattleController* c = Manual(*s);
+  QSignalSpy rest(c, &BattleController::ReturnedToRest);
   QCOMPARE(s->window->map_page()->locations->item(0)->text(), QString("地点1"));
   DoubleClickLocation(*s, 0);
-  QTRY_COMPARE_WITH_TIMEOUT(rest.count(), 1, kLong);
-  BattleController* c = Controller(*s);
+  QVERIFY(c->running());
+  const int64_t paused = StepToRest(*s);
+  QCOMPARE(rest.count(), 1);
   QVERIFY(c->last_end());
   QCOMPARE(c->last_end()->summary.result, BattleResult::kVictory);
   QCOMPARE(c->last_end()->summary.location, 1);
@@ -329,37 +276,39 @@ void BattleWindowTest::ABattleFromTheMapReturnsToItWithExperience() {
   QVERIFY(PagesAtRest(s->window->tabs()));
   QVERIFY(!s->game.battle_running);
   QCOMPARE(s->game.current_location.load(), -1);
-  // Without effects every hit waited 2100 ms on top of the 120 ms sweeps.
-  QVERIFY(pacer->pacer.total_ms() >= 2100 + 120);
+  // Without effects every hit paused 2100 ms, every sweep 120 ms.
+  const int64_t sweeps = c->last_end()->summary.sweeps;
+  QVERIFY(paused >= 2100 + 120 * sweeps);
+  QCOMPARE((paused - 120 * sweeps) % 2100, int64_t{0});
   QCOMPARE(s->window->map_page()->locations->count(), 2);  // 地点2 is open now
   QCOMPARE(s->window->map_page()->counters->text(), QString("自动战斗次数:0"));
   QVERIFY(s->dialogs.informed.empty());
   // At rest nothing on the battle page keeps a timer going.
-  QTRY_VERIFY(!c->scene()->Animating());
+  c->scene()->Rest();
+  QVERIFY(!c->scene()->Animating());
 }
 
 void BattleWindowTest::PagesAreLockedWhileABattleRuns() {
   TestFolder folder;
   auto s = OpenGame(folder, kStrongWarrior);
   QVERIFY(s);
-  auto* gate = UsePacer<GatePacer>(*s);
-  gate->SetHold([](int64_t ms, int sweeps) { return ms < 1000 && sweeps == 1; });
-  QSignalSpy shown(Controller(*s), &BattleController::BattleShown);
-  QSignalSpy rest(Controller(*s), &BattleController::ReturnedToRest);
+  BattleController* c = Manual(*s);
+  QSignalSpy shown(c, &BattleController::BattleShown);
+  QSignalSpy rest(c, &BattleController::ReturnedToRest);
   DoubleClickLocation(*s, 0);
   QTabWidget* tabs = s->window->tabs();
   QVERIFY(PagesLockedForBattle(tabs));
-  QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, kLong);
-  QTRY_VERIFY(gate->holding());
+  QVERIFY(c->StepForTesting());
+  QCOMPARE(shown.count(), 1);
   QVERIFY(s->game.battle_running);
   QVERIFY(PagesLockedForBattle(tabs));
-  QVERIFY(Controller(*s)->scene()->Animating());
+  QVERIFY(c->scene()->Animating());
   // Another location entered meanwhile (the map page is locked; a script
   // could) changes nothing of the running battle.
   s->window->findChild<MapController*>()->EnterLocation(1);
   QCOMPARE(s->game.current_location.load(), 1);
-  gate->Release();
-  QTRY_COMPARE_WITH_TIMEOUT(rest.count(), 1, kLong);
+  StepToRest(*s);
+  QCOMPARE(rest.count(), 1);
   QVERIFY(PagesAtRest(tabs));
   QCOMPARE(shown.count(), 1);
 }
@@ -369,25 +318,19 @@ void BattleWindowTest::TheBarsAndLabelsFollowTheTableAfterEverySweep() {
   auto s = OpenGame(folder, kParty, 20);
   QVERIFY(s);
   s->window->map_page()->show_effects->setChecked(true);
-  auto* gate = UsePacer<GatePacer>(*s);
-  const std::vector<int> holds = {2, 9, 17, 30, 45, 60};
-  gate->SetHold([holds](int64_t ms, int sweeps) {
-    return ms < 1000 && std::find(holds.begin(), holds.end(), sweeps) != holds.end();
-  });
-  QSignalSpy rest(Controller(*s), &BattleController::ReturnedToRest);
+  BattleController* c = Manual(*s);
   DoubleClickLocation(*s, 14);  // 地点15: several enemies with skills
-  BattleScene* scene = Controller(*s)->scene();
+  BattleScene* scene = c->scene();
   int checked = 0;
-  for (std::size_t i = 0; i < holds.size() && rest.isEmpty(); ++i) {
-    QTRY_VERIFY_WITH_TIMEOUT(gate->holding() || !rest.isEmpty(), kLong);
-    if (!rest.isEmpty()) break;
-    // Once the window has drawn what it was told, it shows the table.
-    QTRY_COMPARE(DisplayMismatch(*s, scene), QString());
-    ++checked;
-    gate->Release();
+  while (c->running()) {
+    c->StepForTesting();
+    // After every sweep's step the page shows what the table holds.
+    if (c->running() && c->last_pause_ms() < 1000) {
+      QCOMPARE(DisplayMismatch(*s, scene), QString());
+      ++checked;
+    }
   }
-  QVERIFY(checked >= 3);
-  QTRY_VERIFY_WITH_TIMEOUT(!rest.isEmpty(), kLong * 4);
+  QVERIFY(checked >= 10);
   // At the end every progress bar is hidden.
   for (int row = 0; row < kBattlefieldRows; ++row) QVERIFY(scene->ProgressBar(row)->isHidden());
 }
@@ -482,23 +425,23 @@ void BattleWindowTest::TheAutomaticChainCountsDownAndStopsAtZero() {
   TestFolder folder;
   auto s = OpenGame(folder, kStrongWarrior, 0, 3);
   QVERIFY(s);
-  UsePacer<BattlePacerOf<FastPacer>>(*s);
+  BattleController* c = Manual(*s);
   QCheckBox* box = s->window->map_page()->auto_continue;
   box->setChecked(true);
-  QSignalSpy finished(Controller(*s), &BattleController::BattleFinished);
-  QSignalSpy rest(Controller(*s), &BattleController::ReturnedToRest);
+  QSignalSpy finished(c, &BattleController::BattleFinished);
+  QSignalSpy rest(c, &BattleController::ReturnedToRest);
   DoubleClickLocation(*s, 0);
-  QTRY_COMPARE_WITH_TIMEOUT(rest.count(), 1, kLong);
+  StepToRest(*s);
   // The first battle and three from the counter, then the chain stops at 0.
-  QCOMPARE(Controller(*s)->battles_shown(), 4);
+  QCOMPARE(c->battles_shown(), 4);
   QCOMPARE(finished.count(), 4);
   QCOMPARE(rest.count(), 1);
-  QCOMPARE(InfoInt(s->window->game().info, kInfoAutoBattles), int64_t{0});
+  QCOMPARE(InfoInt(s->game.info, kInfoAutoBattles), int64_t{0});
   QCOMPARE(s->window->map_page()->counters->text(), QString("自动战斗次数:0"));
   QVERIFY(!box->isChecked());
   QVERIFY(!s->game.options.auto_continue);
   QVERIFY(PagesAtRest(s->window->tabs()));
-  QVERIFY(Controller(*s)->last_end()->rebuild_location_list);
+  QVERIFY(c->last_end()->rebuild_location_list);
   QCOMPARE(TeamCell(*s, 7, "经验"), std::string("4"));  // 1 a battle
 }
 
@@ -506,23 +449,22 @@ void BattleWindowTest::CancellingLetsTheBattleFinishAndStartsNoOther() {
   TestFolder folder;
   auto s = OpenGame(folder, kStrongWarrior, 0, 5);
   QVERIFY(s);
-  auto* gate = UsePacer<GatePacer>(*s);
-  gate->SetHold([](int64_t ms, int sweeps) { return ms < 1000 && sweeps == 1; });
+  BattleController* c = Manual(*s);
   QCheckBox* box = s->window->map_page()->auto_continue;
   box->setChecked(true);
-  QSignalSpy rest(Controller(*s), &BattleController::ReturnedToRest);
+  QSignalSpy rest(c, &BattleController::ReturnedToRest);
   DoubleClickLocation(*s, 0);
-  QTRY_VERIFY_WITH_TIMEOUT(gate->holding(), kLong);
+  QVERIFY(c->StepForTesting());
   QTest::mouseClick(s->window->battle_page()->cancel_auto, Qt::LeftButton);
   QVERIFY(!box->isChecked());
   QVERIFY(!s->game.options.auto_continue);
   QVERIFY(s->game.battle_running);  // the battle goes on
-  gate->Release();
-  QTRY_COMPARE_WITH_TIMEOUT(rest.count(), 1, kLong);
-  QCOMPARE(Controller(*s)->battles_shown(), 1);
-  QCOMPARE(Controller(*s)->last_end()->summary.result, BattleResult::kVictory);
+  StepToRest(*s);
+  QCOMPARE(rest.count(), 1);
+  QCOMPARE(c->battles_shown(), 1);
+  QCOMPARE(c->last_end()->summary.result, BattleResult::kVictory);
   QCOMPARE(TeamCell(*s, 7, "经验"), std::string("1"));
-  QCOMPARE(InfoInt(s->window->game().info, kInfoAutoBattles), int64_t{5});
+  QCOMPARE(InfoInt(s->game.info, kInfoAutoBattles), int64_t{5});
   QCOMPARE(s->window->map_page()->counters->text(), QString("自动战斗次数:5"));
 }
 
@@ -530,96 +472,105 @@ void BattleWindowTest::FleeingEndsAtOnceWithoutExperience() {
   TestFolder folder;
   auto s = OpenGame(folder, kStrongWarrior, 0, 5);
   QVERIFY(s);
-  auto* gate = UsePacer<GatePacer>(*s);
-  // Held in the middle of the first hit's wait, as a real battle spends it.
-  gate->SetHold([](int64_t ms, int) { return ms >= 1000; });
+  BattleController* c = Manual(*s);
   s->window->map_page()->auto_continue->setChecked(true);
-  QSignalSpy rest(Controller(*s), &BattleController::ReturnedToRest);
+  QSignalSpy rest(c, &BattleController::ReturnedToRest);
   DoubleClickLocation(*s, 0);
-  QTRY_VERIFY_WITH_TIMEOUT(gate->holding(), kLong);
-  QCOMPARE(gate->held_ms(), int64_t{2100});
+  // In the middle of the first hit's pause, as a real battle spends it.
+  QVERIFY(StepUntil(*s, [&] { return c->last_pause_ms() == 2100; }));
   QTest::mouseClick(s->window->battle_page()->flee, Qt::LeftButton);
-  QTRY_COMPARE_WITH_TIMEOUT(rest.count(), 1, kLong);
-  QCOMPARE(Controller(*s)->last_end()->summary.result, BattleResult::kFled);
-  QCOMPARE(Controller(*s)->battles_shown(), 1);  // the chain ends with the flight
+  QCOMPARE(rest.count(), 1);
+  QVERIFY(!c->running());
+  QCOMPARE(c->last_end()->summary.result, BattleResult::kFled);
+  QCOMPARE(c->battles_shown(), 1);  // the chain ends with the flight
   QCOMPARE(TeamCell(*s, 7, "经验"), std::string("0"));
   QCOMPARE(TeamCell(*s, 9, "名称"), std::string());
   QCOMPARE(s->game.current_location.load(), -1);
   QVERIFY(!s->game.battle_running);
   QVERIFY(PagesAtRest(s->window->tabs()));
-  QCOMPARE(InfoInt(s->window->game().info, kInfoStory), int64_t{0});
-  QTRY_VERIFY(!Controller(*s)->thread_running());
-  // The next battle runs again with the same pacer.
-  gate->SetHold(nullptr);
+  QCOMPARE(InfoInt(s->game.info, kInfoStory), int64_t{0});
+  // The next battle runs again.
   s->window->map_page()->auto_continue->setChecked(false);
   DoubleClickLocation(*s, 0);
-  QTRY_COMPARE_WITH_TIMEOUT(rest.count(), 2, kLong);
-  QCOMPARE(Controller(*s)->last_end()->summary.result, BattleResult::kVictory);
+  StepToRest(*s);
+  QCOMPARE(rest.count(), 2);
+  QCOMPARE(c->last_end()->summary.result, BattleResult::kVictory);
 }
 
-void BattleWindowTest::ClosingDuringABattleStopsItBeforeTheSave() {
+void BattleWindowTest::ClosingDuringABattleSavesTheStateAFlightLeaves() {
   TestFolder folder;
   auto s = OpenGame(folder, kStrongWarrior, 0, 5);
   QVERIFY(s);
-  auto* gate = UsePacer<GatePacer>(*s);
-  gate->SetHold([](int64_t ms, int) { return ms >= 1000; });
+  BattleController* c = Manual(*s);
   DoubleClickLocation(*s, 0);
-  QTRY_VERIFY_WITH_TIMEOUT(gate->holding(), kLong);
+  QVERIFY(StepUntil(*s, [&] { return c->last_pause_ms() == 2100; }));
   s->window->close();
-  QVERIFY(!Controller(*s)->thread_running());
+  QVERIFY(!c->running());
   QVERIFY(!s->game.battle_running);
   std::unique_ptr<Game> saved = folder.ReadSave();
   QVERIFY(saved);
   QCOMPARE(Cell(saved->battlefield, 7, "经验"), std::string("0"));
   QCOMPARE(Cell(saved->battlefield, 7, "名称"), std::string("阿强"));
   QCOMPARE(InfoInt(saved->info, kInfoAutoBattles), int64_t{5});
+  // The enemy rows are emptied, as after every battle.
+  for (int row = kEnemyBase; row < kBattlefieldRows; ++row)
+    QCOMPARE(Cell(saved->battlefield, row, "名称"), std::string());
 }
 
 // A team whose member lost its class mid-battle (as no click can do) makes the
-// chained start refuse, from the battle thread.
-void BattleWindowTest::TheBattlesMessagesAreShownByTheWindowAndNeverHoldItsClosing() {
-  for (bool close_at_once : {false, true}) {
-    TestFolder folder;
-    auto s = OpenGame(folder, kStrongWarrior, 0, 3);
-    QVERIFY(s);
-    auto* gate = UsePacer<GatePacer>(*s);
-    gate->SetHold([](int64_t ms, int sweeps) { return ms < 1000 && sweeps == 1; });
-    s->window->map_page()->auto_continue->setChecked(true);
-    QSignalSpy rest(Controller(*s), &BattleController::ReturnedToRest);
-    DoubleClickLocation(*s, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(gate->holding(), kLong);
-    SetCell(s->window->game().battlefield, 7, "职业", "");
-    gate->SetHold(nullptr);
-    gate->Release();
-    if (close_at_once) {
-      // The battle ends and waits for its message while the window closes.
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      s->window->close();
-      QVERIFY(!Controller(*s)->thread_running());
-      QVERIFY(!s->game.battle_running);
-      continue;
-    }
-    QTRY_COMPARE_WITH_TIMEOUT(rest.count(), 1, kLong);
-    QCOMPARE(s->dialogs.informed, std::vector<std::string>{std::string(kNoTeamOrLocationMessage)});
-    QCOMPARE(Controller(*s)->battles_shown(), 1);
-    QVERIFY(!s->window->map_page()->auto_continue->isChecked());
-    QVERIFY(PagesAtRest(s->window->tabs()));
-  }
+// chained start refuse; the window shows it once the step is over.
+void BattleWindowTest::TheBattlesMessagesAreShownAfterItsStep() {
+  TestFolder folder;
+  auto s = OpenGame(folder, kStrongWarrior, 0, 3);
+  QVERIFY(s);
+  BattleController* c = Manual(*s);
+  s->window->map_page()->auto_continue->setChecked(true);
+  QSignalSpy rest(c, &BattleController::ReturnedToRest);
+  DoubleClickLocation(*s, 0);
+  QVERIFY(c->StepForTesting());
+  SetCell(s->game.battlefield, 7, "职业", "");
+  StepToRest(*s);
+  QCOMPARE(rest.count(), 1);
+  QCOMPARE(s->dialogs.informed, std::vector<std::string>{std::string(kNoTeamOrLocationMessage)});
+  QCOMPARE(c->battles_shown(), 1);
+  QVERIFY(!s->window->map_page()->auto_continue->isChecked());
+  QVERIFY(PagesAtRest(s->window->tabs()));
 }
 
-void BattleWindowTest::EffectsPlayOnTheirTargetAndTheFigureStepsBack() {
+void BattleWindowTest::NoStepWhileABoxOfTheGameIsOpen() {
+  TestFolder folder;
+  auto s = OpenGame(folder, kStrongWarrior);
+  QVERIFY(s);
+  BattleController* c = Manual(*s);
+  DoubleClickLocation(*s, 0);
+  QVERIFY(c->StepForTesting());
+  const std::string progress = TeamCell(*s, 7, "进攻进度条");
+  {
+    QDialog box(s->window.get());
+    box.setModal(true);
+    box.show();
+    QVERIFY(QApplication::activeModalWidget());
+    for (int i = 0; i < 50; ++i) c->StepForTesting();
+    QCOMPARE(TeamCell(*s, 7, "进攻进度条"), progress);  // nothing moved behind the box
+    QVERIFY(s->game.battle_running);
+  }
+  QVERIFY(!QApplication::activeModalWidget());
+  c->StepForTesting();
+  QVERIFY(TeamCell(*s, 7, "进攻进度条") != progress);
+  StepToRest(*s);
+  QCOMPARE(c->last_end()->summary.result, BattleResult::kVictory);
+}
+
+void BattleWindowTest::EffectsPlayOverTheirPauseAndTheFigureStepsBack() {
   TestFolder folder;
   auto s = OpenGame(folder, kStrongWarrior);
   QVERIFY(s);
   s->window->map_page()->show_effects->setChecked(true);
-  auto* gate = UsePacer<GatePacer>(*s);
-  // Held on the first effect's 1000 ms.
-  gate->SetHold([](int64_t ms, int) { return ms == 1000; });
-  QSignalSpy rest(Controller(*s), &BattleController::ReturnedToRest);
+  BattleController* c = Manual(*s);
   DoubleClickLocation(*s, 0);
-  QTRY_VERIFY_WITH_TIMEOUT(gate->holding(), kLong);
-  BattleScene* scene = Controller(*s)->scene();
-  QTRY_VERIFY(!scene->PlayingEffect().isEmpty());
+  BattleScene* scene = c->scene();
+  QVERIFY(StepUntil(*s, [&] { return !scene->PlayingEffect().isEmpty(); }));
+  QCOMPARE(c->last_pause_ms(), int64_t{1000});
   int actor = scene->PlayingActor();
   int target = scene->PlayingTarget();
   QVERIFY(actor >= 0 && target >= 0);
@@ -630,36 +581,42 @@ void BattleWindowTest::EffectsPlayOnTheirTargetAndTheFigureStepsBack() {
   QCOMPARE(object->geometry().center(), target_figure->geometry().center());
   // Each battle position plays on its own effect object: sprite row 18 + row
   // for the player's, 9 + row for the enemy's.
-  int sprite = static_cast<int>(
-      ToInt(s->window->game().sprite_ids.Cell(actor < 9 ? actor + 18 : actor + 9, 0)));
+  int sprite =
+      static_cast<int>(ToInt(s->game.sprite_ids.Cell(actor < 9 ? actor + 18 : actor + 9, 0)));
   QCOMPARE(object, s->window->battle_page()->canvas->Sprite(sprite));
   QLabel* actor_figure = scene->Figure(actor);
   QPoint home = BattleScene::SlotCentre(actor);
-  if (scene->PlayingEffect() == "平砍" || scene->PlayingEffect() == "剑") {
+  const QString effect = scene->PlayingEffect();
+  if (effect == "平砍" || effect == "剑") {
     int step = actor < 9 ? -48 : 48;
     QCOMPARE(actor_figure->geometry().center().x(), target_figure->geometry().center().x() + step);
   } else {
     QVERIFY(std::abs(actor_figure->geometry().center().x() - home.x()) <= 1);
   }
-  // After its 1000 ms the effect is gone and the actor is back in its place.
-  QTRY_VERIFY_WITH_TIMEOUT(scene->PlayingEffect().isEmpty(), 3000);
+  // The pause passes frame by frame, one tick each, and the effect stays on
+  // screen until the hit lands: no clock of the page ends it.
+  const int frames = EffectFrameCount(effect.toStdString());
+  for (int tick = 1; tick < frames; ++tick) {
+    QVERIFY(c->StepForTesting());
+    QCOMPARE(scene->PlayingEffect(), effect);
+  }
+  QVERIFY(c->StepForTesting());  // the last slice: the hit lands
+  QVERIFY(scene->PlayingEffect().isEmpty());
   QVERIFY(object->isHidden());
   QVERIFY(std::abs(actor_figure->geometry().center().x() - home.x()) <= 1);
-  gate->SetHold(nullptr);
-  gate->Release();
-  QTRY_COMPARE_WITH_TIMEOUT(rest.count(), 1, kLong);
+  StepToRest(*s);
+  QCOMPARE(c->last_end()->summary.result, BattleResult::kVictory);
 }
 
 void BattleWindowTest::ActivationPutsEveryFigureBackInPlace() {
   TestFolder folder;
   auto s = OpenGame(folder, kParty, 20);
   QVERIFY(s);
-  auto* gate = UsePacer<GatePacer>(*s);
-  gate->SetHold([](int64_t ms, int sweeps) { return ms < 1000 && sweeps == 1; });
+  BattleController* c = Manual(*s);
   DoubleClickLocation(*s, 9);
-  QTRY_VERIFY_WITH_TIMEOUT(gate->holding(), kLong);
-  BattleScene* scene = Controller(*s)->scene();
-  QTRY_VERIFY(scene->Figure(7)->isVisible());
+  QVERIFY(c->StepForTesting());
+  BattleScene* scene = c->scene();
+  QVERIFY(scene->Figure(7)->isVisible());
   QRect home = scene->Figure(7)->geometry();
   scene->Figure(7)->move(0, 0);
   scene->Figure(7)->clear();
@@ -667,12 +624,95 @@ void BattleWindowTest::ActivationPutsEveryFigureBackInPlace() {
   QCOMPARE(scene->Figure(7)->geometry(), home);
   QVERIFY(scene->Figure(7)->pixmap().width() > 0);
   // At rest an activation redraws nothing.
-  gate->Cancel();
-  QSignalSpy rest(Controller(*s), &BattleController::ReturnedToRest);
-  QTRY_COMPARE_WITH_TIMEOUT(rest.count(), 1, kLong);
+  QTest::mouseClick(s->window->battle_page()->flee, Qt::LeftButton);
+  QVERIFY(!c->running());
   scene->Figure(7)->move(0, 0);
   emit s->window->Activated();
   QCOMPARE(scene->Figure(7)->pos(), QPoint(0, 0));
+}
+
+namespace {
+
+struct FightOutcome {
+  BattleResult result = BattleResult::kFled;
+  int64_t sweeps = 0, actions = 0, experience = 0;
+  std::string team_row;
+};
+
+// One battle of the party at 地点1 on the battle's own timer, from the same
+// save and the same clock; the speed changes to the next of speeds after a
+// few of the timer's ticks.
+FightOutcome FightAt(const std::vector<BattleSpeed>& speeds) {
+  TestFolder folder;
+  auto s = OpenGame(folder, kParty, 0);
+  if (!s) return {};
+  s->window->map_page()->show_effects->setChecked(true);
+  // Every draw of the battle follows from the battle's start.
+  s->game.clock = std::make_shared<FakeClock>();
+  s->game.rng = Rng();
+  BattleController* c = Controller(*s);
+  c->SetSpeed(speeds.front());
+  QSignalSpy rest(c, &BattleController::ReturnedToRest);
+  QSignalSpy ticks(c->findChild<QTimer*>(), &QTimer::timeout);
+  DoubleClickLocation(*s, 0);
+  for (std::size_t i = 1; i < speeds.size(); ++i) {
+    const int64_t at = ticks.count() + 3;
+    if (!QTest::qWaitFor([&] { return ticks.count() >= at || !rest.isEmpty(); }, kLong)) return {};
+    c->SetSpeed(speeds[i]);
+  }
+  if (!QTest::qWaitFor([&] { return !rest.isEmpty(); }, kLong)) return {};
+  const BattleSummary& sum = c->last_end()->summary;
+  return FightOutcome{sum.result, sum.sweeps, sum.actions, sum.experience,
+                      Join(s->game.battlefield.Row(7), "|")};
+}
+
+}  // namespace
+
+// The battle's own timer at 跳过, at 4×, and at 1× switched to 4× and then to
+// 跳过 in the middle: the same battle.
+void BattleWindowTest::SkipAndQuadrupleSpeedGiveTheSameBattle() {
+  const FightOutcome skip = FightAt({BattleSpeed::kSkip});
+  const FightOutcome quadruple = FightAt({BattleSpeed::kQuadruple});
+  const FightOutcome switched =
+      FightAt({BattleSpeed::kNormal, BattleSpeed::kQuadruple, BattleSpeed::kSkip});
+  QCOMPARE(skip.result, BattleResult::kVictory);
+  for (const FightOutcome* o : {&quadruple, &switched}) {
+    QCOMPARE(o->result, skip.result);
+    QCOMPARE(o->sweeps, skip.sweeps);
+    QCOMPARE(o->actions, skip.actions);
+    QCOMPARE(o->experience, skip.experience);
+    QCOMPARE(o->team_row, skip.team_row);
+  }
+}
+
+void BattleWindowTest::TheSpeedIsKeptBetweenStarts() {
+  TestFolder folder;
+  {
+    auto s = OpenGame(folder, kStrongWarrior);
+    QVERIFY(s);
+    BattleController* c = Manual(*s);
+    DoubleClickLocation(*s, 0);
+    QComboBox* speed = s->window->battle_page()->speed;
+    QCOMPARE(speed->objectName(), QString("战斗速度"));
+    QCOMPARE(speed->currentIndex(), 0);  // no sixth line: 1×
+    QCOMPARE(speed->count(), 4);
+    QCOMPARE(speed->itemText(3), QString("跳过"));
+    emit speed->activated(2);  // the player picks 4×
+    QCOMPARE(c->speed(), BattleSpeed::kQuadruple);
+    StepToRest(*s);
+  }
+  // The five lines mean what they meant; the sixth holds the speed.
+  std::vector<std::string> lines =
+      Split(ReadSettingsText(folder.path(), kDefaultSaveKeyText), "\r\n");
+  QCOMPARE(lines.size(), std::size_t{6});
+  QCOMPARE(lines[5], std::string("4"));
+  auto s = OpenGame(folder, kStrongWarrior);
+  QVERIFY(s);
+  BattleController* c = Manual(*s);
+  DoubleClickLocation(*s, 0);
+  QCOMPARE(s->window->battle_page()->speed->currentIndex(), 2);
+  QCOMPARE(c->speed(), BattleSpeed::kQuadruple);
+  StepToRest(*s);
 }
 
 void BattleWindowTest::TwoHundredBattlesLeaveNothingBehind() {
@@ -681,10 +721,9 @@ void BattleWindowTest::TwoHundredBattlesLeaveNothingBehind() {
   auto s = OpenGame(folder, kStrongWarrior, 0, 199, 99);
   QVERIFY(s);
   QCOMPARE(s->game.battle_tick_delay.load(), 1);
-  UsePacer<QuickPacer>(*s);
+  BattleController* c = Manual(*s);
   s->window->map_page()->show_effects->setChecked(true);
   s->window->map_page()->auto_continue->setChecked(true);
-  BattleController* c = Controller(*s);
   BattleScene* scene = c->scene();
   QWidget* canvas = s->window->battle_page()->canvas;
   struct Census {
@@ -700,17 +739,18 @@ void BattleWindowTest::TwoHundredBattlesLeaveNothingBehind() {
   QSignalSpy rest(c, &BattleController::ReturnedToRest);
   DoubleClickLocation(*s, 0);
   // The first battles warm the caches of the fonts and the allocator up.
-  QTRY_VERIFY_WITH_TIMEOUT(finished.count() >= 100, kLong * 4);
+  QVERIFY(StepUntil(*s, [&] { return finished.count() >= 100; }));
   Census early = census();
-  QTRY_VERIFY_WITH_TIMEOUT(!rest.isEmpty(), kLong * 10);
+  StepToRest(*s);
+  QCOMPARE(rest.count(), 1);
   QCOMPARE(c->battles_shown(), 200);
-  QTRY_COMPARE(scene->FloatingCount(), 0);
+  QCOMPARE(scene->FloatingCount(), 0);  // the rest cleared them
   Census late = census();
-  for (const auto& [when, c] : {std::pair{"100", early}, std::pair{"200", late}}) {
+  for (const auto& [when, n] : {std::pair{"100", early}, std::pair{"200", late}}) {
     qInfo(
         "after %s battles: %d objects on the canvas, %d timers, %d pictures, heap %lld kB, "
         "VmRSS %lld kB",
-        when, c.widgets, c.timers, c.pictures, c.heap_kb, c.rss_kb);
+        when, n.widgets, n.timers, n.pictures, n.heap_kb, n.rss_kb);
   }
   QCOMPARE(late.widgets, early.widgets);
   QCOMPARE(late.timers, early.timers);

@@ -14,7 +14,6 @@
 #include "data_totals.h"
 #include "model/dialogs.h"
 #include "model/game.h"
-#include "model/pacer.h"
 #include "model/tables.h"
 #include "model/text.h"
 #include "persistence/data_files.h"
@@ -352,7 +351,6 @@ TEST_F(BuiltDataTest, EveryNewRecruitBeatsTheFirstLocation) {
   ASSERT_GE(game.classes.RowCount(), 8);
   SilentDialogs dialogs;
   BattleView view;
-  FastPacer pacer;
   constexpr int kBattles = 20;
   for (std::string_view cls : kBaseClasses) {
     int wins = 0;
@@ -374,8 +372,9 @@ TEST_F(BuiltDataTest, EveryNewRecruitBeatsTheFirstLocation) {
         game.current_location = 1;
         ASSERT_TRUE(StartBattle(game).started);
       }
-      pacer.Reset();
-      wins += RunBattle(game, pacer, view, dialogs) == BattleResult::kVictory;
+      BattleRun run(game, view, DefaultBattleHooks(), BattleRun::Mode::kOneBattle);
+      while (!run.over()) run.Resume();
+      wins += run.summary().result == BattleResult::kVictory;
     }
     EXPECT_GE(wins, kBattles * 9 / 10) << cls;
   }

@@ -3,6 +3,7 @@
 #include <QtMath>
 
 #include "pictures/paint_kit.h"
+#include "world/content_words.h"
 
 namespace pictures {
 namespace {
@@ -425,10 +426,15 @@ void Burst(QPainter& p, const QString& name, int n, int count) {
 }  // namespace
 
 const QList<EffectSpec>& AnimatedEffects() {
-  static const QList<EffectSpec> kEffects = {
-      {"平砍", 6}, {"治", 6},  {"暗影箭", 6},  {"暗", 6},
-      {"雷", 14},  {"剑", 11}, {"闪电箭", 11}, {"火", 11},
-  };
+  // The game's own table of frame counts, so a picture never has more or
+  // fewer frames than the battle plays.
+  static const QList<EffectSpec> kEffects = [] {
+    QList<EffectSpec> effects;
+    for (const tolvarn::EffectFrameSpec& e : tolvarn::kEffectFrames)
+      effects.push_back(
+          {QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size())), e.frames});
+    return effects;
+  }();
   return kEffects;
 }
 
