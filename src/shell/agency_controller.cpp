@@ -43,11 +43,10 @@ void AgencyController::PageChanged(int index) {
 }
 
 void AgencyController::RefreshLists() {
-  std::vector<std::string> names = window_->Operate([](Game& g, Dialogs&) {
-    std::vector<std::string> lines;
-    for (int r = 0; r < g.roster.RowCount(); ++r) lines.push_back(Cell(g.roster, r, "名称"));
-    return lines;
-  });
+  const Game& g = window_->game();
+  std::vector<std::string> names;
+  for (int r = 0; r < g.roster.RowCount(); ++r)
+    names.push_back(ConstCharacterRow(g.roster, r)["名称"]);
   shown_left_ = -1;
   page_->right->clear();
   FillList(page_->left, names);
@@ -59,11 +58,9 @@ void AgencyController::LeftSelected() {
   std::vector<std::string> partners;
   bool refill = left != shown_left_;
   if (refill) {
-    partners = window_->Operate([left](Game& g, Dialogs&) {
-      std::vector<std::string> lines;
-      for (int r : MarriagePartnerRows(g, left)) lines.push_back(Cell(g.roster, r, "名称"));
-      return lines;
-    });
+    const Game& g = window_->game();
+    for (int r : MarriagePartnerRows(g, left))
+      partners.push_back(ConstCharacterRow(g.roster, r)["名称"]);
     shown_left_ = left;
     FillList(page_->right, partners);
   }
@@ -74,8 +71,7 @@ void AgencyController::RightSelected() {
   const int right = SelectedLine(page_->right);
   if (right < 0) return;
   const int left = SelectedLine(page_->left);
-  int row = window_->Operate(
-      [left, right](Game& g, Dialogs&) { return MarriagePartnerRow(g, left, right); });
+  int row = MarriagePartnerRow(window_->game(), left, right);
   if (row >= 0) ShowRosterRow(row);
 }
 
@@ -88,8 +84,8 @@ void AgencyController::CycleTab() {
 void AgencyController::ShowRosterRow(int row) {
   if (window_->tabs()->currentIndex() != MainWindow::kAgencyPage) return;
   const PanelTab tab = Tab();
-  panel_->SetText(window_->Operate(
-      [row, tab](Game& g, Dialogs&) { return CharacterPanelText(g, g.roster, row, tab); }));
+  const Game& g = window_->game();
+  panel_->SetText(CharacterPanelText(g, g.roster, row, tab));
 }
 
 }  // namespace tolvarn

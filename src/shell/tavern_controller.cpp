@@ -31,22 +31,22 @@ void TavernController::PageChanged(int index) {
 }
 
 void TavernController::OpenTavernPage() {
-  std::vector<std::string> lines =
-      window_->Operate([](Game& g, Dialogs&) { return tolvarn::OpenTavernPage(g); });
+  OpenTavernAction open;
+  window_->Perform(open);
   page_->recruits->clear();
-  for (const std::string& line : lines) page_->recruits->addItem(QString::fromStdString(line));
+  for (const std::string& line : TavernLines(window_->game()))
+    page_->recruits->addItem(QString::fromStdString(line));
 }
 
 void TavernController::ShowCandidate() {
   if (window_->tabs()->currentIndex() != MainWindow::kTavernPage) return;
   const int selected = SelectedLine(page_->recruits);
-  panel_->SetText(
-      window_->Operate([selected](Game& g, Dialogs&) { return ShowHireGrades(g, selected); }));
+  panel_->SetText(ShowHireGrades(window_->game(), selected));
 }
 
 void TavernController::Hire() {
-  const int selected = SelectedLine(page_->recruits);
-  window_->Operate([selected](Game& g, Dialogs& d) { return HireSelected(g, d, selected); });
+  HireAction hire(SelectedLine(page_->recruits));
+  window_->Perform(hire);
 }
 
 }  // namespace tolvarn

@@ -158,12 +158,13 @@ TEST_F(MapTest, EnemyBoundsByLocationAndTeam) {
     EXPECT_EQ(b.min, c.min) << c.location << "/" << c.members;
     EXPECT_EQ(b.max, c.max) << c.location << "/" << c.members;
   }
-  // The count goes by 名称, not by 职业.
+  // The count is the team size, by 职业 as everywhere else: a name alone is
+  // no member.
   SetTeam(2);
   SetCell(game_.battlefield, 6, "名称", "空位名");
   EnemyCountBounds b = EnemyBoundsAt(game_, 5);
-  EXPECT_EQ(b.min, 3);
-  EXPECT_EQ(b.max, 6);
+  EXPECT_EQ(b.min, 2);
+  EXPECT_EQ(b.max, 4);
 }
 
 TEST_F(MapTest, RangesTruncateTheLocationFractions) {
