@@ -40,6 +40,7 @@
 #include "shell/tavern_page.h"
 #include "shell/tutorial_runner.h"
 #include "world/map.h"
+#include "world/new_game.h"
 #include "world/tutorial.h"
 
 namespace tolvarn {
@@ -173,7 +174,7 @@ bool MainWindow::EndFatally(const std::string& message) {
 bool MainWindow::Start() {
   // 1. A new game starts with 100 diamonds.
   if (inputs_.pending.text.empty()) {
-    Operate([](Game& g, Dialogs& d) { return ChangeDiamonds(g, d, 100, ""); });
+    Operate([](Game& g, Dialogs&) { StartNewGame(g); });
     RefreshMoney();
   }
   // 2.
@@ -433,14 +434,7 @@ void MainWindow::ShowFish(const FishPlacement& p) {
 void MainWindow::FishClicked() {
   if (!fish_->isEnabled()) return;
   HideFish();
-  bool diamond = Operate([](Game& g, Dialogs&) {
-    if (g.rng.Rand(1, 5) == 1) {
-      SetInfoInt(g.info, kInfoDiamonds, InfoInt(g.info, kInfoDiamonds) + 1);
-      return true;
-    }
-    SetInfoInt(g.info, kInfoAutoBattles, InfoInt(g.info, kInfoAutoBattles) + 10);
-    return false;
-  });
+  bool diamond = Operate([](Game& g, Dialogs&) { return FishReward(g) == FishPrize::kDiamond; });
   if (diamond) {
     RefreshMoney();
   } else {

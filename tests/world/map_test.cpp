@@ -145,6 +145,28 @@ TEST_F(MapTest, StartMarksTheBattleRunning) {
   EXPECT_TRUE(game_.battle_running);
 }
 
+TEST_F(MapTest, EnteringALocationChoosesItAndStarts) {
+  SetTeam(1);
+  game_.current_location = 7;
+  ScriptedDialogs dialogs;
+  EnterLocationAction enter(0, 1);
+  EXPECT_TRUE(Perform(game_, dialogs, enter).changed);
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(game_.current_location, 2);
+  EXPECT_TRUE(game_.battle_running);
+  EXPECT_FALSE(EnemyRows().empty());
+}
+
+TEST_F(MapTest, ARefusedEntryKeepsTheLocationChosenBefore) {
+  game_.current_location = 7;
+  ScriptedDialogs dialogs;
+  EnterLocationAction enter(0, 1);  // no team
+  EXPECT_FALSE(Perform(game_, dialogs, enter).changed);
+  EXPECT_EQ(dialogs.informed, std::vector<std::string>{std::string(kNoTeamOrLocationMessage)});
+  EXPECT_EQ(game_.current_location, 7);
+  EXPECT_FALSE(game_.battle_running);
+}
+
 TEST_F(MapTest, EnemyBoundsByLocationAndTeam) {
   struct Case {
     int location, members, min, max;
