@@ -349,13 +349,15 @@ void CharacterWindowTest::RenameCostsADiamondAndRefusesIllegalNames() {
   QVERIFY(s);
   CharacterSteps page(*s);
   page.Select(1);
-  // Illegal names bring the box back, until a legal one comes.
+  // Illegal and overlong names bring the box back, until a good one comes;
+  // twelve characters are counted as characters, not bytes.
   s->dialogs.texts = {std::string("阿★"), std::string("阿|强"), std::string("阿,强"),
-                      std::string("阿强")};
+                      std::string("一二三四五六七八九十壹贰叁"), std::string("阿强")};
   s->dialogs.answers = {true};
   page.Click(page.Button("更改名称"));
-  QCOMPARE(s->dialogs.prompts, std::vector<std::string>(4, "请问该角色名称是?"));
-  QCOMPARE(s->dialogs.informed, std::vector<std::string>(3, "名称含有非法字符"));
+  QCOMPARE(s->dialogs.prompts, std::vector<std::string>(5, "请问该角色名称是?"));
+  QCOMPARE(s->dialogs.informed, std::vector<std::string>({"名称含有非法字符", "名称含有非法字符",
+                                                          "名称含有非法字符", "名称过长"}));
   QCOMPARE(s->dialogs.asked, std::vector<std::string>{"是否消耗1钻将选中角色重命名为阿强?"});
   QCOMPARE(page.Lines(), QStringList({"甲", "阿强"}));
   QCOMPARE(Cell(s->game.roster, 1, "名称"), std::string("阿强"));
