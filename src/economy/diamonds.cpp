@@ -29,7 +29,7 @@ Verdict DiamondCharge::Check(const Game& game) const {
 }
 
 Outcome ChangeDiamondsAction::Apply(Game& game) {
-  if (Verdict v = charge_.Check(game); v.kind != Verdict::Kind::kGo) return Refused(v);
+  if (Verdict v = charge_.Check(game); !v.go()) return Refused(v);
   charge_.Apply(game);
   return Outcome::Changed();
 }

@@ -30,6 +30,8 @@ struct Verdict {
   std::string text;     // the refusal, note, question or prompt
   std::string initial;  // kAskText: the input's initial text
 
+  bool go() const { return kind == Kind::kGo; }
+
   static Verdict Go() { return {}; }
   static Verdict Refuse(std::string text = {}) { return {Kind::kRefuse, std::move(text), {}}; }
   static Verdict Inform(std::string text) { return {Kind::kInform, std::move(text), {}}; }

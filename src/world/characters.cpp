@@ -6,12 +6,6 @@
 #include "world/team.h"
 
 namespace tolvarn {
-namespace {
-
-bool IsGo(const Verdict& v) { return v.kind == Verdict::Kind::kGo; }
-
-}  // namespace
-
 bool IsLegalName(const Game& game, std::string_view name) {
   if (!game.reserved_name_char.empty() && Holds(name, game.reserved_name_char)) return false;
   // These would cut a save line or its fields apart when the game reads it back.
@@ -35,14 +29,14 @@ Verdict DismissAction::Validate(const Game& game) {
 }
 
 Verdict DismissAction::Check(const Game& game) {
-  if (Verdict v = Validate(game); !IsGo(v)) return v;
+  if (Verdict v = Validate(game); !v.go()) return v;
   if (!answer_)
     return Verdict::Ask("确定解雇" + ConstCharacterRow(game.roster, selection_)["名称"] + "吗?");
   return *answer_ ? Verdict::Go() : Verdict::Refuse();
 }
 
 Outcome DismissAction::Apply(Game& game) {
-  if (Verdict v = Validate(game); !IsGo(v)) return Refused(v);
+  if (Verdict v = Validate(game); !v.go()) return Refused(v);
   if (answer_ != true) return Outcome::Unchanged();
   game.roster.DeleteRow(selection_);
   return Outcome::Changed();
@@ -56,7 +50,7 @@ Verdict RenameAction::Validate(const Game& game) {
 }
 
 Verdict RenameAction::Check(const Game& game) {
-  if (Verdict v = Validate(game); !IsGo(v)) return v;
+  if (Verdict v = Validate(game); !v.go()) return v;
   if (cancelled_) return Verdict::Refuse();
   if (!name_) return Verdict::AskText(std::string(kNamePrompt));
   if (!judged_) {
@@ -84,9 +78,9 @@ void RenameAction::AnswerText(std::optional<std::string> text) {
 }
 
 Outcome RenameAction::Apply(Game& game) {
-  if (Verdict v = Validate(game); !IsGo(v)) return Refused(v);
+  if (Verdict v = Validate(game); !v.go()) return Refused(v);
   if (!judged_ || !charge_) return Outcome::Unchanged();
-  if (Verdict v = charge_->Check(game); !IsGo(v)) return Refused(v);
+  if (Verdict v = charge_->Check(game); !v.go()) return Refused(v);
   CharacterRow(game.roster, selection_).Set("名称", *name_);
   charge_->Apply(game);
   return Outcome::Changed();
@@ -101,7 +95,7 @@ Verdict SwitchFormAction::Check(const Game& game) {
 }
 
 Outcome SwitchFormAction::Apply(Game& game) {
-  if (Verdict v = Check(game); !IsGo(v)) return Refused(v);
+  if (Verdict v = Check(game); !v.go()) return Refused(v);
   CharacterRow row(game.roster, selection_);
   row.Set("职业", row["职业"] == "saber" ? "saberA" : "saber");
   return Outcome::Changed();

@@ -89,7 +89,7 @@ Verdict EnterLocationAction::Check(const Game& game) {
 }
 
 Outcome EnterLocationAction::Apply(Game& game) {
-  if (Verdict v = Check(game); v.kind != Verdict::Kind::kGo) return Refused(v);
+  if (Verdict v = Check(game); !v.go()) return Refused(v);
   game.current_location = location_;
   const StartResult start = StartBattle(game);
   if (!start.started) return Refused(Verdict::Refuse(start.refusal));

@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kMaxSkillLevel = 10;
 
-bool IsGo(const Verdict& v) { return v.kind == Verdict::Kind::kGo; }
-
 // The levels of a row. The game writes the list with a trailing ",", whose
 // empty last piece is not an element.
 std::vector<std::string> SkillLevels(const Game& game, int row) {
@@ -59,13 +57,13 @@ Verdict SkillPointAction::Validate(const Game& game) {
 }
 
 Verdict SkillPointAction::Check(const Game& game) {
-  if (Verdict v = Validate(game); !IsGo(v)) return v;
+  if (Verdict v = Validate(game); !v.go()) return v;
   if (!answer_) return Verdict::Ask("是否要提升" + EntryName(game, selection_, entry_) + "等级?");
   return *answer_ ? Verdict::Go() : Verdict::Refuse();
 }
 
 Outcome SkillPointAction::Apply(Game& game) {
-  if (Verdict v = Validate(game); !IsGo(v)) return Refused(v);
+  if (Verdict v = Validate(game); !v.go()) return Refused(v);
   if (answer_ != true) return Outcome::Unchanged();
   std::vector<std::string> levels = SkillLevels(game, selection_);
   if (static_cast<int>(levels.size()) < entry_) levels.resize(entry_, "0");
@@ -84,12 +82,12 @@ Verdict ResetSkillsAction::Validate(const Game& game) {
 }
 
 Verdict ResetSkillsAction::Check(const Game& game) {
-  if (Verdict v = Validate(game); !IsGo(v)) return v;
+  if (Verdict v = Validate(game); !v.go()) return v;
   return charge_.Check(game);
 }
 
 Outcome ResetSkillsAction::Apply(Game& game) {
-  if (Verdict v = Check(game); !IsGo(v)) return Refused(v);
+  if (Verdict v = Check(game); !v.go()) return Refused(v);
   CharacterRow(game.roster, selection_).Set("技能等级", std::string(kFreshSkillLevels));
   charge_.Apply(game);
   return Outcome::Changed();

@@ -57,7 +57,7 @@ Verdict HireAction::Check(const Game& game) {
 }
 
 Outcome HireAction::Apply(Game& game) {
-  if (Verdict v = Check(game); v.kind != Verdict::Kind::kGo) return Refused(v);
+  if (Verdict v = Check(game); !v.go()) return Refused(v);
   Table& roster = game.roster;
   const int r = roster.AppendRow();
   for (int c = 0; c < game.hire_list.ColumnCount(); ++c)

@@ -37,7 +37,7 @@ Verdict JoinOrLeaveAction::Check(const Game& game) {
 }
 
 Outcome JoinOrLeaveAction::Apply(Game& game) {
-  if (Verdict v = Check(game); v.kind != Verdict::Kind::kGo) return Refused(v);
+  if (Verdict v = Check(game); !v.go()) return Refused(v);
   Table& team = game.battlefield;
   Table& roster = game.roster;
   if (TeamRowEmpty(game, row_)) {
