@@ -6,6 +6,7 @@
 #include "persistence/files.h"
 #include "persistence/program_config.h"
 #include "persistence/save.h"
+#include "world/new_game.h"
 
 namespace tolvarn::cli {
 
@@ -31,6 +32,8 @@ bool LoadProgramFolder(Game& game, const std::filesystem::path& folder, std::ost
     err << kTooNewMessage << "\n";
     return false;
   }
+  // Without a save a new game begins, as in the window.
+  if (pending.text.empty()) StartNewGame(game);
   return true;
 }
 

@@ -16,17 +16,40 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
 
 }  // namespace
 
+void CreditDiamonds(Game& game, int64_t amount) {
+  SetInfoInt(game.info, kInfoDiamonds, SaturatingAdd(InfoInt(game.info, kInfoDiamonds), amount));
+}
+
+Verdict DiamondCharge::Check(const Game& game) const {
+  if (!answer_) return Verdict::Ask(prompt_);
+  if (!*answer_) return Verdict::Refuse();
+  if (amount_ < 0 && SaturatingAdd(InfoInt(game.info, kInfoDiamonds), amount_) < 0)
+    return Verdict::Refuse(std::string(kNotEnoughDiamonds));
+  return Verdict::Go();
+}
+
+Outcome ChangeDiamondsAction::Apply(Game& game) {
+  if (Verdict v = charge_.Check(game); !v.go()) return Refused(v);
+  charge_.Apply(game);
+  return Outcome::Changed();
+}
+
 bool ChangeDiamonds(Game& game, Dialogs& dialogs, int64_t amount, const std::string& prompt) {
-  if (!prompt.empty() && !dialogs.Ask(prompt)) return false;
-  // Read only now: while the question was open the balance may have moved.
-  int64_t balance = InfoInt(game.info, kInfoDiamonds);
-  int64_t after = SaturatingAdd(balance, amount);
-  if (!prompt.empty() && amount < 0 && after < 0) {
-    dialogs.Inform(std::string(kNotEnoughDiamonds));
-    return false;
+  if (prompt.empty()) {
+    CreditDiamonds(game, amount);
+    return true;
   }
-  SetInfoInt(game.info, kInfoDiamonds, after);
-  return true;
+  ChangeDiamondsAction action(amount, prompt);
+  return Perform(game, dialogs, action).changed;
+}
+
+FishPrize FishReward(Game& game) {
+  if (game.rng.Rand(1, 5) == 1) {
+    CreditDiamonds(game, 1);
+    return FishPrize::kDiamond;
+  }
+  SetInfoInt(game.info, kInfoAutoBattles, InfoInt(game.info, kInfoAutoBattles) + kFishAutoBattles);
+  return FishPrize::kAutoBattles;
 }
 
 std::string CopperLabel(const Game& game) { return Str(InfoInt(game.info, kInfoCopper)) + "G"; }

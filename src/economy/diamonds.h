@@ -1,23 +1,69 @@
 // Diamonds, the currency of enhancement, skill resets and renaming, and the
-// texts of the money labels. Every change of the balance goes through here.
+// texts of the money labels. Every change of the balance goes through here:
+// a credit without a question (the new-game gift, the fish, the sign-in) or a
+// charge that asks first, as a piece of the action that pays with it.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "model/action.h"
 #include "model/dialogs.h"
 #include "model/game.h"
 
 namespace tolvarn {
 
 inline constexpr std::string_view kNotEnoughDiamonds = "所持钻不足";
+inline constexpr int64_t kNewGameDiamonds = 100;
+
+// Adds amount to the balance without asking; it never wraps past the 64-bit range.
+void CreditDiamonds(Game& game, int64_t amount);
+
+// A change of the balance that asks its prompt yes/no first: the building
+// block of every action that pays with diamonds. Until answered, Check asks
+// the prompt; after a "no" it refuses without a text; after a "yes" a charge
+// larger than the balance is refused with "所持钻不足", else it says go.
+// The balance is read at each check, so an apply that checks again sees it
+// as it is then.
+class DiamondCharge {
+ public:
+  DiamondCharge(int64_t amount, std::string prompt) : amount_(amount), prompt_(std::move(prompt)) {}
+  Verdict Check(const Game& game) const;
+  void Answer(bool yes) { answer_ = yes; }
+  // Changes the balance; call only after Check said go.
+  void Apply(Game& game) const { CreditDiamonds(game, amount_); }
+
+ private:
+  int64_t amount_;
+  std::string prompt_;
+  std::optional<bool> answer_;
+};
+
+// The charge (or credit) on its own, as an action.
+class ChangeDiamondsAction : public Action {
+ public:
+  ChangeDiamondsAction(int64_t amount, std::string prompt) : charge_(amount, std::move(prompt)) {}
+  Verdict Check(const Game& game) override { return charge_.Check(game); }
+  void Answer(bool yes) override { charge_.Answer(yes); }
+  Outcome Apply(Game& game) override;
+
+ private:
+  DiamondCharge charge_;
+};
 
 // Adds amount (negative: a charge) to the diamond balance. An empty prompt
-// credits without asking; otherwise the prompt is asked yes/no, and a charge
-// larger than the balance is refused with "所持钻不足". Returns true when the
-// balance changed; the caller then refreshes the money labels.
-// Callable with game.mutex held: the balance is read after the answer.
+// credits without asking; otherwise ChangeDiamondsAction is performed.
+// Returns true when the balance changed; the caller then refreshes the money
+// labels.
 bool ChangeDiamonds(Game& game, Dialogs& dialogs, int64_t amount, const std::string& prompt);
+
+// What the fish gave when it was clicked.
+enum class FishPrize { kDiamond, kAutoBattles };
+inline constexpr int64_t kFishAutoBattles = 10;
+// One draw from the game's generator: 1 in 5 a diamond, otherwise ten
+// automatic battles.
+FishPrize FishReward(Game& game);
 
 std::string CopperLabel(const Game& game);      // 铜 + "G"
 std::string DiamondLabel(const Game& game);     // 钻 + "钻"

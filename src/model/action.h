@@ -13,6 +13,7 @@
 
 #include "model/dialogs.h"
 #include "model/game.h"
+#include "model/table.h"
 
 namespace tolvarn {
 
@@ -28,6 +29,8 @@ struct Verdict {
   Kind kind = Kind::kGo;
   std::string text;     // the refusal, note, question or prompt
   std::string initial;  // kAskText: the input's initial text
+
+  bool go() const { return kind == Kind::kGo; }
 
   static Verdict Go() { return {}; }
   static Verdict Refuse(std::string text = {}) { return {Kind::kRefuse, std::move(text), {}}; }
@@ -49,6 +52,39 @@ struct Outcome {
   static Outcome Unchanged(std::vector<std::string> messages = {}) {
     return {false, std::move(messages)};
   }
+};
+
+// An apply whose re-check did not say go: nothing changed; a refusal's text
+// (if any) is shown like any other message. A question still open means the
+// action was applied without its answer: it changes nothing either.
+inline Outcome Refused(const Verdict& verdict) {
+  if (verdict.kind != Verdict::Kind::kRefuse || verdict.text.empty()) return Outcome::Unchanged();
+  return Outcome::Unchanged({verdict.text});
+}
+
+// Said when the row an action was aimed at no longer holds what it held when
+// the action was checked (it moved or changed while a question was open).
+inline constexpr std::string_view kTargetChangedMessage = "选中的角色已经改变，请重新选择";
+
+// The row an action aims at, known by its content: the first Matches
+// remembers what the row holds; every later one is true only while the row at
+// that index still holds exactly that.
+class RowTarget {
+ public:
+  explicit RowTarget(int row) : row_(row) {}
+  int row() const { return row_; }
+  bool Matches(const Table& table) {
+    if (!seen_) {
+      cells_ = table.Row(row_);
+      seen_ = true;
+    }
+    return row_ >= 0 && row_ < table.RowCount() && table.Row(row_) == cells_;
+  }
+
+ private:
+  int row_;
+  bool seen_ = false;
+  std::vector<std::string> cells_;
 };
 
 class Action {

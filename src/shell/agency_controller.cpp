@@ -43,11 +43,10 @@ void AgencyController::PageChanged(int index) {
 }
 
 void AgencyController::RefreshLists() {
-  std::vector<std::string> names = ([](Game& g, Dialogs&) {
-    std::vector<std::string> lines;
-    for (int r = 0; r < g.roster.RowCount(); ++r) lines.push_back(Cell(g.roster, r, "名称"));
-    return lines;
-  })(window_->game(), window_->dialogs());
+  const Game& g = window_->game();
+  std::vector<std::string> names;
+  for (int r = 0; r < g.roster.RowCount(); ++r)
+    names.push_back(ConstCharacterRow(g.roster, r)["名称"]);
   shown_left_ = -1;
   page_->right->clear();
   FillList(page_->left, names);
@@ -59,11 +58,9 @@ void AgencyController::LeftSelected() {
   std::vector<std::string> partners;
   bool refill = left != shown_left_;
   if (refill) {
-    partners = ([left](Game& g, Dialogs&) {
-      std::vector<std::string> lines;
-      for (int r : MarriagePartnerRows(g, left)) lines.push_back(Cell(g.roster, r, "名称"));
-      return lines;
-    })(window_->game(), window_->dialogs());
+    const Game& g = window_->game();
+    for (int r : MarriagePartnerRows(g, left))
+      partners.push_back(ConstCharacterRow(g.roster, r)["名称"]);
     shown_left_ = left;
     FillList(page_->right, partners);
   }
@@ -87,7 +84,8 @@ void AgencyController::CycleTab() {
 void AgencyController::ShowRosterRow(int row) {
   if (window_->tabs()->currentIndex() != MainWindow::kAgencyPage) return;
   const PanelTab tab = Tab();
-  panel_->SetText(CharacterPanelText(window_->game(), window_->game().roster, row, tab));
+  const Game& g = window_->game();
+  panel_->SetText(CharacterPanelText(g, g.roster, row, tab));
 }
 
 }  // namespace tolvarn

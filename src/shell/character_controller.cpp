@@ -21,6 +21,9 @@
 namespace tolvarn {
 namespace {
 
+// Pixels per line of the "+" column, level with the panel's lines.
+constexpr int kPlusLineHeight = InfoPanel::kLineHeight;
+
 QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -37,7 +40,6 @@ CharacterController::CharacterController(MainWindow* window)
       window_(window),
       page_(window->character_page()),
       panel_(InfoPanel::Of(window)) {
-  page_->plus_column->setText(Q(PlusColumnText()).replace("\r\n", "\n"));
   DrawEvenLines(page_->plus_column, kPlusLineHeight);
   page_->plus_column->hide();
   plus_column_ = page_->plus_column;
@@ -92,29 +94,28 @@ bool CharacterController::OnPage() const {
 void CharacterController::ShowCharacterPanel() {
   // The panel belongs to the page shown; the lists may change behind it.
   if (!OnPage()) return;
-  struct View {
-    std::string text;
-    bool plus = false;
-  };
   const int selection = Selection();
   const bool team_view = TeamView();
   const PanelTab tab = Tab();
-  View view = ([&](Game& g, Dialogs&) {
-    PanelSource source = MainPanelSource(g, selection, team_view);
-    // An empty battle position has nobody to describe.
-    if (source.row < 0 || (team_view && TeamRowEmpty(g, source.row))) return View{};
-    return View{CharacterPanelText(g, *source.table, source.row, tab),
-                PlusColumnVisible(*source.table, source.row, tab)};
-  })(window_->game(), window_->dialogs());
-  panel_->SetText(view.text);
-  page_->plus_column->setVisible(view.plus);
+  const Game& g = window_->game();
+  PanelSource source = MainPanelSource(g, selection, team_view);
+  // An empty battle position has nobody to describe.
+  if (source.row < 0 || (team_view && TeamRowEmpty(g, source.row))) {
+    panel_->SetText("");
+    page_->plus_column->hide();
+    return;
+  }
+  panel_->SetText(CharacterPanelText(g, *source.table, source.row, tab));
+  // A "+" stands only beside an entry that can take a point now.
+  const std::array<bool, kSkillEntries> spendable = SpendableEntries(g, selection, team_view);
+  page_->plus_column->setText(Q(PlusMarks(spendable)).replace("\r\n", "\n"));
+  page_->plus_column->setVisible(tab == PanelTab::kSkills && AnySpendable(spendable));
 }
 
 void CharacterController::RefreshCharacterList(bool keep_selection) {
   const bool team_view = TeamView();
   const int kept = keep_selection ? Selection() : -1;
-  std::vector<std::string> lines = CharacterListLines(window_->game(), team_view);
-  FillList(page_->characters, lines);
+  FillList(page_->characters, CharacterListLines(window_->game(), team_view));
   if (kept >= 0 && kept < page_->characters->count()) page_->characters->setCurrentRow(kept);
 }
 
@@ -131,9 +132,8 @@ void CharacterController::ShowItemInfo() {
   const int row = SelectedLine(page_->items);
   // A list being rebuilt leaves the panel to the character.
   if (row < 0 || !OnPage()) return;
-  std::string text = ItemInfoText(window_->game(), row);
   page_->plus_column->hide();
-  panel_->SetText(text);
+  panel_->SetText(ItemInfoText(window_->game(), row));
 }
 
 void CharacterController::CycleTab() {
@@ -143,47 +143,46 @@ void CharacterController::CycleTab() {
 }
 
 void CharacterController::SpendPoint(int mouse_y) {
-  page_->plus_column->hide();
   const int selection = Selection();
   const bool team_view = TeamView();
-  SkillPointResult result =
-      AddSkillPoint(window_->game(), window_->dialogs(), selection, team_view, mouse_y);
-  if (result.redraw_panel) ShowCharacterPanel();
+  const int entry = mouse_y / kPlusLineHeight;
+  // Only a line that shows a "+" spends: the empty first line, the lines
+  // without a mark and the space below the tenth do nothing.
+  const std::array<bool, kSkillEntries> spendable =
+      SpendableEntries(window_->game(), selection, team_view);
+  if (entry < 1 || entry > kSkillEntries || !spendable[entry - 1]) return;
+  page_->plus_column->hide();
+  SkillPointAction action(selection, team_view, entry);
+  window_->Perform(action);
+  // Whatever the answer, the column comes back as the character now stands.
+  ShowCharacterPanel();
 }
 
 void CharacterController::ResetPoints() {
-  const int selection = Selection();
-  const bool team_view = TeamView();
-  bool reset = ResetSkills(window_->game(), window_->dialogs(), selection, team_view);
-  if (!reset) return;
+  ResetSkillsAction action(Selection(), TeamView());
+  if (!window_->Perform(action).changed) return;
   window_->RefreshMoney();
   ShowCharacterPanel();
 }
 
 void CharacterController::Rename() {
-  const int selection = Selection();
-  const bool team_view = TeamView();
-  bool renamed = RenameCharacter(window_->game(), window_->dialogs(), selection, team_view);
-  if (!renamed) return;
+  RenameAction action(Selection(), TeamView());
+  if (!window_->Perform(action).changed) return;
   window_->RefreshMoney();
   RefreshCharacterList(true);
   ShowCharacterPanel();
 }
 
 void CharacterController::SwitchPicture() {
-  const int selection = Selection();
-  const bool team_view = TeamView();
-  bool switched = SwitchForm(window_->game(), selection, team_view);
-  if (!switched) return;
+  SwitchFormAction action(Selection(), TeamView());
+  if (!window_->Perform(action).changed) return;
   RefreshCharacterList(true);
   ShowCharacterPanel();
 }
 
 void CharacterController::Dismiss() {
-  const int selection = Selection();
-  const bool team_view = TeamView();
-  bool dismissed = DismissCharacter(window_->game(), window_->dialogs(), selection, team_view);
-  if (dismissed) RefreshAfterTeamChange();
+  DismissAction action(Selection(), TeamView());
+  if (window_->Perform(action).changed) RefreshAfterTeamChange();
 }
 
 void CharacterController::ToggleView() {
@@ -193,12 +192,8 @@ void CharacterController::ToggleView() {
 }
 
 void CharacterController::JoinOrLeaveRow(int row) {
-  // The battle reads the team rows while it runs.
-  if (window_->game().battle_running) return;
-  const int selection = Selection();
-  const bool team_view = TeamView();
-  bool changed = JoinOrLeave(window_->game(), window_->dialogs(), row, selection, team_view);
-  if (changed) RefreshAfterTeamChange();
+  JoinOrLeaveAction action(row, Selection(), TeamView());
+  if (window_->Perform(action).changed) RefreshAfterTeamChange();
 }
 
 void CharacterController::RefreshAfterTeamChange() {

@@ -44,6 +44,7 @@
 #include "shell/tavern_page.h"
 #include "shell/tutorial_runner.h"
 #include "world/map.h"
+#include "world/new_game.h"
 #include "world/tutorial.h"
 
 namespace tolvarn {
@@ -198,7 +199,7 @@ bool MainWindow::EndFatally(const std::string& message) {
 bool MainWindow::Start() {
   // 1. A new game starts with 100 diamonds.
   if (inputs_.pending.text.empty()) {
-    ChangeDiamonds(game_, dialogs_, 100, "");
+    StartNewGame(game_);
     RefreshMoney();
   }
   // 2.
@@ -476,11 +477,9 @@ void MainWindow::ShowFish(const FishPlacement& p) {
 void MainWindow::FishClicked() {
   if (!fish_->isEnabled()) return;
   HideFish();
-  if (game_.rng.Rand(1, 5) == 1) {
-    SetInfoInt(game_.info, kInfoDiamonds, InfoInt(game_.info, kInfoDiamonds) + 1);
+  if (FishReward(game_) == FishPrize::kDiamond) {
     RefreshMoney();
   } else {
-    SetInfoInt(game_.info, kInfoAutoBattles, InfoInt(game_.info, kInfoAutoBattles) + 10);
     ShowAutoBattleCount();
   }
 }

@@ -19,16 +19,8 @@ MapController::MapController(MainWindow& window, BattleController& battle)
 }
 
 void MapController::EnterLocation(int line) {
-  // One battle at a time: the location of a running one stays as it is.
-  if (line < 0 || window_.game().battle_running.load()) return;
-  int world = std::max(0, window_.map_page()->world->currentIndex());
-  StartResult start = ([world, line](Game& g, Dialogs&) {
-    ChooseLocation(g, world, line);
-    return StartBattle(g);
-  })(window_.game(), window_.dialogs());
-  // The refusal is shown once the game is no longer locked.
-  if (!start.refusal.empty()) window_.dialogs().Inform(start.refusal);
-  if (start.started) battle_.Begin();
+  EnterLocationAction enter(std::max(0, window_.map_page()->world->currentIndex()), line);
+  if (window_.Perform(enter).changed) battle_.Begin();
 }
 
 }  // namespace tolvarn

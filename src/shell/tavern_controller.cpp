@@ -31,9 +31,11 @@ void TavernController::PageChanged(int index) {
 }
 
 void TavernController::OpenTavernPage() {
-  std::vector<std::string> lines = tolvarn::OpenTavernPage(window_->game());
+  OpenTavernAction open;
+  window_->Perform(open);
   page_->recruits->clear();
-  for (const std::string& line : lines) page_->recruits->addItem(QString::fromStdString(line));
+  for (const std::string& line : TavernLines(window_->game()))
+    page_->recruits->addItem(QString::fromStdString(line));
 }
 
 void TavernController::ShowCandidate() {
@@ -43,8 +45,8 @@ void TavernController::ShowCandidate() {
 }
 
 void TavernController::Hire() {
-  const int selected = SelectedLine(page_->recruits);
-  HireSelected(window_->game(), window_->dialogs(), selected);
+  HireAction hire(SelectedLine(page_->recruits));
+  window_->Perform(hire);
 }
 
 }  // namespace tolvarn

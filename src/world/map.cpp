@@ -4,6 +4,7 @@
 
 #include "model/text.h"
 #include "world/location_monsters.h"
+#include "world/team.h"
 
 namespace tolvarn {
 namespace {
@@ -26,13 +27,6 @@ bool HasAnyName(const LocationMonsters& monsters) {
     for (const std::string& name : ListPieces(list))
       if (!name.empty()) return true;
   return false;
-}
-
-int TeamMemberCount(const Game& game) {
-  int count = 0;
-  for (int r = 0; r < kTeamRows; ++r)
-    if (!Cell(game.battlefield, r, "职业").empty()) ++count;
-  return count;
 }
 
 std::string Draws(Rng& rng, int count, int64_t low, int64_t high) {
@@ -68,8 +62,38 @@ std::vector<std::string> LocationListLines(const Game& game, int world_index) {
   return lines;
 }
 
+int LocationOf(int world_index, int selected_line) {
+  return world_index * kLocationsPerWorld + selected_line + 1;
+}
+
 void ChooseLocation(Game& game, int world_index, int selected_line) {
-  game.current_location = world_index * kLocationsPerWorld + selected_line + 1;
+  game.current_location = LocationOf(world_index, selected_line);
+}
+
+std::optional<std::string> StartRefusal(const Game& game, int location) {
+  // One battle at a time: a start while one runs changes nothing.
+  if (game.battle_running) return std::string();
+  const LocationMonsters* monsters = location > 0 ? MonstersAt(location) : nullptr;
+  // A location without monsters would never fill its group; it is refused
+  // like an unchosen one.
+  if (!HasTeamMember(game) || monsters == nullptr || !HasAnyName(*monsters))
+    return std::string(kNoTeamOrLocationMessage);
+  return std::nullopt;
+}
+
+Verdict EnterLocationAction::Check(const Game& game) {
+  if (line_ < 0) return Verdict::Refuse();
+  if (std::optional<std::string> refusal = StartRefusal(game, location_))
+    return Verdict::Refuse(std::move(*refusal));
+  return Verdict::Go();
+}
+
+Outcome EnterLocationAction::Apply(Game& game) {
+  if (Verdict v = Check(game); !v.go()) return Refused(v);
+  game.current_location = location_;
+  const StartResult start = StartBattle(game);
+  if (!start.started) return Refused(Verdict::Refuse(start.refusal));
+  return Outcome::Changed();
 }
 
 EnemyCountBounds EnemyBoundsAt(const Game& game, int location) {
@@ -77,10 +101,8 @@ EnemyCountBounds EnemyBoundsAt(const Game& game, int location) {
   if (location % 10 == 0) {
     bounds = {1, 1};
   } else {
-    int named = 0;
-    for (int r = 0; r < kTeamRows; ++r)
-      if (!Cell(game.battlefield, r, "名称").empty()) ++named;
-    bounds = {named, std::min(2 * named, kEnemySlots)};
+    const int members = TeamSize(game);
+    bounds = {members, std::min(2 * members, kEnemySlots)};
   }
   if (location == 1) bounds = {1, 1};
   return bounds;
@@ -103,20 +125,17 @@ void PlaceEnemies(Game& game, const EnemySlots& slots) {
   for (int p = 1; p <= kEnemySlots; ++p) {
     if (slots[p - 1].empty()) continue;
     std::vector<std::string> pieces = Split(slots[p - 1], "|");
+    CharacterRow enemy(game.battlefield, p + 8);
     for (std::size_t j = 0; j < pieces.size() && j < kCharacterColumns.size(); ++j)
-      SetCell(game.battlefield, p + 8, kCharacterColumns[j], pieces[j]);
+      enemy.Set(CharacterColumn::Checked(kCharacterColumns[j]), pieces[j]);
   }
 }
 
 StartResult StartBattle(Game& game) {
-  // One battle at a time: a start while one runs changes nothing.
-  if (game.battle_running) return {};
   const int location = game.current_location;
-  const LocationMonsters* monsters = location > 0 ? MonstersAt(location) : nullptr;
-  // A location without monsters would never fill its group; it is refused
-  // like an unchosen one.
-  if (TeamMemberCount(game) == 0 || location <= 0 || monsters == nullptr || !HasAnyName(*monsters))
-    return {false, std::string(kNoTeamOrLocationMessage)};
+  if (std::optional<std::string> refusal = StartRefusal(game, location))
+    return {false, std::move(*refusal)};
+  const LocationMonsters* monsters = MonstersAt(location);
 
   SeedFromClock(game);
   const EnemyCountBounds bounds = EnemyBoundsAt(game, location);

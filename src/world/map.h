@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/action.h"
 #include "model/game.h"
 
 namespace tolvarn {
@@ -22,9 +24,29 @@ inline constexpr int kEnemySlots = 9;  // enemy positions 1-9 are battlefield ro
 // second world has none.
 std::vector<std::string> LocationListLines(const Game& game, int world_index);
 
-// Double-click on a location line: sets current_location (world × 50 + line + 1).
-// The caller then runs StartBattle.
+// The location of a line of the list: world × 50 + line + 1.
+int LocationOf(int world_index, int selected_line);
+// Sets current_location to LocationOf the line.
 void ChooseLocation(Game& game, int world_index, int selected_line);
+
+// Why no battle can start at a location now: "" while a battle runs (a second
+// start is ignored), "请在角色界面设定出战队伍或选中左边地图！" without a team member
+// or without a chosen location that has monsters; nullopt when one can start.
+std::optional<std::string> StartRefusal(const Game& game, int location);
+
+// Double-click on a location line: chooses the location and starts a battle
+// there. A refused start leaves the chosen location as it was. After the
+// apply, the battle is run by the engine (the window's battle controller).
+class EnterLocationAction : public Action {
+ public:
+  EnterLocationAction(int world_index, int selected_line)
+      : location_(LocationOf(world_index, selected_line)), line_(selected_line) {}
+  Verdict Check(const Game& game) override;
+  Outcome Apply(Game& game) override;
+
+ private:
+  int location_, line_;
+};
 
 // What StartBattle did. A refusal is returned rather than shown because the
 // caller holds game.mutex and must release it before any dialog.
@@ -33,7 +55,7 @@ struct StartResult {
   std::string refusal;  // the message to show, or "" (also when a battle already runs)
 };
 
-// Checks the team and the location, reseeds from the clock, places the
+// Checks StartRefusal at current_location, reseeds from the clock, places the
 // location's monsters into battlefield rows 9-17 and marks the battle as
 // running. The caller holds game.mutex; the battle itself is run by the engine.
 StartResult StartBattle(Game& game);

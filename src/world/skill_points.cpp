@@ -3,23 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "economy/diamonds.h"
+#include "model/panel.h"
 #include "model/tables.h"
 #include "model/text.h"
+#include "world/team.h"
 
 namespace tolvarn {
 namespace {
 
 constexpr int kMaxSkillLevel = 10;
 
-bool IsReserve(const Game& game, int selection, bool team_view) {
-  return !team_view && selection >= 0 && selection < game.roster.RowCount();
-}
-
 // The levels of a row. The game writes the list with a trailing ",", whose
 // empty last piece is not an element.
 std::vector<std::string> SkillLevels(const Game& game, int row) {
-  std::vector<std::string> levels = Split(Cell(game.roster, row, "技能等级"), ",");
+  std::vector<std::string> levels = Split(ConstCharacterRow(game.roster, row)["技能等级"], ",");
   if (!levels.empty() && levels.back().empty()) levels.pop_back();
   return levels;
 }
@@ -28,11 +25,17 @@ int64_t LevelOf(const std::vector<std::string>& levels, int index) {
   return index < static_cast<int>(levels.size()) ? ToInt(levels[index]) : 0;
 }
 
+bool AnyPointSpent(const Game& game, int row) {
+  for (const std::string& level : SkillLevels(game, row))
+    if (ToInt(level) != 0) return true;
+  return false;
+}
+
 // 攻击 … 闪避 for entries 1-4, the class skill's name for 5-10.
 std::string EntryName(const Game& game, int row, int entry) {
   static constexpr std::string_view kPassive[] = {"攻击", "防御", "命中", "闪避"};
   if (entry <= 4) return std::string(kPassive[entry - 1]);
-  int class_row = game.classes.FindRow(Cell(game.roster, row, "职业"));
+  int class_row = game.classes.FindRow(ConstCharacterRow(game.roster, row)["职业"]);
   return Cell(game.classes, class_row, "技能" + Str(entry));
 }
 
@@ -40,45 +43,87 @@ int64_t RequiredLevel(int entry) { return static_cast<int64_t>(entry - 4) * 25; 
 
 }  // namespace
 
-SkillPointResult AddSkillPoint(Game& game, Dialogs& dialogs, int selection, bool team_view,
-                               int mouse_y) {
-  int entry = mouse_y / kPlusLineHeight;
-  if (!IsReserve(game, selection, team_view)) {
-    dialogs.Inform("参战角色禁止加点！");
-    return {};
-  }
+Verdict SkillPointAction::Validate(const Game& game) {
+  if (!IsReserveSelection(game, selection_, team_view_))
+    return Verdict::Refuse(std::string(kTeamCannotTrainMessage));
   // The empty first line and anything below the tenth "+" carry no entry.
-  if (entry < 1 || entry > 10) return {false, true};
-  std::string name = EntryName(game, selection, entry);
-  if (IntCell(game.roster, selection, "等级") < RequiredLevel(entry)) {
-    dialogs.Inform("需要" + Str(RequiredLevel(entry)) + "级才能学习该技能！");
-    return {};
-  }
-  if (LevelOf(SkillLevels(game, selection), entry - 1) >= kMaxSkillLevel) {
-    dialogs.Inform("该技能已满级！");
-    return {};
-  }
-  if (!dialogs.Ask("是否要提升" + name + "等级?")) return {false, true};
+  if (entry_ < 1 || entry_ > kSkillEntries) return Verdict::Refuse();
+  if (!target_.Matches(game.roster)) return Verdict::Refuse(std::string(kTargetChangedMessage));
+  if (ConstCharacterRow(game.roster, selection_).Int("等级") < RequiredLevel(entry_))
+    return Verdict::Refuse("需要" + Str(RequiredLevel(entry_)) + "级才能学习该技能！");
+  if (LevelOf(SkillLevels(game, selection_), entry_ - 1) >= kMaxSkillLevel)
+    return Verdict::Refuse(std::string(kSkillFullMessage));
+  return Verdict::Go();
+}
 
-  // The lock was given up while the question was open: read the row again.
-  if (selection >= game.roster.RowCount()) return {false, true};
-  std::vector<std::string> levels = SkillLevels(game, selection);
-  if (LevelOf(levels, entry - 1) >= kMaxSkillLevel) return {false, true};
-  if (static_cast<int>(levels.size()) < entry) levels.resize(entry, "0");
-  levels[entry - 1] = Str(ToInt(levels[entry - 1]) + 1);
+Verdict SkillPointAction::Check(const Game& game) {
+  if (Verdict v = Validate(game); !v.go()) return v;
+  if (!answer_) return Verdict::Ask("是否要提升" + EntryName(game, selection_, entry_) + "等级?");
+  return *answer_ ? Verdict::Go() : Verdict::Refuse();
+}
+
+Outcome SkillPointAction::Apply(Game& game) {
+  if (Verdict v = Validate(game); !v.go()) return Refused(v);
+  if (answer_ != true) return Outcome::Unchanged();
+  std::vector<std::string> levels = SkillLevels(game, selection_);
+  if (static_cast<int>(levels.size()) < entry_) levels.resize(entry_, "0");
+  levels[entry_ - 1] = Str(ToInt(levels[entry_ - 1]) + 1);
   std::string text;
   for (const std::string& level : levels) text += level + ",";
-  SetCell(game.roster, selection, "技能等级", text);
-  return {true, true};
+  CharacterRow(game.roster, selection_).Set("技能等级", text);
+  return Outcome::Changed();
+}
+
+Verdict ResetSkillsAction::Validate(const Game& game) {
+  if (!IsReserveSelection(game, selection_, team_view_)) return Verdict::Refuse();
+  if (!target_.Matches(game.roster)) return Verdict::Refuse(std::string(kTargetChangedMessage));
+  if (!AnyPointSpent(game, selection_)) return Verdict::Refuse(std::string(kNothingToResetMessage));
+  return Verdict::Go();
+}
+
+Verdict ResetSkillsAction::Check(const Game& game) {
+  if (Verdict v = Validate(game); !v.go()) return v;
+  return charge_.Check(game);
+}
+
+Outcome ResetSkillsAction::Apply(Game& game) {
+  if (Verdict v = Check(game); !v.go()) return Refused(v);
+  CharacterRow(game.roster, selection_).Set("技能等级", std::string(kFreshSkillLevels));
+  charge_.Apply(game);
+  return Outcome::Changed();
+}
+
+bool AddSkillPoint(Game& game, Dialogs& dialogs, int selection, bool team_view, int entry) {
+  SkillPointAction action(selection, team_view, entry);
+  return Perform(game, dialogs, action).changed;
 }
 
 bool ResetSkills(Game& game, Dialogs& dialogs, int selection, bool team_view) {
-  if (!IsReserve(game, selection, team_view)) return false;
-  if (!ChangeDiamonds(game, dialogs, -kSkillResetCost,
-                      "是否消耗" + Str(kSkillResetCost) + "钻重置技能点?"))
-    return false;
-  SetCell(game.roster, selection, "技能等级", std::string(kFreshSkillLevels));
-  return true;
+  ResetSkillsAction action(selection, team_view);
+  return Perform(game, dialogs, action).changed;
+}
+
+std::array<bool, kSkillEntries> SpendableEntries(const Game& game, int selection, bool team_view) {
+  std::array<bool, kSkillEntries> entries{};
+  if (!IsReserveSelection(game, selection, team_view)) return entries;
+  if (AvailableSkillPoints(game.roster, selection) < 1) return entries;
+  const int64_t level = ConstCharacterRow(game.roster, selection).Int("等级");
+  const std::vector<std::string> levels = SkillLevels(game, selection);
+  for (int k = 1; k <= kSkillEntries; ++k)
+    entries[k - 1] = level >= RequiredLevel(k) && LevelOf(levels, k - 1) < kMaxSkillLevel;
+  return entries;
+}
+
+bool AnySpendable(const std::array<bool, kSkillEntries>& entries) {
+  for (bool e : entries)
+    if (e) return true;
+  return false;
+}
+
+std::string PlusMarks(const std::array<bool, kSkillEntries>& entries) {
+  std::string text = "\r\n";
+  for (bool e : entries) text += e ? "+\r\n" : "\r\n";
+  return text;
 }
 
 }  // namespace tolvarn

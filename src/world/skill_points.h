@@ -1,29 +1,79 @@
-// Spending skill points from the "+" column beside the panel's skills tab, and
-// the reset for diamonds ("洗点").
+// Spending skill points on the ten trainable entries (1-4 the passive boosts
+// 攻击 防御 命中 闪避, 5-10 the class skills), and the reset for diamonds
+// ("洗点"). Where the entries stand on screen is the window's business.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "economy/diamonds.h"
+#include "model/action.h"
 #include "model/dialogs.h"
 #include "model/game.h"
 
 namespace tolvarn {
 
-inline constexpr int kPlusLineHeight = 20;  // pixels per line of the "+" column
+inline constexpr int kSkillEntries = 10;
 inline constexpr int64_t kSkillResetCost = 10;
+inline constexpr std::string_view kTeamCannotTrainMessage = "参战角色禁止加点！";
+inline constexpr std::string_view kSkillFullMessage = "该技能已满级！";
+inline constexpr std::string_view kNothingToResetMessage = "没有可重置的技能点";
 
-struct SkillPointResult {
-  bool changed = false;       // 技能等级 was raised
-  bool redraw_panel = false;  // redraw the panel (it decides whether "+" shows again)
+// Raises entry 1-10 of the selected reserve character by one after asking
+// "是否要提升" + name + "等级?". Entries outside 1-10 do nothing. Available
+// points are not counted here: the "+" marks are the gate.
+class SkillPointAction : public Action {
+ public:
+  SkillPointAction(int selection, bool team_view, int entry)
+      : selection_(selection), team_view_(team_view), entry_(entry), target_(selection) {}
+  Verdict Check(const Game& game) override;
+  void Answer(bool yes) override { answer_ = yes; }
+  Outcome Apply(Game& game) override;
+
+ private:
+  Verdict Validate(const Game& game);
+  int selection_;
+  bool team_view_;
+  int entry_;
+  RowTarget target_;
+  std::optional<bool> answer_;
 };
 
-// A double-click at mouse_y inside the "+" column. The window hides the column
-// first; after a refusal it stays hidden until the next panel draw. selection
-// is the character list's line, team_view its mode. Callable with game.mutex
-// held (the row is read again after the question).
-SkillPointResult AddSkillPoint(Game& game, Dialogs& dialogs, int selection, bool team_view,
-                               int mouse_y);
-
 // "洗点": for 10 diamonds every skill level of the selected reserve character
-// goes back to 0. True when reset (then redraw the panel and the money labels).
+// goes back to 0. A character with no point spent is told there is nothing
+// to reset instead of being offered the charge.
+class ResetSkillsAction : public Action {
+ public:
+  ResetSkillsAction(int selection, bool team_view)
+      : selection_(selection),
+        team_view_(team_view),
+        target_(selection),
+        charge_(-kSkillResetCost, "是否消耗" + std::to_string(kSkillResetCost) + "钻重置技能点?") {}
+  Verdict Check(const Game& game) override;
+  void Answer(bool yes) override { charge_.Answer(yes); }
+  Outcome Apply(Game& game) override;
+
+ private:
+  Verdict Validate(const Game& game);
+  int selection_;
+  bool team_view_;
+  RowTarget target_;
+  DiamondCharge charge_;
+};
+
+// The actions performed; true when 技能等级 changed.
+bool AddSkillPoint(Game& game, Dialogs& dialogs, int selection, bool team_view, int entry);
 bool ResetSkills(Game& game, Dialogs& dialogs, int selection, bool team_view);
+
+// Entry k (index k - 1) can take a point now: a reserve character with a
+// point left, the level the entry needs, and the entry below 10. All false
+// in the team view.
+std::array<bool, kSkillEntries> SpendableEntries(const Game& game, int selection, bool team_view);
+bool AnySpendable(const std::array<bool, kSkillEntries>& entries);
+// The "+" column's text: an empty first line, then per entry "+" where a
+// point can be spent and an empty line elsewhere; lines end with "\r\n".
+std::string PlusMarks(const std::array<bool, kSkillEntries>& entries);
 
 }  // namespace tolvarn

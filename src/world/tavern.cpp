@@ -8,9 +8,13 @@ namespace tolvarn {
 
 std::vector<std::string> OpenTavernPage(Game& game) {
   GenerateHireList(game);
+  return TavernLines(game);
+}
+
+std::vector<std::string> TavernLines(const Game& game) {
   std::vector<std::string> lines;
   for (int r = 0; r < game.hire_list.RowCount(); ++r)
-    lines.push_back(Cell(game.hire_list, r, "名称"));
+    lines.push_back(ConstCharacterRow(game.hire_list, r)["名称"]);
   return lines;
 }
 
@@ -25,33 +29,48 @@ void GenerateHireList(Game& game) {
 
     Table& hire = game.hire_list;
     int r = hire.AppendRow();
+    CharacterRow recruit(hire, r);
     const std::string& cls = Cell(game.classes, i, "职业");
-    SetCell(hire, r, "名称", cls);
-    SetCell(hire, r, "职业", cls);
-    SetCell(hire, r, "等级", "1");
-    SetCell(hire, r, "性别", sex);
-    SetCell(hire, r, "能力值", Join(abilities, ","));
-    for (std::string_view stat : kBaseStats) SetCell(hire, r, stat, Cell(game.classes, i, stat));
+    recruit.Set("名称", cls);
+    recruit.Set("职业", cls);
+    recruit.Set("等级", "1");
+    recruit.Set("性别", sex);
+    recruit.Set("能力值", Join(abilities, ","));
+    for (std::string_view stat : kBaseStats)
+      recruit.Set(CharacterColumn::Checked(stat), Cell(game.classes, i, stat));
   }
 }
 
-bool HireSelected(Game& game, Dialogs& dialogs, int selected) {
-  if (game.roster.RowCount() > kRosterLimit) {
-    dialogs.Inform("仓库已满！");
-    return false;
-  }
+Outcome OpenTavernAction::Apply(Game& game) {
+  GenerateHireList(game);
+  return Outcome::Changed();
+}
+
+Verdict HireAction::Check(const Game& game) {
+  if (game.roster.RowCount() > kRosterLimit)
+    return Verdict::Refuse(std::string(kRosterFullMessage));
   // A line the hire list no longer has is no selection either.
-  if (selected < 0 || selected >= game.hire_list.RowCount()) {
-    dialogs.Inform("请选择左边需要雇佣的角色！");
-    return false;
-  }
+  if (selected_ < 0 || selected_ >= game.hire_list.RowCount())
+    return Verdict::Refuse(std::string(kChooseRecruitMessage));
+  if (!recruit_.Matches(game.hire_list)) return Verdict::Refuse(std::string(kTargetChangedMessage));
+  return Verdict::Go();
+}
+
+Outcome HireAction::Apply(Game& game) {
+  if (Verdict v = Check(game); !v.go()) return Refused(v);
   Table& roster = game.roster;
-  int r = roster.AppendRow();
+  const int r = roster.AppendRow();
   for (int c = 0; c < game.hire_list.ColumnCount(); ++c)
-    roster.SetCell(r, c, Cell(game.hire_list, selected, roster.Header(c)));
-  SetCell(roster, r, "技能等级", std::string(kFreshSkillLevels));
-  SetCell(roster, r, "经验", "0");
-  return true;
+    roster.SetCell(r, c, Cell(game.hire_list, selected_, roster.Header(c)));
+  CharacterRow hired(roster, r);
+  hired.Set("技能等级", std::string(kFreshSkillLevels));
+  hired.Set("经验", "0");
+  return Outcome::Changed();
+}
+
+bool HireSelected(Game& game, Dialogs& dialogs, int selected) {
+  HireAction action(selected);
+  return Perform(game, dialogs, action).changed;
 }
 
 }  // namespace tolvarn

@@ -8,50 +8,68 @@ namespace tolvarn {
 int TeamSize(const Game& game) {
   int size = 0;
   for (int r = 0; r < kTeamRows; ++r)
-    if (!Cell(game.battlefield, r, "职业").empty()) ++size;
+    if (!ConstCharacterRow(game.battlefield, r)["职业"].empty()) ++size;
   return size;
 }
 
-bool TeamRowEmpty(const Game& game, int row) { return Cell(game.battlefield, row, "名称").empty(); }
+bool HasTeamMember(const Game& game) { return TeamSize(game) > 0; }
 
-bool JoinOrLeave(Game& game, Dialogs& dialogs, int row, int selection, bool team_view) {
-  if (row < 0 || row >= kTeamRows) return false;
+bool TeamRowEmpty(const Game& game, int row) {
+  return ConstCharacterRow(game.battlefield, row)["名称"].empty();
+}
+
+bool IsReserveSelection(const Game& game, int selection, bool team_view) {
+  return !team_view && selection >= 0 && selection < game.roster.RowCount();
+}
+
+Verdict JoinOrLeaveAction::Check(const Game& game) {
+  if (row_ < 0 || row_ >= kTeamRows || game.battle_running) return Verdict::Refuse();
+  if (!team_row_.Matches(game.battlefield))
+    return Verdict::Refuse(std::string(kTargetChangedMessage));
+  if (!TeamRowEmpty(game, row_)) return Verdict::Go();  // a retreat
+  // Only a roster line names a character that can join: in the team view the
+  // selection is a team position, and a line past the roster is nobody.
+  if (!IsReserveSelection(game, selection_, team_view_))
+    return Verdict::Refuse(std::string(kChooseCharacterMessage));
+  if (TeamSize(game) >= kTeamLimit) return Verdict::Refuse(std::string(kTeamFullMessage));
+  if (!chosen_.Matches(game.roster)) return Verdict::Refuse(std::string(kTargetChangedMessage));
+  return Verdict::Go();
+}
+
+Outcome JoinOrLeaveAction::Apply(Game& game) {
+  if (Verdict v = Check(game); !v.go()) return Refused(v);
   Table& team = game.battlefield;
   Table& roster = game.roster;
-  if (TeamRowEmpty(game, row)) {
-    // Only a roster line names a character that can join: in the team view the
-    // selection is a team position, and a line past the roster is nobody.
-    if (selection < 0 || team_view || selection >= roster.RowCount()) {
-      dialogs.Inform("请选择左边角色！");
-      return false;
-    }
-    if (TeamSize(game) >= kTeamLimit) {
-      dialogs.Inform("参战人数已满！");
-      return false;
-    }
-    int kept = team.FindColumn("当前血量");
+  if (TeamRowEmpty(game, row_)) {
+    int kept = team.ColumnOrMinus("当前血量");
     for (int c = 0; c < team.ColumnCount(); ++c)
-      if (c != kept) team.SetCell(row, c, roster.Cell(selection, c));
-    roster.DeleteRow(selection);
-    return true;
+      if (c != kept) team.SetCell(row_, c, roster.Cell(selection_, c));
+    roster.DeleteRow(selection_);
+  } else {
+    int r = roster.AppendRow();
+    for (int c = 0; c < roster.ColumnCount(); ++c) roster.SetCell(r, c, team.Cell(row_, c));
+    for (int c = 0; c < team.ColumnCount(); ++c) team.SetCell(row_, c, "");
   }
-  int r = roster.AppendRow();
-  for (int c = 0; c < roster.ColumnCount(); ++c) roster.SetCell(r, c, team.Cell(row, c));
-  for (int c = 0; c < team.ColumnCount(); ++c) team.SetCell(row, c, "");
-  return true;
+  return Outcome::Changed();
+}
+
+bool JoinOrLeave(Game& game, Dialogs& dialogs, int row, int selection, bool team_view) {
+  JoinOrLeaveAction action(row, selection, team_view);
+  return Perform(game, dialogs, action).changed;
 }
 
 std::vector<std::string> CharacterListLines(const Game& game, bool team_view) {
   std::vector<std::string> lines;
   if (!team_view) {
-    for (int r = 0; r < game.roster.RowCount(); ++r) lines.push_back(Cell(game.roster, r, "名称"));
+    for (int r = 0; r < game.roster.RowCount(); ++r)
+      lines.push_back(ConstCharacterRow(game.roster, r)["名称"]);
     return lines;
   }
   for (int n = 1; n <= kTeamRows; ++n) {
     if (TeamRowEmpty(game, n - 1))
       lines.push_back("出战位置" + Str(n) + "为空!");
     else
-      lines.push_back(Cell(game.battlefield, n - 1, "名称"));
+      lines.push_back(ConstCharacterRow(game.battlefield, n - 1)["名称"]);
   }
   return lines;
 }

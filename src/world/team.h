@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/action.h"
 #include "model/dialogs.h"
 #include "model/game.h"
 
@@ -18,16 +19,42 @@ inline constexpr std::string_view kRosterViewCaption = "查看仓库角色(点�
 inline constexpr std::string_view kTeamViewCaption = "查看出战角色(点击切换)";
 inline constexpr std::string_view kJoinCaption = "参战";
 inline constexpr std::string_view kRetreatCaption = "撤退";
+inline constexpr std::string_view kChooseCharacterMessage = "请选择左边角色！";
+inline constexpr std::string_view kTeamFullMessage = "参战人数已满！";
 
-// Team rows whose 职业 is not empty.
+// Team rows whose 职业 is not empty: the one count of team members (the map,
+// the tutorial and the formation all ask this).
 int TeamSize(const Game& game);
+bool HasTeamMember(const Game& game);
 // A team row is empty when its 名称 is empty.
 bool TeamRowEmpty(const Game& game, int row);
+// The character list's selection names a reserve character: the roster view
+// and a line the roster has.
+bool IsReserveSelection(const Game& game, int selection, bool team_view);
 
 // Formation button row+1 (row 0-8): joins the roster character at `selection`
 // into an empty row, or sends the row's character back to the end of the
-// roster. A join needs a roster character selected in the roster view.
-// True when the tables changed (then refresh the list, the captions, the panel).
+// roster. A join needs a roster character selected in the roster view;
+// nothing moves while a battle runs (it reads the team rows).
+class JoinOrLeaveAction : public Action {
+ public:
+  JoinOrLeaveAction(int row, int selection, bool team_view)
+      : row_(row),
+        selection_(selection),
+        team_view_(team_view),
+        team_row_(row),
+        chosen_(selection) {}
+  Verdict Check(const Game& game) override;
+  Outcome Apply(Game& game) override;
+
+ private:
+  int row_, selection_;
+  bool team_view_;
+  RowTarget team_row_, chosen_;
+};
+
+// JoinOrLeaveAction performed; true when the tables changed (then refresh
+// the list, the captions, the panel).
 bool JoinOrLeave(Game& game, Dialogs& dialogs, int row, int selection, bool team_view);
 
 // The character list: one 名称 per roster row, or in the team view nine lines

@@ -80,6 +80,53 @@ TEST(ChangeDiamondsTest, SaturatesInsteadOfWrapping) {
   EXPECT_EQ(InfoInt(game.info, kInfoDiamonds), std::numeric_limits<int64_t>::max());
 }
 
+TEST(DiamondChargeTest, AsksThenChecksTheBalanceAtEachCheck) {
+  Game game;
+  SetInfoInt(game.info, kInfoDiamonds, 3);
+  DiamondCharge charge(-3, "是否消耗3钻?");
+  EXPECT_EQ(charge.Check(game).kind, Verdict::Kind::kAsk);
+  EXPECT_EQ(charge.Check(game).text, "是否消耗3钻?");
+  charge.Answer(true);
+  EXPECT_EQ(charge.Check(game).kind, Verdict::Kind::kGo);
+  // A later check sees the balance as it is then.
+  SetInfoInt(game.info, kInfoDiamonds, 2);
+  Verdict short_now = charge.Check(game);
+  EXPECT_EQ(short_now.kind, Verdict::Kind::kRefuse);
+  EXPECT_EQ(short_now.text, "所持钻不足");
+  charge.Answer(false);
+  EXPECT_EQ(charge.Check(game).kind, Verdict::Kind::kRefuse);
+  EXPECT_EQ(charge.Check(game).text, "");
+}
+
+TEST(FishRewardTest, OneDrawInFiveGivesADiamondTheRestTenBattles) {
+  int diamonds = 0, battles = 0;
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    Game game;
+    game.rng.Seed(seed);
+    Rng predict;
+    predict.Seed(seed);
+    const bool diamond = predict.Rand(1, 5) == 1;
+    FishPrize prize = FishReward(game);
+    EXPECT_EQ(prize == FishPrize::kDiamond, diamond) << seed;
+    EXPECT_EQ(InfoInt(game.info, kInfoDiamonds), diamond ? 1 : 0) << seed;
+    EXPECT_EQ(InfoInt(game.info, kInfoAutoBattles), diamond ? 0 : 10) << seed;
+    EXPECT_EQ(game.rng.state(), predict.state()) << seed << ": one draw";
+    (diamond ? diamonds : battles)++;
+  }
+  EXPECT_GT(diamonds, 0);
+  EXPECT_GT(battles, diamonds);
+}
+
+TEST(FishRewardTest, TheDiamondGoesThroughTheSaturatingCredit) {
+  Game game;
+  SetInfoInt(game.info, kInfoDiamonds, std::numeric_limits<int64_t>::max());
+  for (uint32_t seed = 1;; ++seed) {
+    game.rng.Seed(seed);
+    if (FishReward(game) == FishPrize::kDiamond) break;
+  }
+  EXPECT_EQ(InfoInt(game.info, kInfoDiamonds), std::numeric_limits<int64_t>::max());
+}
+
 TEST(MoneyLabelsTest, Texts) {
   Game game;
   EXPECT_EQ(CopperLabel(game), "0G");

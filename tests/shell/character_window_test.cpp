@@ -26,8 +26,9 @@ class CharacterWindowTest : public QObject {
   void TeamViewListsThePositionsAndShowsTheTeamRow();
   void PanelCyclesThroughItsFourTabs();
   void DoubleClickOnAPlusLineSpendsAPoint();
-  void RefusedPointsSayWhyAndChangeNothing_data();
-  void RefusedPointsSayWhyAndChangeNothing();
+  void LinesThatCannotTakeAPointShowNoMark_data();
+  void LinesThatCannotTakeAPointShowNoMark();
+  void TeamViewShowsNoMarks();
   void ResetCostsTenDiamonds();
   void RenameCostsADiamondAndRefusesIllegalNames();
   void RenameRefusals();
@@ -198,18 +199,22 @@ void CharacterWindowTest::DoubleClickOnAPlusLineSpendsAPoint() {
   page.ShowTab("技能属性(点击切换)");
   QVERIFY(page.PlusColumn()->isVisible());
   QVERIFY(page.Panel().startsWith("技能点:6\n"));
-  QCOMPARE(page.PlusColumn()->text(), QString("\n+\n+\n+\n+\n+\n+\n+\n+\n+\n+\n"));
+  // At level 30 the four boosts and the first class skill take points; the
+  // class skills locked until level 50 and beyond carry no "+".
+  QCOMPARE(page.PlusColumn()->text(), QString("\n+\n+\n+\n+\n+\n\n\n\n\n\n"));
 
-  // The empty first line does nothing.
+  // The empty first line and a line without a "+" do nothing.
   page.DoubleClickPlus(0);
+  page.DoubleClickPlus(6);
   QVERIFY(s->dialogs.shown.empty());
-  QCOMPARE(Skills(s->game.roster, 0)[0], 0);
+  QCOMPARE(Skills(s->game.roster, 0), std::vector<int64_t>(18, 0));
 
-  // "No" changes nothing; "yes" raises the entry of the line.
+  // "No" changes nothing and the column stays; "yes" raises the entry of the line.
   s->dialogs.answers = {false};
   page.DoubleClickPlus(2);
   QCOMPARE(s->dialogs.asked.back(), std::string("是否要提升防御等级?"));
   QCOMPARE(Skills(s->game.roster, 0)[1], 0);
+  QVERIFY(page.PlusColumn()->isVisible());
   s->dialogs.answers = {true};
   page.DoubleClickPlus(1);
   QCOMPARE(s->dialogs.asked.back(), std::string("是否要提升攻击等级?"));
@@ -236,52 +241,54 @@ void CharacterWindowTest::DoubleClickOnAPlusLineSpendsAPoint() {
   QVERIFY(!page.PlusColumn()->isVisible());
 }
 
-void CharacterWindowTest::RefusedPointsSayWhyAndChangeNothing_data() {
+void CharacterWindowTest::LinesThatCannotTakeAPointShowNoMark_data() {
   QTest::addColumn<int>("level");
   QTest::addColumn<QString>("skills");
-  QTest::addColumn<bool>("team_view");
   QTest::addColumn<int>("line");
-  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("marks");
   const QString fresh = QString::fromUtf8(kFreshSkillLevels.data());
-  QTest::newRow("skill 5 below level 25")
-      << 24 << fresh << false << 5 << "需要25级才能学习该技能！";
+  QTest::newRow("skill 5 below level 25") << 24 << fresh << 5 << "\n+\n+\n+\n+\n\n\n\n\n\n\n";
   QTest::newRow("skill 10 below level 150")
-      << 149 << fresh << false << 10 << "需要150级才能学习该技能！";
-  QTest::newRow("entry at ten") << 60 << "0,10,0,0,0,0,0,0,0,0," << false << 2 << "该技能已满级！";
-  QTest::newRow("team view") << 30 << fresh << true << 1 << "参战角色禁止加点！";
+      << 149 << fresh << 10 << "\n+\n+\n+\n+\n+\n+\n+\n+\n+\n\n";
+  QTest::newRow("entry at ten") << 60 << "0,10,0,0,0,0,0,0,0,0," << 2
+                                << "\n+\n\n+\n+\n+\n+\n\n\n\n\n";
 }
 
-void CharacterWindowTest::RefusedPointsSayWhyAndChangeNothing() {
+void CharacterWindowTest::LinesThatCannotTakeAPointShowNoMark() {
   QFETCH(int, level);
   QFETCH(QString, skills);
-  QFETCH(bool, team_view);
   QFETCH(int, line);
-  QFETCH(QString, message);
+  QFETCH(QString, marks);
   TestFolder folder;
   auto s = OpenGame(
       folder, [&](Game& g) { AddCharacter(g, "甲", "圣骑士", level, "男", skills.toStdString()); });
   QVERIFY(s);
   CharacterSteps page(*s);
-  const Table* table = &s->game.roster;
-  if (team_view) {
-    page.Select(0);
-    page.Click(page.Slot(1));
-    page.Click(page.Button("查看仓库角色"));
-    table = &s->game.battlefield;
-  }
   page.Select(0);
   page.ShowTab("技能属性(点击切换)");
   QVERIFY(page.PlusColumn()->isVisible());
-  const std::string before = Cell(*table, 0, "技能等级");
+  QCOMPARE(page.PlusColumn()->text(), marks);
+  const std::string before = Cell(s->game.roster, 0, "技能等级");
   s->dialogs.answers = {true};
   page.DoubleClickPlus(line);
-  QCOMPARE(s->dialogs.informed, std::vector<std::string>{message.toStdString()});
-  QVERIFY(s->dialogs.asked.empty());
-  QCOMPARE(Cell(*table, 0, "技能等级"), before);
-  // After a refusal the column stays away until the panel is drawn again.
-  QVERIFY(!page.PlusColumn()->isVisible());
-  page.Select(0);
+  QVERIFY(s->dialogs.shown.empty());
+  QCOMPARE(Cell(s->game.roster, 0, "技能等级"), before);
   QVERIFY(page.PlusColumn()->isVisible());
+}
+
+void CharacterWindowTest::TeamViewShowsNoMarks() {
+  TestFolder folder;
+  auto s = OpenGame(folder, [](Game& g) { AddCharacter(g, "甲", "圣骑士", 30, "男"); });
+  QVERIFY(s);
+  CharacterSteps page(*s);
+  page.Select(0);
+  page.Click(page.Slot(1));
+  page.Click(page.Button("查看仓库角色"));
+  page.Select(0);
+  page.ShowTab("技能属性(点击切换)");
+  QVERIFY(page.Panel().startsWith("技能点:6\n"));
+  // Points are spent in the roster view only.
+  QVERIFY(!page.PlusColumn()->isVisible());
 }
 
 void CharacterWindowTest::ResetCostsTenDiamonds() {
@@ -313,11 +320,24 @@ void CharacterWindowTest::ResetCostsTenDiamonds() {
   QVERIFY(page.Panel().startsWith("技能点:6\n攻击Lv:0\n"));
   QVERIFY(page.PlusColumn()->isVisible());
 
-  // Five diamonds are not enough.
+  // With no point spent there is nothing to reset, and nothing is asked.
+  s->dialogs.asked.clear();
+  s->dialogs.answers = {true};
+  page.Click(reset);
+  QCOMPARE(s->dialogs.informed.back(), std::string("没有可重置的技能点"));
+  QVERIFY(s->dialogs.asked.empty());
+  QCOMPARE(InfoInt(s->game.info, kInfoDiamonds), 5);
+  QVERIFY(page.PlusColumn()->isVisible());
+
+  // One point spent, five diamonds are not enough.
+  s->dialogs.answers = {true};
+  page.DoubleClickPlus(1);
+  QCOMPARE(Skills(s->game.roster, 0)[0], 1);
   s->dialogs.answers = {true};
   page.Click(reset);
   QCOMPARE(s->dialogs.informed.back(), std::string("所持钻不足"));
   QCOMPARE(InfoInt(s->game.info, kInfoDiamonds), 5);
+  QCOMPARE(Skills(s->game.roster, 0)[0], 1);
 }
 
 void CharacterWindowTest::RenameCostsADiamondAndRefusesIllegalNames() {
@@ -329,13 +349,15 @@ void CharacterWindowTest::RenameCostsADiamondAndRefusesIllegalNames() {
   QVERIFY(s);
   CharacterSteps page(*s);
   page.Select(1);
-  // Illegal names bring the box back, until a legal one comes.
+  // Illegal and overlong names bring the box back, until a good one comes;
+  // twelve characters are counted as characters, not bytes.
   s->dialogs.texts = {std::string("阿★"), std::string("阿|强"), std::string("阿,强"),
-                      std::string("阿强")};
+                      std::string("一二三四五六七八九十壹贰叁"), std::string("阿强")};
   s->dialogs.answers = {true};
   page.Click(page.Button("更改名称"));
-  QCOMPARE(s->dialogs.prompts, std::vector<std::string>(4, "请问该角色名称是?"));
-  QCOMPARE(s->dialogs.informed, std::vector<std::string>(3, "名称含有非法字符"));
+  QCOMPARE(s->dialogs.prompts, std::vector<std::string>(5, "请问该角色名称是?"));
+  QCOMPARE(s->dialogs.informed, std::vector<std::string>({"名称含有非法字符", "名称含有非法字符",
+                                                          "名称含有非法字符", "名称过长"}));
   QCOMPARE(s->dialogs.asked, std::vector<std::string>{"是否消耗1钻将选中角色重命名为阿强?"});
   QCOMPARE(page.Lines(), QStringList({"甲", "阿强"}));
   QCOMPARE(Cell(s->game.roster, 1, "名称"), std::string("阿强"));

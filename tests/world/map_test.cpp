@@ -145,6 +145,28 @@ TEST_F(MapTest, StartMarksTheBattleRunning) {
   EXPECT_TRUE(game_.battle_running);
 }
 
+TEST_F(MapTest, EnteringALocationChoosesItAndStarts) {
+  SetTeam(1);
+  game_.current_location = 7;
+  ScriptedDialogs dialogs;
+  EnterLocationAction enter(0, 1);
+  EXPECT_TRUE(Perform(game_, dialogs, enter).changed);
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(game_.current_location, 2);
+  EXPECT_TRUE(game_.battle_running);
+  EXPECT_FALSE(EnemyRows().empty());
+}
+
+TEST_F(MapTest, ARefusedEntryKeepsTheLocationChosenBefore) {
+  game_.current_location = 7;
+  ScriptedDialogs dialogs;
+  EnterLocationAction enter(0, 1);  // no team
+  EXPECT_FALSE(Perform(game_, dialogs, enter).changed);
+  EXPECT_EQ(dialogs.informed, std::vector<std::string>{std::string(kNoTeamOrLocationMessage)});
+  EXPECT_EQ(game_.current_location, 7);
+  EXPECT_FALSE(game_.battle_running);
+}
+
 TEST_F(MapTest, EnemyBoundsByLocationAndTeam) {
   struct Case {
     int location, members, min, max;
@@ -158,12 +180,13 @@ TEST_F(MapTest, EnemyBoundsByLocationAndTeam) {
     EXPECT_EQ(b.min, c.min) << c.location << "/" << c.members;
     EXPECT_EQ(b.max, c.max) << c.location << "/" << c.members;
   }
-  // The count goes by 名称, not by 职业.
+  // The count is the team size, by 职业 as everywhere else: a name alone is
+  // no member.
   SetTeam(2);
   SetCell(game_.battlefield, 6, "名称", "空位名");
   EnemyCountBounds b = EnemyBoundsAt(game_, 5);
-  EXPECT_EQ(b.min, 3);
-  EXPECT_EQ(b.max, 6);
+  EXPECT_EQ(b.min, 2);
+  EXPECT_EQ(b.max, 4);
 }
 
 TEST_F(MapTest, RangesTruncateTheLocationFractions) {

@@ -23,8 +23,6 @@ class SkillPointsTest : public ::testing::Test {
   }
   void SetLevel(int level) { SetIntCell(game_.roster, row_, "等级", level); }
   std::string Skills() { return Cell(game_.roster, row_, "技能等级"); }
-  // The middle of line k of the "+" column.
-  static int LineY(int k) { return k * 20 + 10; }
 
   Game game_;
   ScriptedDialogs dialogs_;
@@ -41,9 +39,7 @@ class SkillEntryTest : public SkillPointsTest, public ::testing::WithParamInterf
 
 TEST_P(SkillEntryTest, EachLineRaisesItsEntry) {
   dialogs_.answers = {true};
-  SkillPointResult result = AddSkillPoint(game_, dialogs_, row_, false, LineY(GetParam().line));
-  EXPECT_TRUE(result.changed);
-  EXPECT_TRUE(result.redraw_panel);
+  EXPECT_TRUE(AddSkillPoint(game_, dialogs_, row_, false, GetParam().line));
   EXPECT_EQ(dialogs_.asked, std::vector<std::string>{GetParam().question});
   EXPECT_EQ(Skills(), GetParam().skills_after);
 }
@@ -59,16 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{10, "是否要提升剑舞等级?",
                                 "0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,"}));
 
-TEST_F(SkillPointsTest, LineIsTheMouseYOverTwenty) {
-  dialogs_.answers = {true, true};
-  AddSkillPoint(game_, dialogs_, row_, false, 20);  // the top pixel of line 1
-  AddSkillPoint(game_, dialogs_, row_, false, 39);  // the bottom pixel of line 1
-  EXPECT_EQ(Skills(), "2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
-}
-
 TEST_F(SkillPointsTest, RepeatedPointsKeepOneTrailingComma) {
   dialogs_.answers = {true, true, true};
-  for (int i = 0; i < 3; ++i) AddSkillPoint(game_, dialogs_, row_, false, LineY(2));
+  for (int i = 0; i < 3; ++i) AddSkillPoint(game_, dialogs_, row_, false, 2);
   EXPECT_EQ(Skills(), "0,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
   EXPECT_EQ(AvailableSkillPoints(game_.roster, row_), 30 - 3);
 }
@@ -86,13 +75,12 @@ TEST_P(SkillLevelTest, ClassSkillsNeedTheirLevel) {
   SetLevel(c.level);
   dialogs_.answers = {true};
   std::string before = Skills();
-  SkillPointResult result = AddSkillPoint(game_, dialogs_, row_, false, LineY(c.line));
+  const bool changed = AddSkillPoint(game_, dialogs_, row_, false, c.line);
   if (std::string(c.refusal).empty()) {
-    EXPECT_TRUE(result.changed);
+    EXPECT_TRUE(changed);
     EXPECT_TRUE(dialogs_.informed.empty());
   } else {
-    EXPECT_FALSE(result.changed);
-    EXPECT_FALSE(result.redraw_panel);
+    EXPECT_FALSE(changed);
     EXPECT_EQ(dialogs_.informed, std::vector<std::string>{c.refusal});
     EXPECT_TRUE(dialogs_.asked.empty());
     EXPECT_EQ(Skills(), before);
@@ -112,18 +100,18 @@ INSTANTIATE_TEST_SUITE_P(Levels, SkillLevelTest,
 
 TEST_F(SkillPointsTest, FullEntryIsRefused) {
   SetCell(game_.roster, row_, "技能等级", "10,9,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
-  AddSkillPoint(game_, dialogs_, row_, false, LineY(1));
+  AddSkillPoint(game_, dialogs_, row_, false, 1);
   EXPECT_EQ(dialogs_.informed, std::vector<std::string>{"该技能已满级！"});
   EXPECT_TRUE(dialogs_.asked.empty());
   dialogs_.answers = {true};
-  AddSkillPoint(game_, dialogs_, row_, false, LineY(2));  // 9 may still rise to 10
+  AddSkillPoint(game_, dialogs_, row_, false, 2);  // 9 may still rise to 10
   EXPECT_EQ(Skills(), "10,10,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
 }
 
 TEST_F(SkillPointsTest, LevelIsTestedBeforeTheFullEntry) {
   SetLevel(24);
   SetCell(game_.roster, row_, "技能等级", "0,0,0,0,10");
-  AddSkillPoint(game_, dialogs_, row_, false, LineY(5));
+  AddSkillPoint(game_, dialogs_, row_, false, 5);
   EXPECT_EQ(dialogs_.informed, std::vector<std::string>{"需要25级才能学习该技能！"});
 }
 
@@ -132,38 +120,34 @@ TEST_F(SkillPointsTest, TeamCharactersCannotTrain) {
   for (int line : {0, 1, 5}) {
     ScriptedDialogs dialogs;
     Table roster = game_.roster;
-    SkillPointResult r = AddSkillPoint(game_, dialogs, 0, true, LineY(line));
-    EXPECT_FALSE(r.changed);
+    EXPECT_FALSE(AddSkillPoint(game_, dialogs, 0, true, line));
     EXPECT_EQ(dialogs.informed, std::vector<std::string>{"参战角色禁止加点！"}) << line;
     EXPECT_EQ(game_.roster, roster);
   }
   ScriptedDialogs dialogs;
-  AddSkillPoint(game_, dialogs, 1, false, LineY(1));  // past the roster
+  AddSkillPoint(game_, dialogs, 1, false, 1);  // past the roster
   EXPECT_EQ(dialogs.informed, std::vector<std::string>{"参战角色禁止加点！"});
 }
 
 TEST_F(SkillPointsTest, LinesWithoutAnEntryDoNothing) {
-  for (int y : {0, 19, -30, LineY(11), LineY(40)}) {
+  for (int entry : {0, -1, 11, 40}) {
     Table roster = game_.roster;
-    SkillPointResult r = AddSkillPoint(game_, dialogs_, row_, false, y);
-    EXPECT_FALSE(r.changed) << y;
-    EXPECT_EQ(game_.roster, roster) << y;
+    EXPECT_FALSE(AddSkillPoint(game_, dialogs_, row_, false, entry)) << entry;
+    EXPECT_EQ(game_.roster, roster) << entry;
   }
   EXPECT_TRUE(dialogs_.shown.empty());
 }
 
 TEST_F(SkillPointsTest, DecliningChangesNothing) {
   dialogs_.answers = {false};
-  SkillPointResult r = AddSkillPoint(game_, dialogs_, row_, false, LineY(3));
-  EXPECT_FALSE(r.changed);
-  EXPECT_TRUE(r.redraw_panel);
+  EXPECT_FALSE(AddSkillPoint(game_, dialogs_, row_, false, 3));
   EXPECT_EQ(Skills(), std::string(kFreshSkillLevels));
 }
 
 TEST_F(SkillPointsTest, ShortListIsPaddedToTheEntry) {
   SetCell(game_.roster, row_, "技能等级", "1,1");
   dialogs_.answers = {true};
-  AddSkillPoint(game_, dialogs_, row_, false, LineY(6));
+  AddSkillPoint(game_, dialogs_, row_, false, 6);
   EXPECT_EQ(Skills(), "1,1,0,0,0,1,");
 }
 
@@ -179,8 +163,9 @@ TEST_F(SkillPointsTest, RowIsReadAgainAfterTheQuestion) {
   Meddling dialogs;
   dialogs.game = &game_;
   dialogs.answers = {true};
-  EXPECT_FALSE(AddSkillPoint(game_, dialogs, row_, false, LineY(1)).changed);
+  EXPECT_FALSE(AddSkillPoint(game_, dialogs, row_, false, 1));
   EXPECT_EQ(Skills(), "10,0");
+  EXPECT_EQ(dialogs.informed, std::vector<std::string>{std::string(kTargetChangedMessage)});
 }
 
 TEST_F(SkillPointsTest, ResetCostsTenDiamonds) {
@@ -197,6 +182,7 @@ TEST_F(SkillPointsTest, ResetCostsTenDiamonds) {
 
 struct ResetRefusalCase {
   const char* name;
+  const char* skills;
   int selection;
   bool team_view;
   int64_t diamonds;
@@ -209,7 +195,7 @@ class ResetRefusalTest : public SkillPointsTest,
 
 TEST_P(ResetRefusalTest, NothingChanges) {
   const ResetRefusalCase& c = GetParam();
-  SetCell(game_.roster, row_, "技能等级", "3,0");
+  SetCell(game_.roster, row_, "技能等级", c.skills);
   SetInfoInt(game_.info, kInfoDiamonds, c.diamonds);
   dialogs_.answers = c.answers;
   Table roster = game_.roster, info = game_.info;
@@ -221,12 +207,71 @@ TEST_P(ResetRefusalTest, NothingChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResetRefusalTest,
-    ::testing::Values(ResetRefusalCase{"NoSelection", -1, false, 50, {true}, {}},
-                      ResetRefusalCase{"TeamView", 0, true, 50, {true}, {}},
-                      ResetRefusalCase{"PastTheRoster", 1, false, 50, {true}, {}},
-                      ResetRefusalCase{"Declined", 0, false, 50, {false}, {}},
-                      ResetRefusalCase{"TooFewDiamonds", 0, false, 9, {true}, {"所持钻不足"}}),
+    ::testing::Values(
+        ResetRefusalCase{"NoSelection", "3,0", -1, false, 50, {true}, {}},
+        ResetRefusalCase{"TeamView", "3,0", 0, true, 50, {true}, {}},
+        ResetRefusalCase{"PastTheRoster", "3,0", 1, false, 50, {true}, {}},
+        ResetRefusalCase{"Declined", "3,0", 0, false, 50, {false}, {}},
+        ResetRefusalCase{"TooFewDiamonds", "3,0", 0, false, 9, {true}, {"所持钻不足"}},
+        ResetRefusalCase{"NothingSpent", "0,0,0,", 0, false, 50, {true}, {"没有可重置的技能点"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SkillPointsTest, ResetAsksNothingWhenNoPointWasSpent) {
+  // An empty list and a list of zeros alike: nothing is offered, nothing charged.
+  for (const char* skills : {"", "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"}) {
+    SetCell(game_.roster, row_, "技能等级", skills);
+    SetInfoInt(game_.info, kInfoDiamonds, 50);
+    ScriptedDialogs dialogs;
+    dialogs.answers = {true};
+    EXPECT_FALSE(ResetSkills(game_, dialogs, row_, false));
+    EXPECT_EQ(dialogs.shown, std::vector<std::string>{"没有可重置的技能点"});
+    EXPECT_EQ(InfoInt(game_.info, kInfoDiamonds), 50);
+  }
+}
+
+// Which "+" marks show: a reserve character with a point left, each entry
+// whose level is reached and which is below 10.
+struct SpendableCase {
+  const char* name;
+  int level;
+  const char* skills;
+  int selection;
+  bool team_view;
+  const char* marks;  // entries 1-10, "+" or "."
+};
+
+class SpendableTest : public SkillPointsTest,
+                      public ::testing::WithParamInterface<SpendableCase> {};
+
+TEST_P(SpendableTest, MarksOnlyWhereAPointCanBeSpent) {
+  const SpendableCase& c = GetParam();
+  SetLevel(c.level);
+  SetCell(game_.roster, row_, "技能等级", c.skills);
+  std::array<bool, kSkillEntries> entries = SpendableEntries(game_, c.selection, c.team_view);
+  std::string marks;
+  for (bool e : entries) marks += e ? "+" : ".";
+  EXPECT_EQ(marks, c.marks);
+  EXPECT_EQ(AnySpendable(entries), marks.find('+') != std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpendableTest,
+    ::testing::Values(SpendableCase{"BelowLevelFiveNoPoint", 4, "", 0, false, ".........."},
+                      SpendableCase{"LevelTwentyFourPassivesOnly", 24, "", 0, false, "++++......"},
+                      SpendableCase{"LevelTwentyFiveFirstClassSkill", 25, "", 0, false,
+                                    "+++++....."},
+                      SpendableCase{"AllSpent", 25, "5,0", 0, false, ".........."},
+                      SpendableCase{"FullEntryHasNoMark", 150, "10,0,0,10", 0, false, ".++.++++++"},
+                      SpendableCase{"TeamViewShowsNone", 150, "", 0, true, ".........."},
+                      SpendableCase{"NoSelection", 150, "", -1, false, ".........."},
+                      SpendableCase{"PastTheRoster", 150, "", 1, false, ".........."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlusMarksTest, EmptyFirstLineThenAMarkOrAnEmptyLinePerEntry) {
+  std::array<bool, kSkillEntries> entries{};
+  entries[0] = entries[4] = true;
+  EXPECT_EQ(PlusMarks(entries), "\r\n+\r\n\r\n\r\n\r\n+\r\n\r\n\r\n\r\n\r\n\r\n");
+}
 
 }  // namespace
 }  // namespace tolvarn
