@@ -10,6 +10,7 @@
 #include <deque>
 
 #include "persistence/files.h"
+#include "persistence/picture_archive.h"
 #include "shell/battle_page.h"
 
 namespace tolvarn {
@@ -36,7 +37,8 @@ bool SafeName(const QString& name) {
 
 QPixmap ReadPicture(const std::filesystem::path& folder, const QString& name) {
   QPixmap picture;
-  std::optional<std::string> bytes = ReadWholeFile(GamePath(folder, ("m/" + name).toStdString()));
+  const std::string path = ("m/" + name).toStdString();
+  std::optional<std::string> bytes = tolvarn::ReadPicture(folder, std::string_view(path));
   if (!bytes) return picture;
   QImage image;
   if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),

@@ -2,7 +2,7 @@
 
 #include <QMetaObject>
 
-#include "persistence/files.h"
+#include "persistence/picture_archive.h"
 
 namespace tolvarn {
 namespace {
@@ -22,7 +22,7 @@ std::vector<QImage> ReadEffectFrames(const std::filesystem::path& folder, const 
   if (!SafePictureName(name)) return images;
   for (int n = 0; n < frames; ++n) {
     std::optional<std::string> bytes =
-        ReadWholeFile(GamePath(folder, "tx/" + name + std::to_string(n)));
+        ReadPicture(folder, "tx/" + name + std::to_string(n));
     if (!bytes) continue;
     images[n].loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
                            static_cast<int>(bytes->size()));

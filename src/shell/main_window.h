@@ -181,6 +181,7 @@ class MainWindow : public QWidget {
   std::unique_ptr<BackgroundCycle> cycle_;
   std::vector<std::thread> save_threads_;
   std::thread unpack_thread_;
+  std::atomic<bool> unpack_stop_{false};
   // Read by the cycle's thread when it places the fish.
   std::atomic<int> window_width_{800}, window_height_{600}, fish_width_{80};
 };
