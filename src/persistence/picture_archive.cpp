@@ -235,7 +235,8 @@ UnpackResult UnpackPictureArchive(const fs::path& folder, const std::atomic<bool
       return result;
     }
     if (++entries > limits.max_entries) {
-      result.message = Message("包含的文件过多（超过" + std::to_string(limits.max_entries) + "个）");
+      result.message =
+          Message("包含的文件过多（超过" + std::to_string(limits.max_entries) + "个）");
       return result;
     }
     const std::optional<Entry> entry = CurrentEntry(handle, name_buffer);
@@ -261,7 +262,8 @@ UnpackResult UnpackPictureArchive(const fs::path& folder, const std::atomic<bool
 
   const fs::path cache = GamePath(folder, kPictureCacheFolder);
   if (!EnsureFolder(cache)) {
-    result.message = Message("无法解压（无法创建文件夹“" + std::string(kPictureCacheFolder) + "”）");
+    result.message =
+        Message("无法解压（无法创建文件夹“" + std::string(kPictureCacheFolder) + "”）");
     return result;
   }
   std::uint64_t unpacked = 0;
@@ -297,8 +299,7 @@ UnpackResult UnpackPictureArchive(const fs::path& folder, const std::atomic<bool
     // Every start unpacks again; a picture already in place as packed is left
     // alone, which spares the disk hundreds of synced writes.
     if (fs::is_symlink(target, ec)) fs::remove(target, ec);
-    if (ReadWholeFile(target, limits.max_entry_bytes) == bytes ||
-        WriteFileAtomic(target, bytes)) {
+    if (ReadWholeFile(target, limits.max_entry_bytes) == bytes || WriteFileAtomic(target, bytes)) {
       ++result.pictures;
     } else {
       ++result.skipped;

@@ -29,8 +29,8 @@ struct ArchiveLimits {
 };
 
 struct UnpackResult {
-  int pictures = 0;     // pictures in the cache as packed (written or already there)
-  int skipped = 0;      // entries that are no picture or do not inflate
+  int pictures = 0;      // pictures in the cache as packed (written or already there)
+  int skipped = 0;       // entries that are no picture or do not inflate
   bool stopped = false;  // the stop flag was raised: the cache is partly updated
   // For the player, "" when the archive was unpacked or is missing. An archive
   // over a cap or unreadable is left alone and the game goes on with the

@@ -1,6 +1,7 @@
 // The settings file "游戏设置.edb": the three play options and the boss-key letter.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,7 +23,9 @@ std::string BuildSettingsText(const GameSettings& s);
 // Missing lines read as unticked / no letter; an index outside 0-25 reads as none.
 GameSettings ParseSettingsText(std::string_view text);
 
-// Decrypted text of the settings file, "" when missing or unreadable.
+// Five short lines; a larger file is a damaged one and reads as missing.
+inline constexpr std::uintmax_t kMaxSettingsBytes = 64u << 10;
+// Decrypted text of the settings file, "" when missing, unreadable or over the cap.
 std::string ReadSettingsText(const std::filesystem::path& folder, std::string_view key_text);
 bool WriteSettings(const std::filesystem::path& folder, std::string_view key_text,
                    const GameSettings& s);

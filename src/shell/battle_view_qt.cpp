@@ -21,8 +21,7 @@ std::vector<QImage> ReadEffectFrames(const std::filesystem::path& folder, const 
   std::vector<QImage> images(static_cast<std::size_t>(std::max(frames, 0)));
   if (!SafePictureName(name)) return images;
   for (int n = 0; n < frames; ++n) {
-    std::optional<std::string> bytes =
-        ReadPicture(folder, "tx/" + name + std::to_string(n));
+    std::optional<std::string> bytes = ReadPicture(folder, "tx/" + name + std::to_string(n));
     if (!bytes) continue;
     images[n].loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
                            static_cast<int>(bytes->size()));

@@ -196,7 +196,8 @@ bool MainWindow::Start() {
     if (closed_) return false;
   }
   // 9.
-  if (DataFilesTotal(game_.folder) != ExpectedDataTotal()) {
+  if (DataFilesTotal(game_.folder) != ExpectedDataTotal() ||
+      !DataFilesIntact(game_.folder, game_.save_key_text)) {
     return EndFatally(std::string(kDataErrorMessage));
   }
   // 10.

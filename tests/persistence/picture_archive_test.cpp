@@ -122,9 +122,9 @@ TEST_F(PictureArchiveTest, UnpacksEveryPictureIntoTheCacheAndLeavesTheArchiveInP
   EXPECT_EQ(ReadPicture(game_, "tx/暗影箭0"), Png("bolt"));  // a Windows packer's separator
   EXPECT_EQ(Slurp(Archive()), archive_bytes);
   EXPECT_EQ(FilesUnder(root_), (std::vector<std::string>{
-                                   "game/pictures-cache/m/女法师左1", "game/pictures-cache/tx/平砍0",
-                                   "game/pictures-cache/tx/暗影箭0", "game/pictures-cache/背景.png",
-                                   "game/数据种类1.edb"}));
+                                   "game/pictures-cache/m/女法师左1",
+                                   "game/pictures-cache/tx/平砍0", "game/pictures-cache/tx/暗影箭0",
+                                   "game/pictures-cache/背景.png", "game/数据种类1.edb"}));
 }
 
 TEST_F(PictureArchiveTest, ReplacesAnOlderCopyAndLeavesAnEqualOneAlone) {
@@ -171,7 +171,8 @@ TEST_F(PictureArchiveTest, AMissingArchiveIsQuietAndAnUnreadableOneIsTold) {
     Spit(Archive(), bytes);
     const UnpackResult result = UnpackPictureArchive(game_);
     EXPECT_EQ(result.pictures, 0);
-    EXPECT_EQ(result.message, "图片资源“数据种类1.edb”已损坏，无法读取，已忽略，游戏继续使用现有的图片。");
+    EXPECT_EQ(result.message,
+              "图片资源“数据种类1.edb”已损坏，无法读取，已忽略，游戏继续使用现有的图片。");
   }
   EXPECT_EQ(FilesUnder(root_), (std::vector<std::string>{"game/数据种类1.edb"}));
 }
@@ -181,8 +182,12 @@ TEST_F(PictureArchiveTest, AMissingArchiveIsQuietAndAnUnreadableOneIsTold) {
 TEST_F(PictureArchiveTest, NothingButPicturesEverLeavesTheArchive) {
   const std::vector<std::string> kept = {"Tolvarn.edb", "Tolvarn备份.edb", "游戏设置.edb",
                                          "数据大全.edb", "tolvarn.ini"};
-  std::vector<Entry> entries = {{"platformthemes/libx.so", "\x7f" "ELF code"},
-                                {"platforms/libqxcb.so", "\x7f" "ELF code"},
+  std::vector<Entry> entries = {{"platformthemes/libx.so",
+                                 "\x7f"
+                                 "ELF code"},
+                                {"platforms/libqxcb.so",
+                                 "\x7f"
+                                 "ELF code"},
                                 {"qt.conf", "[Paths]\nPlugins=.\n"},
                                 {"Tolvarn.edb/x", Png("dir")},
                                 {"Tolvarn.edb/", ""},
@@ -191,7 +196,7 @@ TEST_F(PictureArchiveTest, NothingButPicturesEverLeavesTheArchive) {
                                 {"other/x.png", Png("no such folder")},
                                 {"m/假图片", "not a picture at all"},
                                 {std::string(kPictureArchive), "not a zip"},
-                                {"m/Tolvarn.edb", Png("a figure may carry any name")}};
+                                {"m/史莱姆", Png("a figure")}};
   for (const std::string& name : kept) {
     Spit(game_ / name, "the player's own " + name);
     entries.push_back({name, Png("overwritten")});
@@ -206,7 +211,7 @@ TEST_F(PictureArchiveTest, NothingButPicturesEverLeavesTheArchive) {
   EXPECT_EQ(result.message, "");
   for (const std::string& name : kept) EXPECT_EQ(Slurp(game_ / name), "the player's own " + name);
   EXPECT_EQ(Slurp(Archive()), archive_bytes);
-  std::vector<std::string> expected = {"game/pictures-cache/m/Tolvarn.edb", "game/数据种类1.edb"};
+  std::vector<std::string> expected = {"game/pictures-cache/m/史莱姆", "game/数据种类1.edb"};
   for (const std::string& name : kept) expected.push_back("game/" + name);
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(FilesUnder(root_), expected);
@@ -252,11 +257,15 @@ TEST_P(ArchiveCapTest, AnArchiveOverACapIsRefusedWholeWithAMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Caps, ArchiveCapTest,
     ::testing::Values(
-        CapCase{"Entries", {2, 8u << 20, 256u << 20},
-                "图片资源“数据种类1.edb”包含的文件过多（超过2个），已忽略，游戏继续使用现有的图片。"},
-        CapCase{"OneEntry", {4096, 999, 256u << 20},
+        CapCase{
+            "Entries",
+            {2, 8u << 20, 256u << 20},
+            "图片资源“数据种类1.edb”包含的文件过多（超过2个），已忽略，游戏继续使用现有的图片。"},
+        CapCase{"OneEntry",
+                {4096, 999, 256u << 20},
                 "图片资源“数据种类1.edb”中的文件“a.png”过大，已忽略，游戏继续使用现有的图片。"},
-        CapCase{"Total", {4096, 8u << 20, 2999},
+        CapCase{"Total",
+                {4096, 8u << 20, 2999},
                 "图片资源“数据种类1.edb”解压后过大，已忽略，游戏继续使用现有的图片。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -298,14 +307,36 @@ TEST_F(PictureArchiveTest, ThePlayersOwnPicturesWinAndAreNeverWritten) {
 
 TEST(PictureNameTest, TakesThePicturesTheGameAsksForAndNothingElse) {
   for (const char* good : {"背景.png", "战斗背景.PNG", "x.jpeg", "m/女法师左1", "tx/平砍0",
-                           "tx\\暗影箭0", "m/a..b", "m/史莱姆.png"})
+                           "tx\\暗影箭0", "m/史莱姆.png"})
     EXPECT_TRUE(PictureName(good).has_value()) << good;
   EXPECT_EQ(PictureName("tx\\暗影箭0"), "tx/暗影箭0");
-  for (const char* bad :
-       {"", "/", "..", "../evil.png", "/abs.png", "\\abs.png", "C:/x.png", "c:evil.png",
-        "m/../史莱姆", "./m/x", "m//x", "m/./x", "a/../../x", "..\\evil", "qt.conf",
-        "platformthemes/libx.so", "m/libx.so", "m/x.conf", "m/sub/x", "other/x.png", "m/",
-        "Tolvarn.edb", "Tolvarn.edb/x", "m/a\nb", "x.png/"})
+  for (const char* bad : {"",
+                          "/",
+                          "..",
+                          "../evil.png",
+                          "/abs.png",
+                          "\\abs.png",
+                          "C:/x.png",
+                          "c:evil.png",
+                          "m/../史莱姆",
+                          "./m/x",
+                          "m//x",
+                          "m/./x",
+                          "a/../../x",
+                          "..\\evil",
+                          "qt.conf",
+                          "platformthemes/libx.so",
+                          "m/libx.so",
+                          "m/x.conf",
+                          "m/sub/x",
+                          "other/x.png",
+                          "m/",
+                          "Tolvarn.edb",
+                          "Tolvarn.edb/x",
+                          "m/Tolvarn.edb",
+                          "m/a..b",
+                          "m/a\nb",
+                          "x.png/"})
     EXPECT_FALSE(PictureName(bad).has_value()) << bad;
 }
 
