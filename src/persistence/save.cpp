@@ -171,7 +171,8 @@ std::string CopyAside(const std::filesystem::path& path, std::string_view bytes)
   for (int attempt = 1; attempt < 100; ++attempt) {
     std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
     std::filesystem::path target = path.parent_path() / name;
-    if (std::filesystem::exists(std::filesystem::symlink_status(target, ec)) || ec) continue;
+    // A link counts as taken too: the copy never lands where a link points.
+    if (std::filesystem::exists(std::filesystem::symlink_status(target, ec))) continue;
     return WriteFileAtomic(target, bytes) ? name : std::string();
   }
   return std::string();
