@@ -20,8 +20,8 @@ inline constexpr std::string_view kPictureCacheFolder = "pictures-cache";
 // game never writes there.
 inline constexpr std::string_view kPictureOverrideFolder = "pictures";
 
-// The caps of one archive. The shipped archive holds a few hundred pictures of a
-// few KB each; these are two orders of magnitude above it.
+// The caps of one archive. The shipped archive holds 386 pictures, 5 MB in all,
+// the largest 430 KB; the caps are ten to fifty times above that.
 struct ArchiveLimits {
   int max_entries = 4096;
   std::uint64_t max_entry_bytes = 8u << 20;    // 8 MiB
