@@ -132,6 +132,12 @@ bool LinesWithin(std::string_view block, int cap) {
   return true;
 }
 
+// A line that fills a character's record and names them.
+bool IsNamedCharacterLine(std::string_view line) {
+  const std::vector<std::string> fields = Split(line, "|");
+  return fields.size() >= 7 && !fields[0].empty();
+}
+
 int64_t SaturatingAdd(int64_t a, int64_t b) {
   if (b > 0 && a > std::numeric_limits<int64_t>::max() - b)
     return std::numeric_limits<int64_t>::max();
@@ -147,35 +153,35 @@ std::string Timestamp() {
   return buffer;
 }
 
-// Renames a damaged save to a name nothing writes to, so that the next save
-// cannot overwrite what may still be rescued from it. The new file name, or
-// "" when it could not be moved.
-std::string SetAside(const std::filesystem::path& path) {
-  std::string base = path.filename().string() + ".损坏-" + Timestamp();
+// A name beside a damaged save that nothing writes to and nothing holds yet
+// (a link counts as taken), or "" when every try is taken.
+std::string AsideName(const std::filesystem::path& path) {
+  const std::string base = path.filename().string() + ".损坏-" + Timestamp();
   std::error_code ec;
   for (int attempt = 1; attempt < 100; ++attempt) {
     std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-    std::filesystem::path target = path.parent_path() / name;
-    if (std::filesystem::exists(target, ec) || ec) continue;
-    std::filesystem::rename(path, target, ec);
-    return ec ? std::string() : name;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path.parent_path() / name, ec)))
+      return name;
   }
   return std::string();
 }
 
-// Keeps a copy of a save that loads only in part under the set-aside name; the
+// Renames a damaged save so that the next save cannot overwrite what may still
+// be rescued from it. The new file name, or "" when it could not be moved.
+std::string SetAside(const std::filesystem::path& path) {
+  const std::string name = AsideName(path);
+  if (name.empty()) return name;
+  std::error_code ec;
+  std::filesystem::rename(path, path.parent_path() / name, ec);
+  return ec ? std::string() : name;
+}
+
+// Keeps a copy of a save that loads only in part under a set-aside name; the
 // original stays where it is until the next save replaces it. The copy's name, or "".
 std::string CopyAside(const std::filesystem::path& path, std::string_view bytes) {
-  std::string base = path.filename().string() + ".损坏-" + Timestamp();
-  std::error_code ec;
-  for (int attempt = 1; attempt < 100; ++attempt) {
-    std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-    std::filesystem::path target = path.parent_path() / name;
-    // A link counts as taken too: the copy never lands where a link points.
-    if (std::filesystem::exists(std::filesystem::symlink_status(target, ec))) continue;
-    return WriteFileAtomic(target, bytes) ? name : std::string();
-  }
-  return std::string();
+  const std::string name = AsideName(path);
+  if (name.empty() || !WriteFileAtomic(path.parent_path() / name, bytes)) return std::string();
+  return name;
 }
 
 // The decrypted bytes of a save, "" when it is missing, over the caps or does not decrypt.
@@ -393,8 +399,7 @@ LoadResult LoadGame(Game& game, std::string_view save_text) {
       for (const std::string& line : SplitLines(blocks[1])) {
         if (row < kTeamRows) {
           ReadCharacterLine(line, columns, game.battlefield, row++);
-        } else if (Split(line, "|").size() >= 7 && !Split(line, "|")[0].empty() &&
-                   game.roster.RowCount() < kMaxRosterLines) {
+        } else if (IsNamedCharacterLine(line) && game.roster.RowCount() < kMaxRosterLines) {
           // A member past the nine slots has no place in the team; the roster keeps them.
           ReadCharacterLine(line, roster_columns, game.roster, game.roster.AppendRow());
         }
