@@ -41,8 +41,26 @@ void AppendCharacterLine(const Table& table, const SavedColumns& columns, int ro
 
 // Fields 1-7 need at least 7 fields, the eight slots at least 14 (the 15th,
 // 项链, may be missing); a shorter line leaves the row's cells as they are.
+// The first `count` fields of a line (and whatever follows the last of them),
+// so that a line of a million separators never becomes a million strings:
+// the readers use no field past these.
+std::string_view FirstFields(std::string_view line, char separator, std::size_t count) {
+  std::size_t at = 0;
+  for (std::size_t seen = 0; seen < count; ++seen) {
+    at = line.find(separator, at);
+    if (at == std::string_view::npos) return line;
+    ++at;
+  }
+  return line.substr(0, at - 1);
+}
+
+// More fields than any record has: the rest is dropped at once.
+constexpr std::size_t kMaxLineFields = 32;
+// 能力值 has 7 values, 技能等级 18; a longer list is cut to this many.
+constexpr std::size_t kMaxListValues = 64;
+
 void ReadCharacterLine(std::string_view line, const SavedColumns& columns, Table& table, int row) {
-  std::vector<std::string> fields = Split(line, "|");
+  std::vector<std::string> fields = Split(FirstFields(line, '|', kMaxLineFields), "|");
   if (fields.size() < 7) return;
   std::size_t last = fields.size() >= 14 ? columns.size() : 7;
   for (std::size_t i = 0; i < last && i < fields.size(); ++i)
@@ -74,8 +92,9 @@ void ClampText(std::string& text, Range range) {
 void ClampList(Table& table, int row, int column, Range range) {
   const std::string& cell = table.Cell(row, column);
   if (cell.empty()) return;
-  std::vector<std::string> parts = Split(cell, ",");
-  bool changed = false;
+  const std::string_view kept = FirstFields(cell, ',', kMaxListValues);
+  std::vector<std::string> parts = Split(kept, ",");
+  bool changed = kept.size() != cell.size();
   for (std::string& part : parts) {
     const std::string before = part;
     ClampText(part, range);
@@ -96,8 +115,9 @@ void ClampCell(Table& table, int row, int column, Range range) {
 void ClampSlot(Table& table, int row, int column) {
   const std::string& cell = table.Cell(row, column);
   if (cell.empty()) return;
-  std::vector<std::string> fields = Split(cell, ",");
-  bool changed = false;
+  const std::string_view kept = FirstFields(cell, ',', kMaxLineFields);
+  std::vector<std::string> fields = Split(kept, ",");
+  bool changed = kept.size() != cell.size();
   for (std::size_t i = 1; i < fields.size() && i <= 10; ++i) {
     if (i == 2) continue;
     const std::string before = fields[i];
@@ -134,7 +154,7 @@ bool LinesWithin(std::string_view block, int cap) {
 
 // A line that fills a character's record and names them.
 bool IsNamedCharacterLine(std::string_view line) {
-  const std::vector<std::string> fields = Split(line, "|");
+  const std::vector<std::string> fields = Split(FirstFields(line, '|', 8), "|");
   return fields.size() >= 7 && !fields[0].empty();
 }
 
@@ -414,7 +434,7 @@ LoadResult LoadGame(Game& game, std::string_view save_text) {
       for (const std::string& line : SplitLines(blocks[3])) {
         if (game.items.RowCount() >= kMaxItemLines) break;
         int row = game.items.AppendRow();
-        std::vector<std::string> fields = Split(line, "|");
+        std::vector<std::string> fields = Split(FirstFields(line, '|', kMaxLineFields), "|");
         for (int c = 0; c < game.items.ColumnCount() && c < static_cast<int>(fields.size()); ++c)
           game.items.SetCell(row, c, std::move(fields[c]));
       }

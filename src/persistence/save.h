@@ -75,7 +75,9 @@ struct LoadResult {
 // level 0-10000, experience 0-10^12, item levels 0-10000 and every other item
 // number (bonuses, 人品, 强化, also inside the equipment slots) -10^9-10^9,
 // the counters (铜, 钻, 签到, 战斗次数) -10^15-10^15, 剧情 0-10^6, 新手/权限 and
-// 版本号 -10^6-10^6. A number inside its range keeps its text as written.
+// 版本号 -10^6-10^6. A number inside its range keeps its text as written. The
+// lists 能力值 and 技能等级 keep their first 64 values, an equipped item its first
+// 32 fields (a record has 7 and 18, an item 17).
 void ClampSavedNumbers(Game& game);
 
 // Fills the tables from the save text, upgrades and checks the version,

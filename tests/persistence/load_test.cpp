@@ -226,7 +226,7 @@ struct ClampCase {
   const char* name;
   std::string line;   // a roster line
   const char* field;  // the roster column looked at
-  const char* value;  // what it reads after the load
+  std::string value;  // what it reads after the load
 };
 
 class ClampTest : public ::testing::TestWithParam<ClampCase> {};
@@ -240,21 +240,31 @@ TEST_P(ClampTest, NumbersFromASaveStayInTheirRanges) {
   EXPECT_EQ(Cell(game.roster, 0, c.field), c.value);
 }
 
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 const std::string kHuge = "99999999999999999999999";
 const std::string kSlot = "剑,99999999,战士,1," + kHuge + ",-" + kHuge + ",1,1,1,1,1,男,,,,0,0";
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ClampTest,
-    ::testing::Values(ClampCase{"Level", "甲|" + kHuge + "|战士|男|1|0|5", "等级", "10000"},
-                      ClampCase{"NegativeLevel", "甲|-5|战士|男|1|0|5", "等级", "0"},
-                      ClampCase{"OrdinaryLevel", "甲|+１２|战士|男|1|0|5", "等级", "+１２"},
-                      ClampCase{"Growth", "甲|1|战士|男|1," + kHuge + ",-" + kHuge + ",x|0|5",
-                                "能力值", "1,10000,-10000,x"},
-                      ClampCase{"SkillLevels", "甲|1|战士|男|1|3,-3," + kHuge + "|5", "技能等级",
-                                "3,0,10000"},
-                      ClampCase{"Experience", "甲|1|战士|男|1|0|" + kHuge, "经验", "1000000000000"},
-                      ClampCase{"Slot", "甲|1|战士|男|1|0|5|" + kSlot + "||||||", "武器",
-                                "剑,10000,战士,1,1000000000,-1000000000,1,1,1,1,1,男,,,,0,0"}),
+    ::testing::Values(
+        ClampCase{"Level", "甲|" + kHuge + "|战士|男|1|0|5", "等级", "10000"},
+        ClampCase{"NegativeLevel", "甲|-5|战士|男|1|0|5", "等级", "0"},
+        ClampCase{"OrdinaryLevel", "甲|+１２|战士|男|1|0|5", "等级", "+１２"},
+        ClampCase{"Growth", "甲|1|战士|男|1," + kHuge + ",-" + kHuge + ",x|0|5", "能力值",
+                  "1,10000,-10000,x"},
+        ClampCase{"SkillLevels", "甲|1|战士|男|1|3,-3," + kHuge + "|5", "技能等级", "3,0,10000"},
+        ClampCase{"GrowthListOfAHundred", "甲|1|战士|男|" + Repeat("2,", 99) + "2|0|5", "能力值",
+                  Repeat("2,", 63) + "2"},
+        ClampCase{"MillionSeparators", "甲|1|战士|男|1|0|5" + std::string(1000000, '|'), "经验",
+                  "5"},
+        ClampCase{"Experience", "甲|1|战士|男|1|0|" + kHuge, "经验", "1000000000000"},
+        ClampCase{"Slot", "甲|1|战士|男|1|0|5|" + kSlot + "||||||", "武器",
+                  "剑,10000,战士,1,1000000000,-1000000000,1,1,1,1,1,男,,,,0,0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoadTest, ItemAndCounterNumbersStayInTheirRanges) {
