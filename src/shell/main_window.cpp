@@ -347,10 +347,10 @@ void MainWindow::StartThreads() {
 }
 
 void MainWindow::StopThreads() {
+  unpack_stop_ = true;  // the unpack stops within one entry or 64 KB
   tutorial_->Stop();
   if (cycle_) cycle_->Stop();
   JoinSaveThreads();
-  unpack_stop_ = true;  // the unpack stops within one entry or 64 KB
   if (unpack_thread_.joinable()) unpack_thread_.join();
 }
 
