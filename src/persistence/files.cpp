@@ -45,7 +45,14 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+std::vector<std::string> suffixes_for_testing;
+
 std::string RandomSuffix() {
+  if (!suffixes_for_testing.empty()) {
+    std::string suffix = std::move(suffixes_for_testing.front());
+    suffixes_for_testing.erase(suffixes_for_testing.begin());
+    return suffix;
+  }
   thread_local std::mt19937_64 generator{std::random_device{}() ^
                                          (static_cast<uint64_t>(::getpid()) << 32)};
   static constexpr char kHex[] = "0123456789abcdef";
@@ -206,6 +213,10 @@ int RemoveTemporaryLeftovers(const std::filesystem::path& folder) {
   ec.clear();
   sweep(GamePath(folder, kPictureCacheFolder), true);
   return removed;
+}
+
+void SetTemporarySuffixesForTesting(std::vector<std::string> suffixes) {
+  suffixes_for_testing = std::move(suffixes);
 }
 
 void SetWriteFailureAfterBytesForTesting(long long bytes) { fail_after_bytes = bytes; }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolvarn {
 
@@ -51,6 +52,10 @@ bool IsTemporaryFileName(std::string_view file_name);
 // Removes the temporary files a killed write left in the folder and its
 // picture cache; the number removed. Runs at start-up, before any write.
 int RemoveTemporaryLeftovers(const std::filesystem::path& folder);
+
+// For tests: the temporary-name suffixes the next writes take, in order, before
+// random ones (to make a clash with a leftover). Not thread-safe; tests only.
+void SetTemporarySuffixesForTesting(std::vector<std::string> suffixes);
 
 // For tests: makes every following WriteFileAtomic fail after writing this many
 // bytes of its temporary file (-1: never). Not thread-safe; tests only.

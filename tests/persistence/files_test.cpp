@@ -15,7 +15,10 @@ using testing::TempFolder;
 
 class FilesTest : public ::testing::Test {
  protected:
-  void TearDown() override { SetWriteFailureAfterBytesForTesting(-1); }
+  void TearDown() override {
+    SetWriteFailureAfterBytesForTesting(-1);
+    SetTemporarySuffixesForTesting({});
+  }
   TempFolder folder_;
 };
 
@@ -140,6 +143,16 @@ TEST_F(FilesTest, ReadsRefuseFilesOverTheCap) {
   EXPECT_EQ(ReadWholeFile(folder_ / "big.edb", 999), std::nullopt);
   EXPECT_EQ(ReadWholeFile(folder_ / "big.edb", 1000), std::string(1000, 'x'));
   EXPECT_EQ(ReadWholeFile("/dev/zero"), std::nullopt) << "an endless device is no file";
+}
+
+TEST_F(FilesTest, ATemporaryNameTakenByALeftoverIsSkippedForAFreshOne) {
+  const std::string taken = "Tolvarn.edb.tmp-aaaaaaaaaaaaaaaa";
+  folder_.Write(taken, "a leftover of a killed write");
+  SetTemporarySuffixesForTesting({"aaaaaaaaaaaaaaaa", "bbbbbbbbbbbbbbbb"});
+  ASSERT_TRUE(WriteFileAtomic(folder_ / "Tolvarn.edb", "saved"));
+  EXPECT_EQ(ReadWholeFile(folder_ / "Tolvarn.edb"), "saved");
+  EXPECT_EQ(ReadWholeFile(folder_ / taken), "a leftover of a killed write");
+  EXPECT_EQ(folder_.Names(), (std::vector<std::string>{"Tolvarn.edb", taken}));
 }
 
 }  // namespace
