@@ -1,8 +1,10 @@
 // libFuzzer target: any bytes as the picture archive, unpacked into a scratch
 // program folder. Nothing may crash, the game's own files beside it never
 // change, and all that appears is pictures below pictures-cache/.
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -31,7 +33,17 @@ const fs::path& Folder() {
     std::error_code ec;
     fs::path base =
         fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    fs::path f = base / ("tolvarn-fuzz-archive-" + std::to_string(::getpid()));
+    // libFuzzer ends without running exit handlers: sweep the folders of
+    // runs whose process is gone.
+    const std::string prefix = "tolvarn-fuzz-archive-";
+    for (const auto& entry : fs::directory_iterator(base, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind(prefix, 0) != 0) continue;
+      const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+      if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+        fs::remove_all(entry.path(), ec);
+    }
+    fs::path f = base / (prefix + std::to_string(::getpid()));
     fs::remove_all(f, ec);
     fs::create_directories(f);
     for (std::string_view name : kOwnFiles)
