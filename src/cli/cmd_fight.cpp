@@ -119,7 +119,10 @@ int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
   }
 
   Game game;
-  if (!LoadProgramFolder(game, dir, err)) return 1;
+  // Without --save the run only reads: a damaged save stays where it is.
+  const SaveAccess access =
+      Flag(args, "--save") ? SaveAccess::kMayMoveFiles : SaveAccess::kReadOnly;
+  if (!LoadProgramFolder(game, dir, err, access)) return 1;
   game.options.auto_continue = false;
   game.options.show_effects = false;
   game.options.auto_pickup = Flag(args, "--pickup");

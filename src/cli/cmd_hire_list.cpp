@@ -32,7 +32,8 @@ int RunHireList(const Args& args, std::ostream& out, std::ostream& err) {
     return 1;
   }
   Game game;
-  if (!LoadProgramFolder(game, folder, err)) return 1;
+  // A listing only reads: a damaged save stays where it is.
+  if (!LoadProgramFolder(game, folder, err, SaveAccess::kReadOnly)) return 1;
   GenerateHireList(game);
   for (int r = 0; r < game.hire_list.RowCount(); ++r) out << HireListLine(game, r) << "\n";
   return 0;

@@ -16,17 +16,16 @@ std::filesystem::path ProgramFolder() {
   return ec ? std::filesystem::current_path(ec) : exe.parent_path();
 }
 
-bool LoadProgramFolder(Game& game, const std::filesystem::path& folder, std::ostream& err) {
+bool LoadProgramFolder(Game& game, const std::filesystem::path& folder, std::ostream& err,
+                       SaveAccess access) {
   game.folder = folder;
   ApplyProgramConfig(game, ReadProgramConfig(folder));
-  for (std::string_view name : {kClassDataFile, kSkillDataFile}) {
-    if (!std::filesystem::is_regular_file(GamePath(folder, name))) {
-      err << kDataErrorMessage << "\n";
-      return false;
-    }
+  if (!DataFilesIntact(folder, game.save_key_text)) {
+    err << kDataErrorMessage << "\n";
+    return false;
   }
   LoadDataCompendium(game);
-  PendingSave pending = ReadPendingSave(folder, game.save_key_text);
+  PendingSave pending = ReadPendingSave(folder, game.save_key_text, access);
   if (!pending.notice.empty()) err << pending.notice << "\n";
   if (LoadGame(game, pending.text).too_new) {
     err << kTooNewMessage << "\n";

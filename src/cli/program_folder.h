@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "model/game.h"
+#include "persistence/save.h"
 
 namespace tolvarn::cli {
 
@@ -14,8 +15,10 @@ std::filesystem::path ProgramFolder();
 
 // Program config, data compendium, then the save with its version rules.
 // False (after a message) when the game would close instead of starting. The
-// data files must be present but may differ from the shipped ones, so that
-// modders can try edited content.
-bool LoadProgramFolder(Game& game, const std::filesystem::path& folder, std::ostream& err);
+// data files must be present and well formed (DataFilesIntact) but may differ
+// from the shipped ones, so that modders can try edited content. With
+// kReadOnly (commands that only read) no file is moved, copied or removed.
+bool LoadProgramFolder(Game& game, const std::filesystem::path& folder, std::ostream& err,
+                       SaveAccess access = SaveAccess::kMayMoveFiles);
 
 }  // namespace tolvarn::cli

@@ -11,9 +11,30 @@ namespace tolvarn {
 namespace {
 
 void LoadDataFile(const std::filesystem::path& path, std::string_view key_text, Table& table) {
-  std::optional<std::string> bytes = ReadWholeFile(path);
+  std::optional<std::string> bytes = ReadWholeFile(path, kMaxDataFileBytes);
   if (!bytes) return;
   AppendDataRows(GbkToUtf8(DecryptBytes(*bytes, key_text)), table);
+}
+
+bool IsNumber(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0, fraction = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++fraction;
+    if (fraction == 0) return false;
+  }
+  // Long enough for any table value, short enough that no reading overflows.
+  return i == text.size() && digits > 0 && digits <= 9;
+}
+
+bool FileIntact(const std::filesystem::path& path, std::string_view key_text, int columns,
+                std::initializer_list<int> numeric, int min_rows) {
+  std::optional<std::string> bytes = ReadWholeFile(path, kMaxDataFileBytes);
+  if (!bytes) return false;
+  return DataTextIntact(DecryptBytes(*bytes, key_text), columns, numeric, min_rows);
 }
 
 }  // namespace
@@ -31,6 +52,27 @@ void AppendDataRows(std::string_view text, Table& table) {
 void LoadDataCompendium(Game& game) {
   LoadDataFile(GamePath(game.folder, kClassDataFile), game.save_key_text, game.classes);
   LoadDataFile(GamePath(game.folder, kSkillDataFile), game.save_key_text, game.skills);
+}
+
+bool DataTextIntact(std::string_view gbk_text, int columns, std::initializer_list<int> numeric,
+                    int min_rows) {
+  DecodedGbk decoded = DecodeGbk(gbk_text);
+  if (decoded.damaged || decoded.text.empty()) return false;
+  std::vector<std::string> lines = Split(decoded.text, "\r\n");
+  if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
+  if (static_cast<int>(lines.size()) < min_rows) return false;
+  for (const std::string& line : lines) {
+    std::vector<std::string> fields = Split(line, ",");
+    if (static_cast<int>(fields.size()) != columns || fields[0].empty()) return false;
+    for (int column : numeric)
+      if (!IsNumber(fields[column])) return false;
+  }
+  return true;
+}
+
+bool DataFilesIntact(const std::filesystem::path& folder, std::string_view key_text) {
+  return FileIntact(GamePath(folder, kClassDataFile), key_text, 14, {1, 2, 3, 4, 5, 6, 7}, 1) &&
+         FileIntact(GamePath(folder, kSkillDataFile), key_text, 9, {1, 2, 5, 6}, 1);
 }
 
 int64_t DataFilesTotal(const std::filesystem::path& folder) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string_view>
 
 #include "model/game.h"
@@ -22,6 +23,20 @@ void LoadDataCompendium(Game& game);
 // One row per "\r\n"-separated line of a deciphered data text, its ","-separated
 // fields into columns 0, 1, … (fields beyond the columns are dropped); "" adds nothing.
 void AppendDataRows(std::string_view text, Table& table);
+// Far above the shipped tables (a few KB each); a larger file is a damaged one
+// and reads as missing.
+inline constexpr std::uintmax_t kMaxDataFileBytes = 16u << 20;
+// Whether a deciphered data text is a table the game can use: at least
+// min_rows rows, each of exactly `columns` ","-separated fields (one empty
+// line may end it), a name in the first field, a number (optional sign, digits,
+// optional fraction) in each of the numeric columns, and clean GBK.
+bool DataTextIntact(std::string_view gbk_text, int columns, std::initializer_list<int> numeric,
+                    int min_rows);
+// Whether both files of the folder decipher with the key into the class table
+// (14 columns, 血量 … 速度 numbers) and the
+// skill table (9 columns, 发动几率, 几率增幅, 等级伤害, 伤害增幅 numbers). Checked at
+// start-up beside the size total: a broken file gets kDataErrorMessage.
+bool DataFilesIntact(const std::filesystem::path& folder, std::string_view key_text);
 // Combined size of the two files (missing files count -1 each, so a missing
 // file never matches).
 int64_t DataFilesTotal(const std::filesystem::path& folder);

@@ -1,22 +1,25 @@
 #include "persistence/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <random>
 #include <system_error>
+
+#include "persistence/picture_archive.h"
 
 namespace tolvarn {
 namespace {
 
 std::atomic<long long> fail_after_bytes{-1};
-std::atomic<unsigned> temp_counter{0};
 
 // Writes all of bytes, or stops early where a test asked for a failure.
-bool WriteAll(int fd, std::string_view bytes) {
+// 0 when written, else the errno of the failure.
+int WriteAll(int fd, std::string_view bytes) {
   std::size_t limit = bytes.size();
   long long fail_after = fail_after_bytes.load();
   bool inject = fail_after >= 0;
@@ -26,11 +29,11 @@ bool WriteAll(int fd, std::string_view bytes) {
     ssize_t n = ::write(fd, bytes.data() + done, limit - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return false;
+      return errno;
     }
     done += static_cast<std::size_t>(n);
   }
-  return !inject;
+  return inject ? ENOSPC : 0;
 }
 
 // Makes the rename itself survive a power cut; a folder that cannot be
@@ -42,42 +45,178 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+std::vector<std::string> suffixes_for_testing;
+
+std::string RandomSuffix() {
+  if (!suffixes_for_testing.empty()) {
+    std::string suffix = std::move(suffixes_for_testing.front());
+    suffixes_for_testing.erase(suffixes_for_testing.begin());
+    return suffix;
+  }
+  thread_local std::mt19937_64 generator{std::random_device{}() ^
+                                         (static_cast<uint64_t>(::getpid()) << 32)};
+  static constexpr char kHex[] = "0123456789abcdef";
+  uint64_t value = generator();
+  std::string suffix(16, '0');
+  for (char& c : suffix) {
+    c = kHex[value & 15];
+    value >>= 4;
+  }
+  return suffix;
+}
+
+// The file a write lands in: a link's final target (which need not exist yet).
+std::filesystem::path WriteTarget(const std::filesystem::path& path) {
+  std::filesystem::path target = path;
+  std::error_code ec;
+  for (int hops = 0; hops < 40 && std::filesystem::is_symlink(target, ec); ++hops) {
+    std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+    if (ec) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return target;
+}
+
+bool AllHex(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
+bool AllDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
 }  // namespace
 
 std::filesystem::path GamePath(const std::filesystem::path& folder, std::string_view name) {
   return folder / std::filesystem::path(std::string(name));
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(buffer).str();
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                         std::uintmax_t max_bytes) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      static_cast<std::uintmax_t>(info.st_size) > max_bytes) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[64 * 1024];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    // A file that grows while it is read is held to the same cap.
+    if (bytes.size() + static_cast<std::size_t>(n) > max_bytes) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
 }
 
 WriteResult WriteSucceeded() { return {true, {}}; }
 WriteResult WriteFailed(std::string reason) { return {false, std::move(reason)}; }
 
-WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
-  // A name of its own per write: two saves of the same file may run at once.
-  std::filesystem::path temp = path;
-  temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(temp_counter++);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return WriteFailed("无法创建临时文件");
-  bool ok = WriteAll(fd, bytes);
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return WriteFailed("写入失败");
+std::string WriteErrorReason(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return std::string(kNoSpaceReason);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return std::string(kNoPermissionReason);
+    case EISDIR:
+      return std::string(kNotRegularReason);
+    default:
+      return "写入失败（" + std::string(std::strerror(error)) + "）";
   }
-  SyncFolder(path.parent_path());
+}
+
+WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+  const std::filesystem::path target = WriteTarget(path);
+  struct stat existing {};
+  bool exists = ::stat(target.c_str(), &existing) == 0;
+  if (exists && !S_ISREG(existing.st_mode)) return WriteFailed(std::string(kNotRegularReason));
+  // The replacement keeps the permissions the player gave the old file.
+  const mode_t mode = exists ? (existing.st_mode & 07777) : 0644;
+
+  std::filesystem::path temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    temp = target;
+    temp += ".tmp-" + RandomSuffix();
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0 && errno != EEXIST) return WriteFailed(WriteErrorReason(errno));
+  }
+  if (fd < 0) return WriteFailed(WriteErrorReason(EEXIST));
+  if (exists) ::fchmod(fd, mode);  // not narrowed by the umask
+  int error = WriteAll(fd, bytes);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temp.c_str());
+    return WriteFailed(WriteErrorReason(error));
+  }
+  SyncFolder(target.parent_path());
   return WriteSucceeded();
+}
+
+bool IsTemporaryFileName(std::string_view name) {
+  std::size_t mark = name.rfind(".tmp-");
+  if (mark == std::string_view::npos || mark == 0) return false;
+  std::string_view suffix = name.substr(mark + 5);
+  if (suffix.size() == 16 && AllHex(suffix)) return true;
+  std::size_t dash = suffix.find('-');
+  return dash != std::string_view::npos && AllDigits(suffix.substr(0, dash)) &&
+         AllDigits(suffix.substr(dash + 1));
+}
+
+int RemoveTemporaryLeftovers(const std::filesystem::path& folder) {
+  int removed = 0;
+  std::error_code ec;
+  auto sweep = [&](const std::filesystem::path& place, bool deep) {
+    if (!std::filesystem::is_directory(place, ec)) return;
+    auto remove_if_ours = [&](const std::filesystem::directory_entry& entry) {
+      std::error_code entry_ec;
+      if (entry.is_symlink(entry_ec) || !entry.is_regular_file(entry_ec)) return;
+      if (!IsTemporaryFileName(entry.path().filename().string())) return;
+      if (std::filesystem::remove(entry.path(), entry_ec)) ++removed;
+    };
+    if (deep) {
+      for (auto it = std::filesystem::recursive_directory_iterator(place, ec);
+           !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        remove_if_ours(*it);
+    } else {
+      for (auto it = std::filesystem::directory_iterator(place, ec);
+           !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+        remove_if_ours(*it);
+    }
+  };
+  sweep(folder.empty() ? std::filesystem::path(".") : folder, false);
+  ec.clear();
+  sweep(GamePath(folder, kPictureCacheFolder), true);
+  return removed;
+}
+
+void SetTemporarySuffixesForTesting(std::vector<std::string> suffixes) {
+  suffixes_for_testing = std::move(suffixes);
 }
 
 void SetWriteFailureAfterBytesForTesting(long long bytes) { fail_after_bytes = bytes; }

@@ -1,17 +1,24 @@
 // Whole-file reads and atomic writes in the program folder.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolvarn {
 
 // The path of a game file: the folder plus the file name ("Tolvarn.edb").
 std::filesystem::path GamePath(const std::filesystem::path& folder, std::string_view name);
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// The bytes of a regular file (a link to one counts), or nullopt when it is missing, is no
+// regular file, cannot be read or is longer than max_bytes. The cap keeps a huge or endless
+// file from taking the memory: no file the game reads comes near the default.
+inline constexpr std::uintmax_t kMaxReadBytes = 64u << 20;
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                         std::uintmax_t max_bytes = kMaxReadBytes);
 
 // Whether a write reached the disk, and if not, why (in the game's language,
 // to be shown to the player with the file's name).
@@ -23,10 +30,32 @@ struct WriteResult {
 WriteResult WriteSucceeded();
 WriteResult WriteFailed(std::string reason);
 
+// Short reasons for the player: "磁盘空间不足", "没有写入权限", "不是普通文件", otherwise
+// "写入失败（<the system's text>）".
+inline constexpr std::string_view kNoSpaceReason = "磁盘空间不足";
+inline constexpr std::string_view kNoPermissionReason = "没有写入权限";
+inline constexpr std::string_view kNotRegularReason = "不是普通文件";
+std::string WriteErrorReason(int error);
+
 // Writes a temporary file beside the target, flushes it to disk and renames it
-// over the target, so a crash or a full disk leaves the old file intact.
-// Failed (and the old file untouched) on any failure.
+// over the target, so a crash or a full disk leaves the old file intact. A
+// symbolic link is followed: its target is replaced, the link stays. A path
+// that is neither missing nor a regular file (a folder, a device) is refused.
+// The temporary file's name is "<name>.tmp-<16 hex digits>", created
+// exclusively (another random suffix on a clash), so a leftover never stands
+// in the way. Failed (and the old file untouched) on any failure.
 WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+// Whether a file name is one of WriteFileAtomic's temporary files (or of the
+// "<name>.tmp-<pid>-<count>" pattern older versions left behind).
+bool IsTemporaryFileName(std::string_view file_name);
+// Removes the temporary files a killed write left in the folder and its
+// picture cache; the number removed. Runs at start-up, before any write.
+int RemoveTemporaryLeftovers(const std::filesystem::path& folder);
+
+// For tests: the temporary-name suffixes the next writes take, in order, before
+// random ones (to make a clash with a leftover). Not thread-safe; tests only.
+void SetTemporarySuffixesForTesting(std::vector<std::string> suffixes);
 
 // For tests: makes every following WriteFileAtomic fail after writing this many
 // bytes of its temporary file (-1: never). Not thread-safe; tests only.

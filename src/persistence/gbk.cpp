@@ -69,18 +69,23 @@ std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
   return out;
 }
 
-std::string GbkToUtf8(std::string_view gbk) {
-  std::string out;
+std::string GbkToUtf8(std::string_view gbk) { return DecodeGbk(gbk, kReplacement).text; }
+
+DecodedGbk DecodeGbk(std::string_view gbk, std::string_view replacement) {
+  DecodedGbk decoded;
+  std::string& out = decoded.text;
   Converter& converter = FromGbk();
   if (!converter.ok()) {
     // Without a converter keep the ASCII and mark everything else.
     for (char c : gbk) {
       if (static_cast<unsigned char>(c) < 0x80)
         out += c;
-      else
-        out += kReplacement;
+      else {
+        out += replacement;
+        decoded.damaged = true;
+      }
     }
-    return out;
+    return decoded;
   }
   iconv_t cd = converter.get();
   out.reserve(gbk.size() * 3 / 2 + 8);
@@ -97,12 +102,13 @@ std::string GbkToUtf8(std::string_view gbk) {
     if (error == E2BIG) continue;
     // A byte that starts no GBK character (or a character cut off at the end):
     // mark it and go on with the next byte.
-    out += kReplacement;
+    out += replacement;
+    decoded.damaged = true;
     ++in_ptr;
     --in_left;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
-  return out;
+  return decoded;
 }
 
 bool FitsGbk(std::string_view utf8) { return Utf8ToGbk(utf8).has_value(); }

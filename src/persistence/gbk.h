@@ -13,6 +13,15 @@ namespace tolvarn {
 std::optional<std::string> Utf8ToGbk(std::string_view utf8);
 // Invalid GBK sequences become U+FFFD; never fails.
 std::string GbkToUtf8(std::string_view gbk);
+// The text of a file's GBK bytes, and whether any byte had to be replaced.
+struct DecodedGbk {
+  std::string text;
+  bool damaged = false;
+};
+// Like GbkToUtf8, but each byte that starts no GBK character becomes the
+// replacement, "?" by default: a character GBK holds, so that a damaged file
+// that loads can always be written again.
+DecodedGbk DecodeGbk(std::string_view gbk, std::string_view replacement = "?");
 // True when Utf8ToGbk would succeed.
 bool FitsGbk(std::string_view utf8);
 

@@ -5,16 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <string>
 #include <system_error>
 #include <vector>
 
-#include "persistence/data_files.h"
 #include "persistence/files.h"
 #include "persistence/gbk.h"
-#include "persistence/program_config.h"
-#include "persistence/save.h"
-#include "persistence/settings.h"
 
 namespace tolvarn {
 namespace fs = std::filesystem;
@@ -24,8 +19,11 @@ namespace {
 // General-purpose flag bit 11: the entry name is UTF-8. Without it the name is in
 // the packer's code page, which for this game's Chinese names is GBK.
 constexpr unsigned long kUtf8NameFlag = 1UL << 11;
-// No picture comes near this; a larger entry is a damaged or hostile archive.
-constexpr std::size_t kMaxEntryBytes = 64u << 20;
+constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr std::array<std::string_view, 5> kPictureExtensions = {".png", ".jpg", ".jpeg", ".gif",
+                                                                ".bmp"};
+// The two folders of the archive: unit figures and effect frames, named without extension.
+constexpr std::array<std::string_view, 2> kPictureFolders = {"m", "tx"};
 
 bool IsValidUtf8(std::string_view text) {
   std::size_t i = 0;
@@ -59,129 +57,255 @@ std::string EntryNameAsUtf8(std::string raw, unsigned long flag) {
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
-// The files that hold the player's progress, options and the game itself: an
-// archive of pictures has no business replacing them, whatever it holds.
-bool IsGameFile(const fs::path& inside) {
-  static constexpr std::array<std::string_view, 11> kGameFiles = {
-      kSaveFile,      kBackupFile,      kManualSaveFile, kSettingsFile, kClassDataFile,
-      kSkillDataFile, kProgramConfigFile, "Quellin.dll", "Quellin",     "tolvarn",
-      "tolvarn-cli"};
-  const std::string name = inside.generic_string();
-  return std::find(kGameFiles.begin(), kGameFiles.end(), name) != kGameFiles.end();
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
 }
 
-// The folder as it really is on disk, links resolved, so that a target can be
-// compared with it part by part.
-std::optional<fs::path> RealFolder(const fs::path& folder) {
-  std::error_code ec;
-  fs::path real = fs::weakly_canonical(fs::absolute(folder, ec), ec);
-  if (ec) return std::nullopt;
-  return real;
-}
-
-std::optional<fs::path> TargetInside(const fs::path& real_folder, std::string_view entry_name) {
-  if (entry_name.empty() || IsSeparator(entry_name.front())) return std::nullopt;
-  if (entry_name.find('\0') != std::string_view::npos) return std::nullopt;
-  if (entry_name.size() >= 2 && entry_name[1] == ':') return std::nullopt;  // "C:..."
-  fs::path relative;
-  std::size_t start = 0;
-  while (start <= entry_name.size()) {
-    std::size_t end = start;
-    while (end < entry_name.size() && !IsSeparator(entry_name[end])) ++end;
-    const std::string_view part = entry_name.substr(start, end - start);
-    if (part == "..") return std::nullopt;
-    if (!part.empty() && part != ".") relative /= std::string(part);
-    start = end + 1;
+bool HasPictureExtension(std::string_view file) {
+  const std::string lower = Lower(file);
+  for (std::string_view ext : kPictureExtensions) {
+    if (lower.size() > ext.size() && lower.ends_with(ext)) return true;
   }
-  if (relative.empty()) return std::nullopt;
-  std::error_code ec;
-  const fs::path target = fs::weakly_canonical(real_folder / relative, ec);
-  if (ec) return std::nullopt;
-  const fs::path inside = target.lexically_relative(real_folder);
-  if (inside.empty() || inside == "." || *inside.begin() == "..") return std::nullopt;
-  if (IsGameFile(inside)) return std::nullopt;
-  return target;
+  return false;
 }
 
-// Reads the current entry whole; nullopt when it does not inflate or its
-// checksum is wrong, so a damaged picture never replaces a good one.
-std::optional<std::string> ReadCurrentEntry(unzFile zip) {
-  if (unzOpenCurrentFile(zip) != UNZ_OK) return std::nullopt;
-  std::string bytes;
-  std::array<char, 64 * 1024> buffer;
-  bool ok = true;
-  for (;;) {
-    const int got = unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(buffer.size()));
-    if (got < 0) {
-      ok = false;
-      break;
-    }
-    if (got == 0) break;
-    if (bytes.size() + static_cast<std::size_t>(got) > kMaxEntryBytes) {
-      ok = false;
-      break;
-    }
-    bytes.append(buffer.data(), static_cast<std::size_t>(got));
+bool IsPlainPart(std::string_view part) {
+  if (part.empty() || part == "." || part == "..") return false;
+  for (char c : part) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F || c == ':') return false;
   }
-  if (unzCloseCurrentFile(zip) != UNZ_OK) ok = false;
-  if (!ok) return std::nullopt;
-  return bytes;
+  return true;
+}
+
+std::string Message(std::string_view why) {
+  return "图片资源“" + std::string(kPictureArchive) + "”" + std::string(why) +
+         "，已忽略，游戏继续使用现有的图片。";
+}
+
+// A real folder at path: a link or a file in its place is removed first, so
+// that nothing written below it can land anywhere else.
+bool EnsureFolder(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(path, ec);
+  if (fs::is_directory(status)) return true;
+  if (fs::exists(status)) fs::remove_all(path, ec);
+  ec.clear();
+  fs::create_directory(path, ec);
+  return !ec && fs::is_directory(fs::symlink_status(path, ec));
 }
 
 struct ZipCloser {
   void operator()(void* zip) const { unzClose(static_cast<unzFile>(zip)); }
 };
 
-}  // namespace
+bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(); }
 
-std::optional<fs::path> EntryTarget(const fs::path& folder, std::string_view entry_name) {
-  const auto real_folder = RealFolder(folder);
-  if (!real_folder) return std::nullopt;
-  return TargetInside(*real_folder, entry_name);
+struct Entry {
+  std::string name;  // PictureName's form, or "" when the entry is no picture
+  std::uint64_t declared = 0;
+};
+
+// The current entry's name and declared size; nullopt when the directory is damaged.
+std::optional<Entry> CurrentEntry(unzFile zip, std::vector<char>& name_buffer) {
+  unz_file_info64 info{};
+  if (unzGetCurrentFileInfo64(zip, &info, name_buffer.data(),
+                              static_cast<uLong>(name_buffer.size()), nullptr, 0, nullptr,
+                              0) != UNZ_OK) {
+    return std::nullopt;
+  }
+  std::string raw(name_buffer.data(),
+                  std::min<std::size_t>(info.size_filename, name_buffer.size() - 1));
+  Entry entry;
+  entry.declared = info.uncompressed_size;
+  if (!raw.empty() && !IsSeparator(raw.back())) {
+    if (auto name = PictureName(EntryNameAsUtf8(std::move(raw), info.flag))) entry.name = *name;
+  }
+  return entry;
 }
 
-int UnpackPictureArchive(const fs::path& folder) {
-  const fs::path archive = folder / std::string(kPictureArchive);
-  std::error_code ec;
-  if (!fs::is_regular_file(archive, ec)) return -1;
-  const auto real_folder = RealFolder(folder);
-  if (!real_folder) return -1;
-  const fs::path real_archive = fs::weakly_canonical(archive, ec);
-  if (ec) return -1;
+enum class Inflated { kOk, kDamaged, kStopped };
 
-  std::unique_ptr<void, ZipCloser> zip(unzOpen64(archive.c_str()));
-  if (!zip) return -1;
-  unzFile handle = static_cast<unzFile>(zip.get());
-
-  int written = 0;
-  int step = unzGoToFirstFile(handle);
-  std::vector<char> name(0x10000 + 1);
-  while (step == UNZ_OK) {
-    unz_file_info64 info{};
-    if (unzGetCurrentFileInfo64(handle, &info, name.data(), static_cast<uLong>(name.size()),
-                                nullptr, 0, nullptr, 0) != UNZ_OK) {
-      return -1;
+// Reads the current entry whole, never past its declared size or the cap: a
+// header that lies about the size is a damaged entry.
+Inflated ReadCurrentEntry(unzFile zip, std::uint64_t cap, const std::atomic<bool>* stop,
+                          std::string& bytes) {
+  bytes.clear();
+  if (unzOpenCurrentFile(zip) != UNZ_OK) return Inflated::kDamaged;
+  std::vector<char> buffer(kChunkBytes);
+  Inflated result = Inflated::kOk;
+  for (;;) {
+    if (Stopped(stop)) {
+      result = Inflated::kStopped;
+      break;
     }
-    std::string raw(name.data(), std::min<std::size_t>(info.size_filename, name.size() - 1));
-    const std::string entry = EntryNameAsUtf8(std::move(raw), info.flag);
-    const auto target = TargetInside(*real_folder, entry);
-    if (target && *target != real_archive) {
-      if (IsSeparator(entry.back())) {
-        fs::create_directories(*target, ec);
-      } else if (const auto bytes = ReadCurrentEntry(handle)) {
-        // Every start unpacks again; a picture already in place as packed is
-        // left alone, which spares the disk hundreds of synced writes.
-        if (ReadWholeFile(*target) == bytes) {
-          ++written;
-        } else {
-          fs::create_directories(target->parent_path(), ec);
-          if (WriteFileAtomic(*target, *bytes)) ++written;
-        }
-      }
+    const int got = unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(buffer.size()));
+    if (got < 0) {
+      result = Inflated::kDamaged;
+      break;
     }
-    step = unzGoToNextFile(handle);
+    if (got == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(got) > cap) {
+      result = Inflated::kDamaged;
+      break;
+    }
+    bytes.append(buffer.data(), static_cast<std::size_t>(got));
   }
-  return step == UNZ_END_OF_LIST_OF_FILE ? written : -1;
+  // The checksum is checked at the close, so a damaged picture never replaces a good one.
+  if (unzCloseCurrentFile(zip) != UNZ_OK && result == Inflated::kOk) result = Inflated::kDamaged;
+  return result;
+}
+
+}  // namespace
+
+std::optional<std::string> PictureName(std::string_view name) {
+  if (name.empty() || IsSeparator(name.front()) || name.find('\0') != std::string_view::npos)
+    return std::nullopt;
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = start;
+    while (end < name.size() && !IsSeparator(name[end])) ++end;
+    parts.push_back(name.substr(start, end - start));
+    if (end == name.size()) break;
+    start = end + 1;
+  }
+  for (std::string_view part : parts)
+    if (!IsPlainPart(part)) return std::nullopt;
+  if (parts.size() == 1) {
+    if (!HasPictureExtension(parts[0])) return std::nullopt;
+    return std::string(parts[0]);
+  }
+  if (parts.size() != 2) return std::nullopt;
+  if (std::find(kPictureFolders.begin(), kPictureFolders.end(), parts[0]) == kPictureFolders.end())
+    return std::nullopt;
+  const std::string_view file = parts[1];
+  if (file.find('.') != std::string_view::npos && !HasPictureExtension(file)) return std::nullopt;
+  return std::string(parts[0]) + "/" + std::string(file);
+}
+
+bool LooksLikePicture(std::string_view bytes) {
+  return bytes.starts_with("\x89PNG\r\n\x1a\n") || bytes.starts_with("\xFF\xD8\xFF") ||
+         bytes.starts_with("GIF87a") || bytes.starts_with("GIF89a") ||
+         (bytes.size() > 14 && bytes.starts_with("BM"));
+}
+
+std::optional<std::string> ReadPicture(const fs::path& folder, std::string_view name) {
+  const std::optional<std::string> checked = PictureName(name);
+  if (!checked) return std::nullopt;
+  const ArchiveLimits limits;
+  for (std::string_view place : {kPictureOverrideFolder, kPictureCacheFolder}) {
+    std::optional<std::string> bytes =
+        ReadWholeFile(GamePath(GamePath(folder, place), *checked), limits.max_entry_bytes);
+    if (bytes && LooksLikePicture(*bytes)) return bytes;
+  }
+  return std::nullopt;
+}
+
+UnpackResult UnpackPictureArchive(const fs::path& folder, const std::atomic<bool>* stop,
+                                  const ArchiveLimits& limits) {
+  UnpackResult result;
+  const fs::path archive = GamePath(folder, kPictureArchive);
+  std::error_code ec;
+  if (!fs::exists(archive, ec)) return result;
+  const std::string damaged = Message("已损坏，无法读取");
+  if (!fs::is_regular_file(archive, ec)) {
+    result.message = damaged;
+    return result;
+  }
+  std::unique_ptr<void, ZipCloser> zip(unzOpen64(archive.c_str()));
+  if (!zip) {
+    result.message = damaged;
+    return result;
+  }
+  unzFile handle = static_cast<unzFile>(zip.get());
+  std::vector<char> name_buffer(0x10000 + 1);
+
+  // First the whole directory against the caps: an archive over one is refused
+  // before a single byte of it is written.
+  int entries = 0;
+  std::uint64_t total = 0;
+  int step = unzGoToFirstFile(handle);
+  for (; step == UNZ_OK; step = unzGoToNextFile(handle)) {
+    if (Stopped(stop)) {
+      result.stopped = true;
+      return result;
+    }
+    if (++entries > limits.max_entries) {
+      result.message =
+          Message("包含的文件过多（超过" + std::to_string(limits.max_entries) + "个）");
+      return result;
+    }
+    const std::optional<Entry> entry = CurrentEntry(handle, name_buffer);
+    if (!entry) {
+      result.message = damaged;
+      return result;
+    }
+    if (entry->name.empty()) continue;
+    if (entry->declared > limits.max_entry_bytes) {
+      result.message = Message("中的文件“" + entry->name + "”过大");
+      return result;
+    }
+    total += entry->declared;
+    if (total > limits.max_total_bytes) {
+      result.message = Message("解压后过大");
+      return result;
+    }
+  }
+  if (step != UNZ_END_OF_LIST_OF_FILE) {
+    result.message = damaged;
+    return result;
+  }
+
+  const fs::path cache = GamePath(folder, kPictureCacheFolder);
+  if (!EnsureFolder(cache)) {
+    result.message =
+        Message("无法解压（无法创建文件夹“" + std::string(kPictureCacheFolder) + "”）");
+    return result;
+  }
+  std::uint64_t unpacked = 0;
+  std::string bytes;
+  for (step = unzGoToFirstFile(handle); step == UNZ_OK; step = unzGoToNextFile(handle)) {
+    if (Stopped(stop)) {
+      result.stopped = true;
+      return result;
+    }
+    const std::optional<Entry> entry = CurrentEntry(handle, name_buffer);
+    if (!entry) break;
+    if (entry->name.empty()) {
+      ++result.skipped;
+      continue;
+    }
+    const std::uint64_t cap = std::min<std::uint64_t>(
+        {entry->declared, limits.max_entry_bytes, limits.max_total_bytes - unpacked});
+    const Inflated read = ReadCurrentEntry(handle, cap, stop, bytes);
+    if (read == Inflated::kStopped) {
+      result.stopped = true;
+      return result;
+    }
+    if (read == Inflated::kDamaged || !LooksLikePicture(bytes)) {
+      ++result.skipped;
+      continue;
+    }
+    unpacked += bytes.size();
+    const fs::path target = GamePath(cache, entry->name);
+    if (entry->name.find('/') != std::string::npos && !EnsureFolder(target.parent_path())) {
+      ++result.skipped;
+      continue;
+    }
+    // Every start unpacks again; a picture already in place as packed is left
+    // alone, which spares the disk hundreds of synced writes.
+    if (fs::is_symlink(target, ec)) fs::remove(target, ec);
+    if (ReadWholeFile(target, limits.max_entry_bytes) == bytes || WriteFileAtomic(target, bytes)) {
+      ++result.pictures;
+    } else {
+      ++result.skipped;
+    }
+  }
+  return result;
 }
 
 }  // namespace tolvarn

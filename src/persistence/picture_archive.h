@@ -1,25 +1,61 @@
 // The picture archive shipped beside the game: a zip of the unit figures,
-// effect frames and backgrounds, unpacked into the program folder at start.
+// effect frames and backgrounds. Only pictures come out of it, and only into a
+// folder of their own that nothing but ReadPicture looks into, so nothing in it
+// can ever become code, configuration or one of the player's files.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tolvarn {
 
 inline constexpr std::string_view kPictureArchive = "数据种类1.edb";
+// Where the archive's pictures are unpacked, inside the program folder.
+inline constexpr std::string_view kPictureCacheFolder = "pictures-cache";
+// The player's own pictures, same names; they win over the archive's and the
+// game never writes there.
+inline constexpr std::string_view kPictureOverrideFolder = "pictures";
 
-// Unpacks the zip archive in place (never renames it) into the folder; refuses entries whose
-// name is absolute or climbs out (".."). Returns the number of files written, -1 when the
-// archive is missing or unreadable. A damaged entry is skipped and leaves any older copy of
-// its file untouched; a file that already holds an entry's bytes counts without being rewritten.
-int UnpackPictureArchive(const std::filesystem::path& folder);
+// The caps of one archive. The shipped archive holds 386 pictures, 5 MB in all,
+// the largest 430 KB; the caps are ten to fifty times above that.
+struct ArchiveLimits {
+  int max_entries = 4096;
+  std::uint64_t max_entry_bytes = 8u << 20;    // 8 MiB
+  std::uint64_t max_total_bytes = 256u << 20;  // 256 MiB, all entries unpacked
+};
 
-// Where an archive entry may be written inside the folder, or nullopt when its name is
-// empty, absolute, carries a drive letter, climbs with a ".." part (between "/" or "\")
-// or leads outside the folder through a link. Both "/" and "\" separate folders.
-std::optional<std::filesystem::path> EntryTarget(const std::filesystem::path& folder,
-                                                 std::string_view entry_name);
+struct UnpackResult {
+  int pictures = 0;      // pictures in the cache as packed (written or already there)
+  int skipped = 0;       // entries that are no picture or do not inflate
+  bool stopped = false;  // the stop flag was raised: the cache is partly updated
+  // For the player, "" when the archive was unpacked or is missing. An archive
+  // over a cap or unreadable is left alone and the game goes on with the
+  // pictures it already has.
+  std::string message;
+};
+
+// Unpacks the pictures of "<folder>/数据种类1.edb" into "<folder>/pictures-cache/". Checks the
+// whole archive against the limits before writing anything. The stop flag (may be null)
+// is looked at before every entry and every 64 KB, so a closing window never waits.
+UnpackResult UnpackPictureArchive(const std::filesystem::path& folder,
+                                  const std::atomic<bool>* stop = nullptr,
+                                  const ArchiveLimits& limits = {});
+
+// The name of a picture as the game asks for it and the archive holds it, or nullopt for
+// anything else: one file name with a picture extension ("背景.png"), or "m/<name>" /
+// "tx/<name>" where name has no extension or a picture one. No "..", ".", empty parts,
+// absolute paths, drive letters or control characters; "\" reads as "/".
+std::optional<std::string> PictureName(std::string_view name);
+// Whether bytes start like a PNG, JPEG, GIF or BMP file.
+bool LooksLikePicture(std::string_view bytes);
+
+// The one reader of pictures: the player's own (pictures/<name>) if there is one,
+// else the archive's (pictures-cache/<name>); nullopt for a name PictureName refuses,
+// a missing file or one that is no picture.
+std::optional<std::string> ReadPicture(const std::filesystem::path& folder, std::string_view name);
 
 }  // namespace tolvarn

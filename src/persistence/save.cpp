@@ -1,5 +1,6 @@
 #include "persistence/save.h"
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <limits>
@@ -39,12 +40,121 @@ void AppendCharacterLine(const Table& table, const SavedColumns& columns, int ro
 
 // Fields 1-7 need at least 7 fields, the eight slots at least 14 (the 15th,
 // 项链, may be missing); a shorter line leaves the row's cells as they are.
+// The first `count` fields of a line (and whatever follows the last of them),
+// so that a line of a million separators never becomes a million strings:
+// the readers use no field past these.
+std::string_view FirstFields(std::string_view line, char separator, std::size_t count) {
+  std::size_t at = 0;
+  for (std::size_t seen = 0; seen < count; ++seen) {
+    at = line.find(separator, at);
+    if (at == std::string_view::npos) return line;
+    ++at;
+  }
+  return line.substr(0, at - 1);
+}
+
+// More fields than any record has: the rest is dropped at once.
+constexpr std::size_t kMaxLineFields = 32;
+// 能力值 has 7 values, 技能等级 18; a longer list is cut to this many.
+constexpr std::size_t kMaxListValues = 64;
+
 void ReadCharacterLine(std::string_view line, const SavedColumns& columns, Table& table, int row) {
-  std::vector<std::string> fields = Split(line, "|");
+  std::vector<std::string> fields = Split(FirstFields(line, '|', kMaxLineFields), "|");
   if (fields.size() < 7) return;
   std::size_t last = fields.size() >= 14 ? columns.size() : 7;
   for (std::size_t i = 0; i < last && i < fields.size(); ++i)
     table.SetCell(row, columns[i], std::move(fields[i]));
+}
+
+struct Range {
+  int64_t low, high;
+};
+constexpr Range kLevels{0, 10000};
+constexpr Range kGrowth{-10000, 10000};
+constexpr Range kSkillLevels{0, 10000};
+constexpr Range kExperience{0, 1'000'000'000'000};
+constexpr Range kItemNumbers{-1'000'000'000, 1'000'000'000};
+constexpr Range kCounters{-1'000'000'000'000'000, 1'000'000'000'000'000};
+constexpr Range kStory{0, 1'000'000};
+constexpr Range kStages{-1'000'000, 1'000'000};
+
+// A number held to its range; its text is kept when it is inside (or no
+// number at all, which every rule reads as 0).
+void ClampText(std::string& text, Range range) {
+  if (text.empty()) return;
+  const int64_t value = ToInt(text);
+  if (value < range.low) text = Str(range.low);
+  if (value > range.high) text = Str(range.high);
+}
+
+// Each ","-separated number of a list cell (能力值, 技能等级).
+void ClampList(Table& table, int row, int column, Range range) {
+  const std::string& cell = table.Cell(row, column);
+  if (cell.empty()) return;
+  const std::string_view kept = FirstFields(cell, ',', kMaxListValues);
+  std::vector<std::string> parts = Split(kept, ",");
+  bool changed = kept.size() != cell.size();
+  for (std::string& part : parts) {
+    const std::string before = part;
+    ClampText(part, range);
+    changed = changed || part != before;
+  }
+  if (changed) table.SetCell(row, column, Join(parts, ","));
+}
+
+void ClampCell(Table& table, int row, int column, Range range) {
+  if (column < 0) return;
+  std::string text = table.Cell(row, column);
+  const std::string before = text;
+  ClampText(text, range);
+  if (text != before) table.SetCell(row, column, std::move(text));
+}
+
+// An equipped item is its item line joined by ",": level at 1, the bonuses at 3-10.
+void ClampSlot(Table& table, int row, int column) {
+  const std::string& cell = table.Cell(row, column);
+  if (cell.empty()) return;
+  const std::string_view kept = FirstFields(cell, ',', kMaxLineFields);
+  std::vector<std::string> fields = Split(kept, ",");
+  bool changed = kept.size() != cell.size();
+  for (std::size_t i = 1; i < fields.size() && i <= 10; ++i) {
+    if (i == 2) continue;
+    const std::string before = fields[i];
+    ClampText(fields[i], i == 1 ? kLevels : kItemNumbers);
+    changed = changed || fields[i] != before;
+  }
+  if (changed) table.SetCell(row, column, Join(fields, ","));
+}
+
+void ClampCharacters(Table& table, int rows) {
+  const int level = table.FindColumn("等级");
+  const int growth = table.FindColumn("能力值");
+  const int skills = table.FindColumn("技能等级");
+  const int experience = table.FindColumn("经验");
+  std::vector<int> slots;
+  for (std::string_view slot : kSlotColumns) slots.push_back(table.FindColumn(slot));
+  for (int r = 0; r < rows; ++r) {
+    ClampCell(table, r, level, kLevels);
+    if (growth >= 0) ClampList(table, r, growth, kGrowth);
+    if (skills >= 0) ClampList(table, r, skills, kSkillLevels);
+    ClampCell(table, r, experience, kExperience);
+    for (int slot : slots)
+      if (slot >= 0) ClampSlot(table, r, slot);
+  }
+}
+
+// Counts the "\n" line breaks of a block, stopping once past the cap.
+bool LinesWithin(std::string_view block, int cap) {
+  int lines = 0;
+  for (char c : block)
+    if (c == '\n' && ++lines > cap) return false;
+  return true;
+}
+
+// A line that fills a character's record and names them.
+bool IsNamedCharacterLine(std::string_view line) {
+  const std::vector<std::string> fields = Split(FirstFields(line, '|', 8), "|");
+  return fields.size() >= 7 && !fields[0].empty();
 }
 
 int64_t SaturatingAdd(int64_t a, int64_t b) {
@@ -62,33 +172,70 @@ std::string Timestamp() {
   return buffer;
 }
 
-// Renames a damaged save to a name nothing writes to, so that the next save
-// cannot overwrite what may still be rescued from it. The new file name, or
-// "" when it could not be moved.
-std::string SetAside(const std::filesystem::path& path) {
-  std::string base = path.filename().string() + ".损坏-" + Timestamp();
+// A name beside a damaged save that nothing writes to and nothing holds yet
+// (a link counts as taken), or "" when every try is taken.
+std::string AsideName(const std::filesystem::path& path) {
+  const std::string base = path.filename().string() + ".损坏-" + Timestamp();
   std::error_code ec;
   for (int attempt = 1; attempt < 100; ++attempt) {
     std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-    std::filesystem::path target = path.parent_path() / name;
-    if (std::filesystem::exists(target, ec) || ec) continue;
-    std::filesystem::rename(path, target, ec);
-    return ec ? std::string() : name;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path.parent_path() / name, ec)))
+      return name;
   }
   return std::string();
 }
 
-std::string DecryptedFile(const std::filesystem::path& path, std::string_view key_text) {
-  std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes) return std::string();
-  return DecryptBytes(*bytes, key_text);
+// Renames a damaged save so that the next save cannot overwrite what may still
+// be rescued from it. The new file name, or "" when it could not be moved.
+std::string SetAside(const std::filesystem::path& path) {
+  const std::string name = AsideName(path);
+  if (name.empty()) return name;
+  std::error_code ec;
+  std::filesystem::rename(path, path.parent_path() / name, ec);
+  return ec ? std::string() : name;
 }
 
-std::string SetAsideNotice(const std::filesystem::path& path) {
+// Keeps a copy of a save that loads only in part under a set-aside name; the
+// original stays where it is until the next save replaces it. The copy's name, or "".
+std::string CopyAside(const std::filesystem::path& path, std::string_view bytes) {
+  const std::string name = AsideName(path);
+  if (name.empty() || !WriteFileAtomic(path.parent_path() / name, bytes)) return std::string();
+  return name;
+}
+
+// The decrypted bytes of a save, "" when it is missing, over the caps or does not decrypt.
+std::string DecryptedFile(const std::filesystem::path& path, std::string_view key_text) {
+  std::optional<std::string> bytes = ReadWholeFile(path, kMaxSaveBytes);
+  if (!bytes) return std::string();
+  std::string plain = DecryptBytes(*bytes, key_text);
+  if (!SaveTextWithinBounds(plain)) return std::string();
+  return plain;
+}
+
+std::string SetAsideNotice(const std::filesystem::path& path, SaveAccess access) {
+  const std::string name = path.filename().string();
+  if (access == SaveAccess::kReadOnly) return "“" + name + "”未作改动。";
   std::string moved = SetAside(path);
-  if (moved.empty())
-    return "损坏的存档无法改名保留，请在下次保存之前自行备份“" + std::string(kSaveFile) + "”。";
+  if (moved.empty()) return "损坏的存档无法改名保留，请在下次保存之前自行备份“" + name + "”。";
   return "损坏的存档已改名为“" + moved + "”保留。";
+}
+
+// The text of a save that decrypted; for one with bytes that are no GBK, a
+// notice naming the file and, unless read-only, a copy of it kept aside.
+std::string DecodedSave(const std::filesystem::path& path, std::string_view plain,
+                        SaveAccess access, std::string& notice) {
+  DecodedGbk decoded = DecodeGbk(plain);
+  if (!decoded.damaged) return std::move(decoded.text);
+  const std::string name = path.filename().string();
+  notice +=
+      "存档“" + name + "”有部分内容已损坏，无法识别的文字已用“?”代替，请检查佣兵和装备的名称。";
+  if (access == SaveAccess::kMayMoveFiles) {
+    std::optional<std::string> bytes = ReadWholeFile(path, kMaxSaveBytes);
+    std::string copy = bytes ? CopyAside(path, *bytes) : std::string();
+    notice += copy.empty() ? "原文件无法另存，请在下次保存之前自行备份“" + name + "”。"
+                           : "原文件已另存为“" + copy + "”。";
+  }
+  return std::move(decoded.text);
 }
 
 }  // namespace
@@ -155,27 +302,97 @@ WriteResult WriteSave(const BuiltSave& save) {
 
 WriteResult SaveGameNow(const Game& game, int mode) { return WriteSave(BuildSave(game, mode)); }
 
-PendingSave ReadPendingSave(const std::filesystem::path& folder, std::string_view key_text) {
+bool SaveTextWithinBounds(std::string_view plain) {
+  const std::size_t team = plain.find('^');
+  if (!LinesWithin(plain.substr(0, team), kMaxRosterLines)) return false;
+  if (team == std::string_view::npos) return true;
+  std::size_t items = team;
+  for (int block = 1; block < 3 && items != std::string_view::npos; ++block)
+    items = plain.find('^', items + 1);
+  // The team and info blocks have fixed lengths; the item block is the long one.
+  const std::string_view middle =
+      plain.substr(team, items == std::string_view::npos ? std::string_view::npos : items - team);
+  if (!LinesWithin(middle, kMaxRosterLines)) return false;
+  return items == std::string_view::npos || LinesWithin(plain.substr(items), kMaxItemLines);
+}
+
+PendingSave ReadPendingSave(const std::filesystem::path& folder, std::string_view key_text,
+                            SaveAccess access) {
   PendingSave pending;
+  // Start-up reads the save before anything writes: the moment to sweep up
+  // what a killed write left behind.
+  if (access == SaveAccess::kMayMoveFiles) RemoveTemporaryLeftovers(folder);
   const std::filesystem::path main_path = GamePath(folder, kSaveFile);
+  const std::filesystem::path backup_path = GamePath(folder, kBackupFile);
   std::error_code ec;
-  if (!std::filesystem::exists(main_path, ec)) return pending;  // a new game
-  std::string plain = DecryptedFile(main_path, key_text);
-  if (!plain.empty()) {
-    pending.text = GbkToUtf8(plain);
+  const bool main_exists = std::filesystem::exists(std::filesystem::symlink_status(main_path, ec));
+  if (main_exists) {
+    std::string plain = DecryptedFile(main_path, key_text);
+    if (!plain.empty()) {
+      pending.text = DecodedSave(main_path, plain, access, pending.notice);
+      return pending;
+    }
+  }
+  const bool backup_exists =
+      std::filesystem::exists(std::filesystem::symlink_status(backup_path, ec));
+  if (!main_exists && !backup_exists) return pending;  // a new game
+  std::string backup = backup_exists ? DecryptedFile(backup_path, key_text) : std::string();
+  const std::string main_name(kSaveFile), backup_name(kBackupFile);
+  if (!main_exists) {
+    // Without this the empty game's first saves would overwrite the backup.
+    if (!backup.empty()) {
+      pending.notice = "存档“" + main_name + "”不存在，已改为读取备份存档“" + backup_name +
+                       "”，最近一段时间的进度可能丢失。";
+      pending.text = DecodedSave(backup_path, backup, access, pending.notice);
+    } else {
+      pending.notice = "存档“" + main_name + "”不存在，备份存档“" + backup_name +
+                       "”已损坏，无法读取，游戏将作为新游戏开始。" +
+                       SetAsideNotice(backup_path, access);
+    }
     return pending;
   }
-  std::string backup = DecryptedFile(GamePath(folder, kBackupFile), key_text);
   if (!backup.empty()) {
-    pending.text = GbkToUtf8(backup);
-    pending.notice = "存档“" + std::string(kSaveFile) + "”已损坏，无法读取，已改为读取备份存档“" +
-                     std::string(kBackupFile) + "”，最近一段时间的进度可能丢失。";
+    pending.notice = "存档“" + main_name + "”已损坏，无法读取，已改为读取备份存档“" + backup_name +
+                     "”，最近一段时间的进度可能丢失。";
+    pending.notice += SetAsideNotice(main_path, access);
+    pending.text = DecodedSave(backup_path, backup, access, pending.notice);
   } else {
-    pending.notice = "存档“" + std::string(kSaveFile) + "”已损坏，无法读取，备份存档“" +
-                     std::string(kBackupFile) + "”也无法使用，游戏将作为新游戏开始。";
+    pending.notice = "存档“" + main_name + "”已损坏，无法读取，备份存档“" + backup_name +
+                     "”也无法使用，游戏将作为新游戏开始。";
+    pending.notice += SetAsideNotice(main_path, access);
   }
-  pending.notice += SetAsideNotice(main_path);
   return pending;
+}
+
+void ClampSavedNumbers(Game& game) {
+  ClampCharacters(game.roster, game.roster.RowCount());
+  ClampCharacters(game.battlefield, std::min(kTeamRows, game.battlefield.RowCount()));
+  const std::array<std::pair<std::string_view, Range>, 10> kItemRanges = {
+      {{"等级", kLevels},
+       {"血量", kItemNumbers},
+       {"攻击", kItemNumbers},
+       {"防御", kItemNumbers},
+       {"命中", kItemNumbers},
+       {"闪避", kItemNumbers},
+       {"速度", kItemNumbers},
+       {"暴击率", kItemNumbers},
+       {"暴击伤害", kItemNumbers},
+       {"人品", kItemNumbers}}};
+  for (const auto& [header, range] : kItemRanges) {
+    const int column = game.items.FindColumn(header);
+    for (int r = 0; r < game.items.RowCount(); ++r) ClampCell(game.items, r, column, range);
+  }
+  const int strength = game.items.FindColumn("强化");
+  for (int r = 0; r < game.items.RowCount(); ++r) ClampCell(game.items, r, strength, kItemNumbers);
+  const std::array<std::pair<InfoRow, Range>, 7> kInfoRanges = {{{kInfoCopper, kCounters},
+                                                                 {kInfoDiamonds, kCounters},
+                                                                 {kInfoStory, kStory},
+                                                                 {kInfoTutorial, kStages},
+                                                                 {kInfoSignIn, kCounters},
+                                                                 {kInfoAutoBattles, kCounters},
+                                                                 {kInfoVersion, kStages}}};
+  for (const auto& [row, range] : kInfoRanges)
+    if (row < game.info.RowCount()) ClampCell(game.info, row, kInfoValueColumn, range);
 }
 
 LoadResult LoadGame(Game& game, std::string_view save_text) {
@@ -184,10 +401,12 @@ LoadResult LoadGame(Game& game, std::string_view save_text) {
     result.new_game = true;
   } else {
     std::vector<std::string> blocks = Split(save_text, "^");
+    const SavedColumns roster_columns = SavedColumnsOf(game.roster);
     if (!blocks[0].empty()) {
-      const SavedColumns columns = SavedColumnsOf(game.roster);
-      for (const std::string& line : SplitLines(blocks[0]))
-        ReadCharacterLine(line, columns, game.roster, game.roster.AppendRow());
+      for (const std::string& line : SplitLines(blocks[0])) {
+        if (game.roster.RowCount() >= kMaxRosterLines) break;
+        ReadCharacterLine(line, roster_columns, game.roster, game.roster.AppendRow());
+      }
     }
     if (blocks.size() >= 2 && !blocks[1].empty()) {
       // Only the player's nine slots are saved; the enemy rows are the
@@ -195,8 +414,12 @@ LoadResult LoadGame(Game& game, std::string_view save_text) {
       const SavedColumns columns = SavedColumnsOf(game.battlefield);
       int row = 0;
       for (const std::string& line : SplitLines(blocks[1])) {
-        if (row >= kTeamRows) break;
-        ReadCharacterLine(line, columns, game.battlefield, row++);
+        if (row < kTeamRows) {
+          ReadCharacterLine(line, columns, game.battlefield, row++);
+        } else if (IsNamedCharacterLine(line) && game.roster.RowCount() < kMaxRosterLines) {
+          // A member past the nine slots has no place in the team; the roster keeps them.
+          ReadCharacterLine(line, roster_columns, game.roster, game.roster.AppendRow());
+        }
       }
     }
     if (blocks.size() >= 3) {
@@ -206,12 +429,14 @@ LoadResult LoadGame(Game& game, std::string_view save_text) {
     }
     if (blocks.size() >= 4) {
       for (const std::string& line : SplitLines(blocks[3])) {
+        if (game.items.RowCount() >= kMaxItemLines) break;
         int row = game.items.AppendRow();
-        std::vector<std::string> fields = Split(line, "|");
+        std::vector<std::string> fields = Split(FirstFields(line, '|', kMaxLineFields), "|");
         for (int c = 0; c < game.items.ColumnCount() && c < static_cast<int>(fields.size()); ++c)
           game.items.SetCell(row, c, std::move(fields[c]));
       }
     }
+    ClampSavedNumbers(game);
     int64_t version = InfoInt(game.info, kInfoVersion);
     if (version < kGiftBeforeVersion)
       SetInfoInt(game.info, kInfoAutoBattles,

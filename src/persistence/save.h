@@ -2,6 +2,7 @@
 // items, enciphered into one of three files.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -48,26 +49,57 @@ WriteResult WriteSave(const BuiltSave& save);
 // The window uses a SaveWriter (save_writer.h) instead.
 WriteResult SaveGameNow(const Game& game, int mode);
 
+// Bounds of a save. A real save is a few hundred KB at most; these are far
+// above it, and keep a damaged or crafted file from taking the memory.
+inline constexpr std::uintmax_t kMaxSaveBytes = 16u << 20;  // the enciphered file
+inline constexpr int kMaxRosterLines = 10000;
+inline constexpr int kMaxItemLines = 100000;
+// Whether a decrypted save text stays within the line caps (a text over them
+// is treated as damaged).
+bool SaveTextWithinBounds(std::string_view plain);
+
+// Whether reading at start-up may move a damaged file aside. The read-only
+// commands of tolvarn-cli never move or change a file.
+enum class SaveAccess { kMayMoveFiles, kReadOnly };
+
 // What start-up reads before the window opens.
 struct PendingSave {
   std::string text;    // decrypted save text (UTF-8), "" for a new game
   std::string notice;  // a message to show the player, or ""
 };
-// Reads "Tolvarn.edb"; when it exists but does not decrypt, reads the backup
-// instead (and says so in notice). Either way the unreadable file is moved
-// aside ("Tolvarn.edb.损坏-<date>-<time>") before anything can overwrite it,
-// and notice says where it went. A missing file is a new game, no notice.
-PendingSave ReadPendingSave(const std::filesystem::path& folder, std::string_view key_text);
+// Reads "Tolvarn.edb"; when it exists but does not decrypt (or is over a cap),
+// reads the backup instead (and says so in notice). Either way the unreadable
+// file is moved aside ("Tolvarn.edb.损坏-<date>-<time>") before anything can
+// overwrite it, and notice says where it went. A save that decrypts but holds
+// bytes that are no GBK loads with each such byte read as "?", and a copy of
+// the original is kept aside the same way. A missing save with a readable
+// backup loads the backup (with a notice); with neither it is a new game, no
+// notice. With kReadOnly nothing is moved or copied; otherwise it first removes
+// the temporary files killed writes left (RemoveTemporaryLeftovers).
+PendingSave ReadPendingSave(const std::filesystem::path& folder, std::string_view key_text,
+                            SaveAccess access = SaveAccess::kMayMoveFiles);
 
 struct LoadResult {
   bool too_new = false;     // show kTooNewMessage and close without saving
   bool new_game = false;    // the text was empty
   bool privileged = false;  // 新手/权限 >= 99
 };
+// The ranges numbers from a save are held to, so that no rule's arithmetic can
+// overflow: levels 0-10000, each growth value (能力值) -10000-10000, each skill
+// level 0-10000, experience 0-10^12, item levels 0-10000 and every other item
+// number (bonuses, 人品, 强化, also inside the equipment slots) -10^9-10^9,
+// the counters (铜, 钻, 签到, 战斗次数) -10^15-10^15, 剧情 0-10^6, 新手/权限 and
+// 版本号 -10^6-10^6. A number inside its range keeps its text as written. The
+// lists 能力值 and 技能等级 keep their first 64 values, an equipped item its first
+// 32 fields (a record has 7 and 18, an item 17).
+void ClampSavedNumbers(Game& game);
+
 // Fills the tables from the save text, upgrades and checks the version,
 // refreshes base stats, applies privileged mode to the game's values.
 // Settings are applied separately (settings.h). An empty text is a
 // new game: the tables keep their start values and 版本号 is recorded at once.
+// Team lines past the nine slots join the roster; roster and item lines past
+// their caps are dropped. Numbers are clamped (ClampSavedNumbers).
 // When too_new is set the load stopped there: the caller shows kTooNewMessage
 // and closes without saving.
 LoadResult LoadGame(Game& game, std::string_view save_text);

@@ -52,9 +52,11 @@ GameSettings ParseSettingsText(std::string_view text) {
 }
 
 std::string ReadSettingsText(const std::filesystem::path& folder, std::string_view key_text) {
-  std::optional<std::string> bytes = ReadWholeFile(GamePath(folder, kSettingsFile));
+  std::optional<std::string> bytes =
+      ReadWholeFile(GamePath(folder, kSettingsFile), kMaxSettingsBytes);
   if (!bytes) return std::string();
-  return GbkToUtf8(DecryptBytes(*bytes, key_text));
+  // "?" for a damaged byte, so that the settings can always be written back.
+  return DecodeGbk(DecryptBytes(*bytes, key_text)).text;
 }
 
 WriteResult WriteSettings(const std::filesystem::path& folder, std::string_view key_text,

@@ -2,6 +2,7 @@
 // letter and, on an optional sixth line, the battle speed.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,7 +32,9 @@ std::string BuildSettingsText(const GameSettings& s);
 // none; a sixth line other than 0, 1, 2 or 4 reads as absent.
 GameSettings ParseSettingsText(std::string_view text);
 
-// Decrypted text of the settings file, "" when missing or unreadable.
+// Five short lines; a larger file is a damaged one and reads as missing.
+inline constexpr std::uintmax_t kMaxSettingsBytes = 64u << 10;
+// Decrypted text of the settings file, "" when missing, unreadable or over the cap.
 std::string ReadSettingsText(const std::filesystem::path& folder, std::string_view key_text);
 // Whether the file was written, and if not, why. Without a battle speed in s,
 // the speed the file holds already is kept, so 保存设置 never forgets the one

@@ -11,6 +11,7 @@
 #include <deque>
 
 #include "persistence/files.h"
+#include "persistence/picture_archive.h"
 #include "shell/battle_page.h"
 #include "world/content_words.h"
 
@@ -37,7 +38,8 @@ bool SafeName(const QString& name) {
 
 QPixmap ReadPicture(const std::filesystem::path& folder, const QString& name) {
   QPixmap picture;
-  std::optional<std::string> bytes = ReadWholeFile(GamePath(folder, ("m/" + name).toStdString()));
+  const std::string path = ("m/" + name).toStdString();
+  std::optional<std::string> bytes = tolvarn::ReadPicture(folder, std::string_view(path));
   if (!bytes) return picture;
   QImage image;
   if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),

@@ -1,6 +1,7 @@
 #include "shell/battle_view_qt.h"
 
 #include "persistence/files.h"
+#include "persistence/picture_archive.h"
 
 namespace tolvarn {
 namespace {
@@ -19,8 +20,7 @@ std::vector<QImage> ReadEffectFrames(const std::filesystem::path& folder, const 
   std::vector<QImage> images(static_cast<std::size_t>(std::max(frames, 0)));
   if (!SafePictureName(name)) return images;
   for (int n = 0; n < frames; ++n) {
-    std::optional<std::string> bytes =
-        ReadWholeFile(GamePath(folder, "tx/" + name + std::to_string(n)));
+    std::optional<std::string> bytes = ReadPicture(folder, "tx/" + name + std::to_string(n));
     if (!bytes) continue;
     images[n].loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
                            static_cast<int>(bytes->size()));

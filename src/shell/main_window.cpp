@@ -222,7 +222,8 @@ bool MainWindow::Start() {
     if (closed_) return false;
   }
   // 9.
-  if (DataFilesTotal(game_.folder) != ExpectedDataTotal()) {
+  if (DataFilesTotal(game_.folder) != ExpectedDataTotal() ||
+      !DataFilesIntact(game_.folder, game_.save_key_text)) {
     return EndFatally(std::string(kDataErrorMessage));
   }
   // 10.
@@ -304,9 +305,9 @@ struct Pictures {
   }
 };
 
-QImage ReadPicture(const std::filesystem::path& folder, std::string_view name) {
+QImage ReadImage(const std::filesystem::path& folder, std::string_view name) {
   QImage picture;
-  if (std::optional<std::string> bytes = ReadWholeFile(GamePath(folder, name))) {
+  if (std::optional<std::string> bytes = tolvarn::ReadPicture(folder, name)) {
     picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
                          static_cast<int>(bytes->size()));
   }
@@ -314,8 +315,8 @@ QImage ReadPicture(const std::filesystem::path& folder, std::string_view name) {
 }
 
 Pictures ReadPictures(const std::filesystem::path& folder) {
-  return {ReadPicture(folder, "背景.png"), ReadPicture(folder, "战斗背景.png"),
-          ReadPicture(folder, "彩蛋.png")};
+  return {ReadImage(folder, "背景.png"), ReadImage(folder, "战斗背景.png"),
+          ReadImage(folder, "彩蛋.png")};
 }
 
 }  // namespace
@@ -338,8 +339,14 @@ void MainWindow::StartUnpacking() {
     // The pictures of the last start are on disk already: show them at once.
     Pictures pictures = ReadPictures(folder);
     if (pictures.complete()) deliver(pictures);
-    UnpackPictureArchive(folder);
+    UnpackResult unpacked = UnpackPictureArchive(folder, &unpack_stop_);
+    if (unpacked.stopped) return;
     if (!pictures.complete()) deliver(ReadPictures(folder));
+    if (!unpacked.message.empty()) {
+      QMetaObject::invokeMethod(
+          this, [this, message = unpacked.message] { dialogs_.Inform(message); },
+          Qt::QueuedConnection);
+    }
   });
 }
 
@@ -358,6 +365,7 @@ void MainWindow::StepCycle() {
 }
 
 void MainWindow::StopTimers() {
+  unpack_stop_ = true;  // the unpack stops within one entry or 64 KB
   tutorial_->Stop();
   cycle_timer_->Stop();
   tell_timer_->Stop();

@@ -190,6 +190,7 @@ class MainWindow : public QWidget {
   std::deque<std::string> told_;  // messages waiting for the open box to close
   GameTimer* tell_timer_ = nullptr;
   std::thread unpack_thread_;
+  std::atomic<bool> unpack_stop_{false};
 };
 
 }  // namespace tolvarn

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -138,6 +139,45 @@ TEST_F(HireListTest, Failures) {
 
   EXPECT_EQ(Run({"extra"}).code, 1);
   EXPECT_EQ(Run({"--dir"}).code, 1);
+}
+
+// The names in the folder, sorted.
+std::vector<std::string> NamesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// hire-list and fight without --save only read: a damaged save, a backup and a
+// leftover temporary file are all where they were, byte for byte.
+TEST_F(HireListTest, ReadOnlyCommandsNeverMoveOrChangeAFile) {
+  WriteData();
+  const std::vector<std::pair<std::string, std::string>> files = {
+      {std::string(kSaveFile), "not a save at all"},
+      {std::string(kBackupFile), EncryptBytes("\xff^^^", kDefaultSaveKeyText)},
+      {"Tolvarn.edb.tmp-0123456789abcdef", "a leftover"}};
+  for (const auto& [name, bytes] : files) std::ofstream(folder_ / name, std::ios::binary) << bytes;
+  const std::vector<std::string> before = NamesIn(folder_);
+  for (Args args : {Args{"hire-list", "--dir", folder_.string()},
+                    Args{"fight", "--dir", folder_.string(), "--location", "1"}}) {
+    std::ostringstream out, err;
+    RunCli(args, out, err);
+    EXPECT_NE(err.str().find("存档“Tolvarn.edb”已损坏"), std::string::npos) << args[0] << err.str();
+    EXPECT_EQ(NamesIn(folder_), before) << args[0];
+    for (const auto& [name, bytes] : files)
+      EXPECT_EQ(ReadWholeFile(folder_ / name), bytes) << args[0] << " " << name;
+  }
+}
+
+TEST_F(HireListTest, ABrokenDataFileStopsWithTheIntegrityMessage) {
+  WriteData();
+  ASSERT_TRUE(WriteFileAtomic(GamePath(folder_, kSkillDataFile),
+                              EncryptBytes("无,很多,0,单体", kDefaultSaveKeyText)));
+  RunOutput r = Run({"--dir", folder_.string()});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "加载数据大全错误！程序自动关闭\n");
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ class CompendiumTest : public ::testing::Test {
 };
 
 TEST_F(CompendiumTest, FillsBothTablesFromTheEncipheredFiles) {
-  WriteData(kClassDataFile, "战士,300,30,5,3,90,8,20,,,,,,\r\n法师,180,18,3,3,90,8,25,火球,,,,,\r\n");
+  WriteData(kClassDataFile,
+            "战士,300,30,5,3,90,8,20,,,,,,\r\n法师,180,18,3,3,90,8,25,火球,,,,,\r\n");
   WriteData(kSkillDataFile, "火球,10,1,单体,魔法,20,5,火焰,灼烧\r\n");
   LoadDataCompendium(game_);
   EXPECT_EQ(game_.classes.RowCount(), 3);
@@ -76,6 +77,52 @@ TEST_F(CompendiumTest, TotalIsTheCombinedSize) {
   EXPECT_EQ(DataFilesTotal(folder_.path()), 39) << "a missing file never matches";
   folder_.Write(kSkillDataFile, std::string(16, 'b'));
   EXPECT_EQ(DataFilesTotal(folder_.path()), 56);
+}
+
+struct IntactCase {
+  const char* name;
+  std::string text;  // a class table, GBK
+  bool intact;
+};
+
+class DataIntactTest : public ::testing::TestWithParam<IntactCase> {};
+
+TEST_P(DataIntactTest, TheClassTableIsCheckedByContent) {
+  EXPECT_EQ(DataTextIntact(GetParam().text, 14, {1, 2, 3, 4, 5, 6, 7}, 1), GetParam().intact);
+}
+
+const std::string kWarrior = *Utf8ToGbk("战士,300,30,5,3,90,8,20,,,,,,");
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DataIntactTest,
+    ::testing::Values(IntactCase{"Good", kWarrior + "\r\n" + kWarrior, true},
+                      IntactCase{"TrailingBreak", kWarrior + "\r\n", true},
+                      IntactCase{"Empty", "", false},
+                      IntactCase{"TwoTrailingBreaks", kWarrior + "\r\n\r\n", false},
+                      IntactCase{"FieldMissing", kWarrior.substr(0, kWarrior.size() - 1), false},
+                      IntactCase{"FieldTooMany", kWarrior + ",", false},
+                      IntactCase{"NoName", kWarrior.substr(4), false},
+                      IntactCase{"NotANumber", *Utf8ToGbk("战士,三百,30,5,3,90,8,20,,,,,,"), false},
+                      IntactCase{"HugeNumber", *Utf8ToGbk("战士,3000000000,30,5,3,90,8,20,,,,,,"),
+                                 false},
+                      IntactCase{"NotGbk", "\xff" + kWarrior, false},
+                      IntactCase{"Random", std::string("\x13\x9a\x00\x42,,,,", 8), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataFilesIntactTest, RandomBytesOfTheShippedSizeAreNoTables) {
+  TempFolder folder;
+  const std::string skills = *Utf8ToGbk("火球,10,1,单体,魔法,20,5,火焰,灼烧");
+  folder.Write(kClassDataFile, EncryptBytes(kWarrior, kDefaultSaveKeyText));
+  folder.Write(kSkillDataFile, EncryptBytes(skills, kDefaultSaveKeyText));
+  EXPECT_TRUE(DataFilesIntact(folder.path(), kDefaultSaveKeyText));
+  EXPECT_FALSE(DataFilesIntact(folder.path(), "别的钥匙"));
+  const std::string shipped = EncryptBytes(skills, kDefaultSaveKeyText);
+  std::string random(shipped.size(), '\0');
+  for (std::size_t i = 0; i < random.size(); ++i) random[i] = static_cast<char>(i * 37 + 11);
+  folder.Write(kSkillDataFile, random);
+  EXPECT_FALSE(DataFilesIntact(folder.path(), kDefaultSaveKeyText));
+  std::filesystem::remove(folder / kSkillDataFile);
+  EXPECT_FALSE(DataFilesIntact(folder.path(), kDefaultSaveKeyText));
 }
 
 }  // namespace

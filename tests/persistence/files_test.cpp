@@ -1,6 +1,10 @@
 #include "persistence/files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include "temp_folder.h"
 
@@ -11,7 +15,10 @@ using testing::TempFolder;
 
 class FilesTest : public ::testing::Test {
  protected:
-  void TearDown() override { SetWriteFailureAfterBytesForTesting(-1); }
+  void TearDown() override {
+    SetWriteFailureAfterBytesForTesting(-1);
+    SetTemporarySuffixesForTesting({});
+  }
   TempFolder folder_;
 };
 
@@ -22,7 +29,10 @@ TEST_F(FilesTest, GamePathIsTheFileInTheFolder) {
 }
 
 TEST_F(FilesTest, WritesAndReadsWholeFilesWithAnyBytes) {
-  std::string bytes("\0\r\n\xff" "存档", 10);
+  std::string bytes(
+      "\0\r\n\xff"
+      "存档",
+      10);
   std::filesystem::path path = folder_ / "Tolvarn.edb";
   ASSERT_TRUE(WriteFileAtomic(path, bytes));
   EXPECT_EQ(ReadWholeFile(path), bytes);
@@ -57,6 +67,92 @@ TEST_F(FilesTest, FailsWhenTheFolderCannotTakeTheFile) {
   EXPECT_FALSE(WriteFileAtomic(folder_ / "Tolvarn.edb", "x"));
   EXPECT_TRUE(std::filesystem::is_directory(folder_ / "Tolvarn.edb"));
   EXPECT_EQ(folder_.Names(), std::vector<std::string>{"Tolvarn.edb"});
+}
+
+TEST_F(FilesTest, AFailedWriteSaysWhyInTheGamesLanguage) {
+  std::filesystem::create_directory(folder_ / "Tolvarn.edb");
+  EXPECT_EQ(WriteFileAtomic(folder_ / "Tolvarn.edb", "x").reason, "不是普通文件");
+  EXPECT_EQ(WriteFileAtomic("/dev/null", "x").reason, "不是普通文件") << "a device stays a device";
+  EXPECT_EQ(WriteFileAtomic(folder_ / "no-such-folder" / "a.edb", "x").reason,
+            "写入失败（No such file or directory）");
+  SetWriteFailureAfterBytesForTesting(0);
+  EXPECT_EQ(WriteFileAtomic(folder_ / "full.edb", "x").reason, "磁盘空间不足");
+  SetWriteFailureAfterBytesForTesting(-1);
+  for (auto [error, reason] :
+       std::vector<std::pair<int, std::string>>{{ENOSPC, "磁盘空间不足"},
+                                                {EDQUOT, "磁盘空间不足"},
+                                                {EACCES, "没有写入权限"},
+                                                {EPERM, "没有写入权限"},
+                                                {EROFS, "没有写入权限"},
+                                                {EISDIR, "不是普通文件"},
+                                                {EIO, "写入失败（Input/output error）"}})
+    EXPECT_EQ(WriteErrorReason(error), reason) << error;
+  if (::geteuid() != 0) {
+    std::filesystem::create_directory(folder_ / "locked");
+    std::filesystem::permissions(folder_ / "locked", std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::owner_exec);
+    EXPECT_EQ(WriteFileAtomic(folder_ / "locked" / "a.edb", "x").reason, "没有写入权限");
+    std::filesystem::permissions(folder_ / "locked", std::filesystem::perms::owner_all);
+  }
+}
+
+TEST_F(FilesTest, ASaveOverALinkReplacesTheLinksTargetAndKeepsTheLink) {
+  TempFolder elsewhere;
+  elsewhere.Write("real.edb", "old");
+  std::filesystem::permissions(elsewhere / "real.edb", std::filesystem::perms::owner_read |
+                                                           std::filesystem::perms::owner_write);
+  std::filesystem::create_symlink(elsewhere / "real.edb", folder_ / "Tolvarn.edb");
+  ASSERT_TRUE(WriteFileAtomic(folder_ / "Tolvarn.edb", "new"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "Tolvarn.edb"));
+  EXPECT_EQ(ReadWholeFile(elsewhere / "real.edb"), "new");
+  EXPECT_EQ(std::filesystem::status(elsewhere / "real.edb").permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+      << "the player's permissions stay";
+  EXPECT_EQ(elsewhere.Names(), std::vector<std::string>{"real.edb"}) << "no temporary left";
+  // A link to a file not yet there creates it.
+  std::filesystem::create_symlink("later.edb", folder_ / "link.edb");
+  ASSERT_TRUE(WriteFileAtomic(folder_ / "link.edb", "born"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "link.edb"));
+  EXPECT_EQ(ReadWholeFile(folder_ / "later.edb"), "born");
+}
+
+TEST_F(FilesTest, LeftoversOfKilledWritesNeverStandInTheWayAndAreSweptAtStart) {
+  const std::vector<std::string> leftovers = {
+      "Tolvarn.edb.tmp-" + std::to_string(::getpid()) + "-0", "Tolvarn.edb.tmp-0123456789abcdef",
+      "游戏设置.edb.tmp-12-3"};
+  for (const std::string& name : leftovers) folder_.Write(name, "half a save");
+  std::filesystem::create_directories(folder_ / "pictures-cache" / "m");
+  folder_.Write("pictures-cache/m/史莱姆.tmp-fedcba9876543210", "half a picture");
+  const std::vector<std::string> kept = {"Tolvarn.edb", "notes.tmp-mine", "x.tmp-12",
+                                         "Tolvarn.edb.tmp-0123456789ABCDEF"};
+  for (const std::string& name : kept) folder_.Write(name, "the player's");
+
+  ASSERT_TRUE(WriteFileAtomic(folder_ / "Tolvarn.edb", "saved"));
+  EXPECT_EQ(RemoveTemporaryLeftovers(folder_.path()), 4);
+
+  std::vector<std::string> expected = kept;
+  expected.push_back("pictures-cache");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folder_.Names(), expected);
+  EXPECT_TRUE(std::filesystem::is_empty(folder_ / "pictures-cache" / "m"));
+  EXPECT_EQ(ReadWholeFile(folder_ / "Tolvarn.edb"), "saved");
+}
+
+TEST_F(FilesTest, ReadsRefuseFilesOverTheCap) {
+  folder_.Write("big.edb", std::string(1000, 'x'));
+  EXPECT_EQ(ReadWholeFile(folder_ / "big.edb", 999), std::nullopt);
+  EXPECT_EQ(ReadWholeFile(folder_ / "big.edb", 1000), std::string(1000, 'x'));
+  EXPECT_EQ(ReadWholeFile("/dev/zero"), std::nullopt) << "an endless device is no file";
+}
+
+TEST_F(FilesTest, ATemporaryNameTakenByALeftoverIsSkippedForAFreshOne) {
+  const std::string taken = "Tolvarn.edb.tmp-aaaaaaaaaaaaaaaa";
+  folder_.Write(taken, "a leftover of a killed write");
+  SetTemporarySuffixesForTesting({"aaaaaaaaaaaaaaaa", "bbbbbbbbbbbbbbbb"});
+  ASSERT_TRUE(WriteFileAtomic(folder_ / "Tolvarn.edb", "saved"));
+  EXPECT_EQ(ReadWholeFile(folder_ / "Tolvarn.edb"), "saved");
+  EXPECT_EQ(ReadWholeFile(folder_ / taken), "a leftover of a killed write");
+  EXPECT_EQ(folder_.Names(), (std::vector<std::string>{"Tolvarn.edb", taken}));
 }
 
 }  // namespace

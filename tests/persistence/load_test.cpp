@@ -82,17 +82,17 @@ TEST_P(VersionTest, OldSavesGetTheGiftAndNewerOnesAreRefused) {
   EXPECT_EQ(InfoText(game.info, kInfoVersion), c.version_after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Versions, VersionTest,
-    ::testing::Values(VersionCase{"Version12", "12", "7", "507", false, "13"},
-                      VersionCase{"NoVersion", "", "", "500", false, "13"},
-                      VersionCase{"Version13", "13", "7", "7", false, "13"},
-                      VersionCase{"FullWidth13", "１３", "7", "7", false, "13"},
-                      VersionCase{"Version14", "14", "7", "7", true, "14"},
-                      VersionCase{"Garbage", "abc", "x", "500", false, "13"},
-                      VersionCase{"HugeBattles", "0", "9223372036854775807",
-                                  "9223372036854775807", false, "13"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Versions, VersionTest,
+                         ::testing::Values(VersionCase{"Version12", "12", "7", "507", false, "13"},
+                                           VersionCase{"NoVersion", "", "", "500", false, "13"},
+                                           VersionCase{"Version13", "13", "7", "7", false, "13"},
+                                           VersionCase{"FullWidth13", "１３", "7", "7", false,
+                                                       "13"},
+                                           VersionCase{"Version14", "14", "7", "7", true, "14"},
+                                           VersionCase{"Garbage", "abc", "x", "500", false, "13"},
+                                           VersionCase{"HugeBattles", "0", "9223372036854775807",
+                                                       "1000000000000500", false, "13"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoadTest, Version12SaveIsRewrittenAs13) {
   Game saved;
@@ -108,8 +108,8 @@ TEST_F(LoadTest, CharacterLinesByFieldCount) {
   const std::string fourteen = "乙|3|法师|女|a|b|6|w|c|h|b|s|y|r";
   const std::string fifteen_plus = fourteen + "|n|extra|more";
   const std::string short_line = "丙|4|战士";
-  LoadGame(game_, seven + "\r\n" + fourteen + "\r\n" + fifteen_plus + "\r\n" + short_line +
-                      "\r\n\r\n");
+  LoadGame(game_,
+           seven + "\r\n" + fourteen + "\r\n" + fifteen_plus + "\r\n" + short_line + "\r\n\r\n");
   ASSERT_EQ(game_.roster.RowCount(), 5) << "an empty line still makes a row";
   EXPECT_EQ(Cell(game_.roster, 0, "经验"), "5");
   for (std::string_view slot : kSlotColumns) EXPECT_EQ(Cell(game_.roster, 0, slot), "");
@@ -166,8 +166,9 @@ TEST_F(LoadTest, InfoLinesBeyondTheTableAreDropped) {
 }
 
 TEST_F(LoadTest, ItemLinesAreAppendedAndPadded) {
-  LoadGame(game_, "^^^a|1|战士|0|5|0|0|0|0|0|0|男||||9|2|\r\nb|2\r\nc|1|2|3|4|5|6|7|8|9|10|11|12|13|14|"
-                  "15|16|17|18|19\r\n");
+  LoadGame(game_,
+           "^^^a|1|战士|0|5|0|0|0|0|0|0|男||||9|2|\r\nb|2\r\nc|1|2|3|4|5|6|7|8|9|10|11|12|13|14|"
+           "15|16|17|18|19\r\n");
   ASSERT_EQ(game_.items.RowCount(), 3);
   EXPECT_EQ(Cell(game_.items, 0, "强化"), "2");
   EXPECT_EQ(Cell(game_.items, 0, "人品"), "9");
@@ -203,6 +204,99 @@ TEST(TooNew, StopsBeforeChangingTheVersion) {
   EXPECT_TRUE(result.too_new);
   EXPECT_EQ(InfoText(game.info, kInfoVersion), "20");
   EXPECT_FALSE(game.privileged_mode);
+}
+
+TEST_F(LoadTest, TeamLinesPastTheNineSlotsJoinTheRoster) {
+  std::string team;
+  for (int i = 1; i <= 11; ++i) team += "队员" + std::to_string(i) + "|2|战士|男|1|0|5\r\n";
+  LoadGame(game_, "后备|1|法师|女|1|0|0\r\n^" + team + "||||||\r\n^^");
+  EXPECT_EQ(Cell(game_.battlefield, 8, "名称"), "队员9");
+  ASSERT_EQ(game_.roster.RowCount(), 3) << "an empty line past the nine adds no one";
+  EXPECT_EQ(Cell(game_.roster, 0, "名称"), "后备");
+  EXPECT_EQ(Cell(game_.roster, 1, "名称"), "队员10");
+  EXPECT_EQ(Cell(game_.roster, 2, "名称"), "队员11");
+  // And so they are in the next save.
+  Game again;
+  testing::AddClasses(again);
+  LoadGame(again, TextOf(game_));
+  EXPECT_EQ(again.roster.RowCount(), 3);
+}
+
+struct ClampCase {
+  const char* name;
+  std::string line;   // a roster line
+  const char* field;  // the roster column looked at
+  std::string value;  // what it reads after the load
+};
+
+class ClampTest : public ::testing::TestWithParam<ClampCase> {};
+
+// Numbers no rule can compute with are held to their range; ordinary ones keep their text.
+TEST_P(ClampTest, NumbersFromASaveStayInTheirRanges) {
+  const ClampCase& c = GetParam();
+  Game game;
+  testing::AddClasses(game);
+  LoadGame(game, c.line + "\r\n^^^");
+  EXPECT_EQ(Cell(game.roster, 0, c.field), c.value);
+}
+
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+const std::string kHuge = "99999999999999999999999";
+const std::string kSlot = "剑,99999999,战士,1," + kHuge + ",-" + kHuge + ",1,1,1,1,1,男,,,,0,0";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ClampTest,
+    ::testing::Values(
+        ClampCase{"Level", "甲|" + kHuge + "|战士|男|1|0|5", "等级", "10000"},
+        ClampCase{"NegativeLevel", "甲|-5|战士|男|1|0|5", "等级", "0"},
+        ClampCase{"OrdinaryLevel", "甲|+１２|战士|男|1|0|5", "等级", "+１２"},
+        ClampCase{"Growth", "甲|1|战士|男|1," + kHuge + ",-" + kHuge + ",x|0|5", "能力值",
+                  "1,10000,-10000,x"},
+        ClampCase{"SkillLevels", "甲|1|战士|男|1|3,-3," + kHuge + "|5", "技能等级", "3,0,10000"},
+        ClampCase{"GrowthListOfAHundred", "甲|1|战士|男|" + Repeat("2,", 99) + "2|0|5", "能力值",
+                  Repeat("2,", 63) + "2"},
+        ClampCase{"MillionSeparators", "甲|1|战士|男|1|0|5" + std::string(1000000, '|'), "经验",
+                  "5"},
+        ClampCase{"Experience", "甲|1|战士|男|1|0|" + kHuge, "经验", "1000000000000"},
+        ClampCase{"Slot", "甲|1|战士|男|1|0|5|" + kSlot + "||||||", "武器",
+                  "剑,10000,战士,1,1000000000,-1000000000,1,1,1,1,1,男,,,,0,0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoadTest, ItemAndCounterNumbersStayInTheirRanges) {
+  const std::string huge = "99999999999999999999999";
+  std::vector<std::string> info(kInfoRows);
+  info[kInfoCopper] = huge;
+  info[kInfoDiamonds] = "-" + huge;
+  info[kInfoStory] = huge;
+  info[kInfoTutorial] = "-" + huge;
+  info[kInfoVersion] = "13";
+  info[7] = "保留";
+  LoadGame(game_, "^^" + InfoBlock(info) + "^剑|" + huge + "|战士|" + huge +
+                      "|1|2|3|4|5|6|7|男|火|||-" + huge + "|" + huge + "|\r\n");
+  EXPECT_EQ(InfoText(game_.info, kInfoCopper), "1000000000000000");
+  EXPECT_EQ(InfoText(game_.info, kInfoDiamonds), "-1000000000000000");
+  EXPECT_EQ(InfoText(game_.info, kInfoStory), "1000000");
+  EXPECT_EQ(InfoText(game_.info, kInfoTutorial), "-1000000");
+  EXPECT_EQ(InfoText(game_.info, static_cast<InfoRow>(7)), "保留");
+  EXPECT_EQ(Cell(game_.items, 0, "等级"), "10000");
+  EXPECT_EQ(Cell(game_.items, 0, "血量"), "1000000000");
+  EXPECT_EQ(Cell(game_.items, 0, "攻击"), "1");
+  EXPECT_EQ(Cell(game_.items, 0, "特效"), "火");
+  EXPECT_EQ(Cell(game_.items, 0, "人品"), "-1000000000");
+  EXPECT_EQ(Cell(game_.items, 0, "强化"), "1000000000");
+}
+
+TEST_F(LoadTest, RosterAndItemLinesStopAtTheirCaps) {
+  std::string text(2 * (kMaxRosterLines + 5), '\n');
+  for (std::size_t i = 0; i < text.size(); i += 2) text[i] = '\r';
+  LoadGame(game_, text + "^^^" + text);
+  EXPECT_EQ(game_.roster.RowCount(), kMaxRosterLines);
+  EXPECT_EQ(game_.items.RowCount(), kMaxRosterLines + 5);
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ TEST_F(PendingSaveTest, DamagedSaveFallsBackToTheBackupAndIsKept) {
   ASSERT_EQ(moved.size(), 1u);
   EXPECT_EQ(pending.notice,
             "存档“Tolvarn.edb”已损坏，无法读取，已改为读取备份存档“Tolvarn备份.edb”，"
-            "最近一段时间的进度可能丢失。损坏的存档已改名为“" + moved[0] + "”保留。");
+            "最近一段时间的进度可能丢失。损坏的存档已改名为“" +
+                moved[0] + "”保留。");
   EXPECT_FALSE(std::filesystem::exists(folder_ / kSaveFile)) << "the next save cannot hit it";
   EXPECT_EQ(ReadWholeFile(folder_ / moved[0]), damaged);
 }
@@ -72,7 +73,8 @@ TEST_F(PendingSaveTest, NeitherReadableStartsANewGameAndKeepsTheDamagedFile) {
     EXPECT_EQ(moved.rfind("Tolvarn.edb.损坏-", 0), 0u) << moved;
     EXPECT_EQ(pending.notice,
               "存档“Tolvarn.edb”已损坏，无法读取，备份存档“Tolvarn备份.edb”也无法使用，"
-              "游戏将作为新游戏开始。损坏的存档已改名为“" + moved + "”保留。");
+              "游戏将作为新游戏开始。损坏的存档已改名为“" +
+                  moved + "”保留。");
     if (backup_exists) {
       EXPECT_EQ(ReadWholeFile(folder / kBackupFile), "garbage!");
     }
@@ -96,6 +98,90 @@ TEST_F(PendingSaveTest, AnEmptyFileIsDamagedToo) {
   folder_.Write(kSaveFile, "");
   WriteSave(kBackupFile, "备份^^^");
   EXPECT_EQ(ReadPendingSave(folder_.path(), kKey).text, "备份^^^");
+}
+
+TEST_F(PendingSaveTest, BytesThatAreNoGbkLoadAsQuestionMarksAreToldAndKeptAside) {
+  // "阿福" with its second character's trail byte damaged, and a lone 0xFF.
+  const std::string plain = "\xb0\xa2\xb8\x7f|1\xff^^^";
+  const std::string file = EncryptBytes(plain, kKey);
+  folder_.Write(kSaveFile, file);
+
+  PendingSave pending = ReadPendingSave(folder_.path(), kKey);
+
+  EXPECT_EQ(pending.text, "阿?\x7f|1?^^^");
+  EXPECT_TRUE(FitsGbk(pending.text)) << "so the next save can write it";
+  std::vector<std::string> copies = SetAside();
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(pending.notice,
+            "存档“Tolvarn.edb”有部分内容已损坏，无法识别的文字已用“?”代替，请检查佣兵和装备的名称。"
+            "原文件已另存为“" +
+                copies[0] + "”。");
+  EXPECT_EQ(ReadWholeFile(folder_ / copies[0]), file);
+  EXPECT_EQ(ReadWholeFile(folder_ / kSaveFile), file) << "the original stays until the next save";
+}
+
+TEST_F(PendingSaveTest, AMissingSaveWithABackupLoadsTheBackupSoTheBackupSurvives) {
+  WriteSave(kBackupFile, "备份|1^^^");
+  PendingSave pending = ReadPendingSave(folder_.path(), kKey);
+  EXPECT_EQ(pending.text, "备份|1^^^");
+  EXPECT_EQ(pending.notice,
+            "存档“Tolvarn.edb”不存在，已改为读取备份存档“Tolvarn备份.edb”，"
+            "最近一段时间的进度可能丢失。");
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{std::string(kBackupFile)});
+}
+
+TEST_F(PendingSaveTest, AMissingSaveWithADamagedBackupStartsNewAndKeepsTheBackup) {
+  folder_.Write(kBackupFile, "garbage!");
+  PendingSave pending = ReadPendingSave(folder_.path(), kKey);
+  EXPECT_EQ(pending.text, "");
+  std::vector<std::string> names = folder_.Names();
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0].rfind("Tolvarn备份.edb.损坏-", 0), 0u) << names[0];
+  EXPECT_EQ(
+      pending.notice,
+      "存档“Tolvarn.edb”不存在，备份存档“Tolvarn备份.edb”已损坏，无法读取，游戏将作为新游戏开始。"
+      "损坏的存档已改名为“" +
+          names[0] + "”保留。");
+}
+
+TEST_F(PendingSaveTest, ReadOnlyMovesCopiesAndRemovesNothing) {
+  struct Case {
+    const char* name;
+    std::string main_file;  // "" for none
+  };
+  for (const Case& c : {Case{"Undecryptable", "not a save at all"},
+                        Case{"NotGbk", EncryptBytes("\xff^^^", kKey)}, Case{"Missing", ""}}) {
+    TempFolder folder;
+    if (!c.main_file.empty()) folder.Write(kSaveFile, c.main_file);
+    folder.Write(kBackupFile, EncryptBytes("backup^^^", kKey));
+    folder.Write("Tolvarn.edb.tmp-0123456789abcdef", "a leftover");
+    const std::vector<std::string> before = folder.Names();
+    PendingSave pending = ReadPendingSave(folder.path(), kKey, SaveAccess::kReadOnly);
+    EXPECT_EQ(folder.Names(), before) << c.name;
+    EXPECT_NE(pending.notice, "") << c.name;
+    if (!c.main_file.empty()) EXPECT_EQ(ReadWholeFile(folder / kSaveFile), c.main_file) << c.name;
+  }
+}
+
+TEST_F(PendingSaveTest, ASaveOverTheCapsIsDamaged) {
+  WriteSave(kBackupFile, "备份^^^");
+  struct Case {
+    const char* name;
+    std::string file;
+  };
+  const std::string roster_lines(2 * (kMaxRosterLines + 1), '\n');
+  const std::string item_lines(kMaxItemLines + 1, '\n');
+  for (const Case& c : {Case{"Bytes", std::string(kMaxSaveBytes + 8, 'x')},
+                        Case{"RosterLines", EncryptBytes(roster_lines + "^^^", kKey)},
+                        Case{"TeamLines", EncryptBytes("^" + roster_lines + "^^", kKey)},
+                        Case{"ItemLines", EncryptBytes("^^^" + item_lines, kKey)}}) {
+    folder_.Write(kSaveFile, c.file);
+    PendingSave pending = ReadPendingSave(folder_.path(), kKey);
+    EXPECT_EQ(pending.text, "备份^^^") << c.name;
+    EXPECT_FALSE(std::filesystem::exists(folder_ / kSaveFile)) << c.name;
+  }
+  EXPECT_TRUE(SaveTextWithinBounds(std::string(kMaxRosterLines, '\n') + "^^^" +
+                                   std::string(kMaxItemLines, '\n')));
 }
 
 }  // namespace

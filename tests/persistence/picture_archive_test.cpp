@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -94,135 +95,249 @@ class PictureArchiveTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(root_); }
 
   fs::path Archive() const { return game_ / std::string(kPictureArchive); }
+  fs::path Cache() const { return game_ / std::string(kPictureCacheFolder); }
 
   fs::path root_;
   fs::path game_;
 };
 
-TEST_F(PictureArchiveTest, UnpacksEveryPictureAndLeavesTheArchiveInPlace) {
-  WriteZip(Archive(), {{"背景.png", "window"},
+// Bytes that pass for a PNG: the signature and a tag.
+std::string Png(const std::string& tag) { return std::string("\x89PNG\r\n\x1a\n", 8) + tag; }
+
+TEST_F(PictureArchiveTest, UnpacksEveryPictureIntoTheCacheAndLeavesTheArchiveInPlace) {
+  WriteZip(Archive(), {{"背景.png", Png("window")},
                        {"m/", ""},
-                       {"m/女法师左1", std::string("\x89PNG\0\1", 6)},
-                       {"tx/平砍0", "slash"},
-                       {"tx\\暗影箭0", "bolt"}});
+                       {"m/女法师左1", Png("mage")},
+                       {"tx/平砍0", Png("slash")},
+                       {"tx\\暗影箭0", Png("bolt")}});
   const std::string archive_bytes = Slurp(Archive());
 
-  EXPECT_EQ(UnpackPictureArchive(game_), 4);
+  const UnpackResult result = UnpackPictureArchive(game_);
 
-  EXPECT_EQ(Slurp(game_ / "背景.png"), "window");
-  EXPECT_EQ(Slurp(game_ / "m" / "女法师左1"), std::string("\x89PNG\0\1", 6));
-  EXPECT_EQ(Slurp(game_ / "tx" / "平砍0"), "slash");
-  EXPECT_EQ(Slurp(game_ / "tx" / "暗影箭0"), "bolt");  // a Windows packer's separator
+  EXPECT_EQ(result.pictures, 4);
+  EXPECT_EQ(result.message, "");
+  EXPECT_EQ(ReadPicture(game_, "背景.png"), Png("window"));
+  EXPECT_EQ(ReadPicture(game_, "m/女法师左1"), Png("mage"));
+  EXPECT_EQ(ReadPicture(game_, "tx/平砍0"), Png("slash"));
+  EXPECT_EQ(ReadPicture(game_, "tx/暗影箭0"), Png("bolt"));  // a Windows packer's separator
   EXPECT_EQ(Slurp(Archive()), archive_bytes);
-  EXPECT_FALSE(fs::exists(game_ / "数据种类1.zip"));
-  EXPECT_EQ(FilesUnder(root_),
-            (std::vector<std::string>{"game/m/女法师左1", "game/tx/平砍0", "game/tx/暗影箭0",
-                                      "game/数据种类1.edb", "game/背景.png"}));
+  EXPECT_EQ(FilesUnder(root_), (std::vector<std::string>{
+                                   "game/pictures-cache/m/女法师左1",
+                                   "game/pictures-cache/tx/平砍0", "game/pictures-cache/tx/暗影箭0",
+                                   "game/pictures-cache/背景.png", "game/数据种类1.edb"}));
 }
 
 TEST_F(PictureArchiveTest, ReplacesAnOlderCopyAndLeavesAnEqualOneAlone) {
-  fs::create_directories(game_ / "m");
-  Spit(game_ / "m" / "史莱姆", "old");
-  Spit(game_ / "m" / "哥布林", "same");
+  fs::create_directories(Cache() / "m");
+  Spit(Cache() / "m" / "史莱姆", Png("old"));
+  Spit(Cache() / "m" / "哥布林", Png("same"));
   const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
-  fs::last_write_time(game_ / "m" / "哥布林", long_ago);
-  WriteZip(Archive(), {{"m/史莱姆", "new"}, {"m/哥布林", "same"}});
+  fs::last_write_time(Cache() / "m" / "哥布林", long_ago);
+  WriteZip(Archive(), {{"m/史莱姆", Png("new")}, {"m/哥布林", Png("same")}});
 
-  EXPECT_EQ(UnpackPictureArchive(game_), 2);
+  EXPECT_EQ(UnpackPictureArchive(game_).pictures, 2);
 
-  EXPECT_EQ(Slurp(game_ / "m" / "史莱姆"), "new");
-  EXPECT_EQ(Slurp(game_ / "m" / "哥布林"), "same");
-  EXPECT_EQ(fs::last_write_time(game_ / "m" / "哥布林"), long_ago);
+  EXPECT_EQ(Slurp(Cache() / "m" / "史莱姆"), Png("new"));
+  EXPECT_EQ(fs::last_write_time(Cache() / "m" / "哥布林"), long_ago);
 }
 
 TEST_F(PictureArchiveTest, ReadsGbkNamesFromPackersWithoutTheUtf8Flag) {
-  WriteZip(Archive(), {{"m/\xca\xb7\xc0\xb3\xc4\xb7", "slime", /*utf8_flag=*/false}});
-  EXPECT_EQ(UnpackPictureArchive(game_), 1);
-  EXPECT_EQ(Slurp(game_ / "m" / "史莱姆"), "slime");
+  WriteZip(Archive(), {{"m/\xca\xb7\xc0\xb3\xc4\xb7", Png("slime"), /*utf8_flag=*/false}});
+  EXPECT_EQ(UnpackPictureArchive(game_).pictures, 1);
+  EXPECT_EQ(ReadPicture(game_, "m/史莱姆"), Png("slime"));
 }
 
 TEST_F(PictureArchiveTest, ADamagedEntryIsSkippedAndKeepsTheOlderFile) {
-  Spit(game_ / "彩蛋.png", "old fish");
-  WriteZip(Archive(), {{"彩蛋.png", "FISHFISHFISH", true, /*stored=*/true}, {"ok", "fine"}});
+  fs::create_directories(Cache());
+  Spit(Cache() / "彩蛋.png", Png("old fish"));
+  WriteZip(Archive(),
+           {{"彩蛋.png", Png("FISHFISHFISH"), true, /*stored=*/true}, {"ok.png", Png("fine")}});
   std::string bytes = Slurp(Archive());
   const auto at = bytes.find("FISHFISHFISH");
   ASSERT_NE(at, std::string::npos);
   bytes[at] = 'X';
   Spit(Archive(), bytes);
 
-  EXPECT_EQ(UnpackPictureArchive(game_), 1);
-  EXPECT_EQ(Slurp(game_ / "彩蛋.png"), "old fish");
-  EXPECT_EQ(Slurp(game_ / "ok"), "fine");
+  const UnpackResult result = UnpackPictureArchive(game_);
+  EXPECT_EQ(result.pictures, 1);
+  EXPECT_EQ(result.skipped, 1);
+  EXPECT_EQ(ReadPicture(game_, "彩蛋.png"), Png("old fish"));
+  EXPECT_EQ(ReadPicture(game_, "ok.png"), Png("fine"));
 }
 
-TEST_F(PictureArchiveTest, MissingOrUnreadableArchiveGivesMinusOne) {
-  EXPECT_EQ(UnpackPictureArchive(game_), -1);
-  Spit(Archive(), "");
-  EXPECT_EQ(UnpackPictureArchive(game_), -1);
-  Spit(Archive(), std::string(5000, '\x5a'));
-  EXPECT_EQ(UnpackPictureArchive(game_), -1);
-  EXPECT_EQ(UnpackPictureArchive(root_ / "no such folder"), -1);
+TEST_F(PictureArchiveTest, AMissingArchiveIsQuietAndAnUnreadableOneIsTold) {
+  EXPECT_EQ(UnpackPictureArchive(game_).message, "");
+  for (const std::string& bytes : {std::string(), std::string(5000, '\x5a')}) {
+    Spit(Archive(), bytes);
+    const UnpackResult result = UnpackPictureArchive(game_);
+    EXPECT_EQ(result.pictures, 0);
+    EXPECT_EQ(result.message,
+              "图片资源“数据种类1.edb”已损坏，无法读取，已忽略，游戏继续使用现有的图片。");
+  }
   EXPECT_EQ(FilesUnder(root_), (std::vector<std::string>{"game/数据种类1.edb"}));
 }
 
-TEST_F(PictureArchiveTest, AnEntryNamedLikeTheArchiveNeverOverwritesIt) {
-  WriteZip(Archive(), {{std::string(kPictureArchive), "not a zip"}, {"a", "b"}});
-  const std::string archive_bytes = Slurp(Archive());
-  EXPECT_EQ(UnpackPictureArchive(game_), 1);
-  EXPECT_EQ(Slurp(Archive()), archive_bytes);
-}
-
-TEST_F(PictureArchiveTest, NeverReplacesTheSaveTheSettingsOrTheData) {
+// The crafted archives: each holds one good picture beside code, configuration
+// or a name of the game's own files. Only the picture comes out, into the cache.
+TEST_F(PictureArchiveTest, NothingButPicturesEverLeavesTheArchive) {
   const std::vector<std::string> kept = {"Tolvarn.edb", "Tolvarn备份.edb", "游戏设置.edb",
                                          "数据大全.edb", "tolvarn.ini"};
-  std::vector<Entry> entries;
+  std::vector<Entry> entries = {{"platformthemes/libx.so",
+                                 "\x7f"
+                                 "ELF code"},
+                                {"platforms/libqxcb.so",
+                                 "\x7f"
+                                 "ELF code"},
+                                {"qt.conf", "[Paths]\nPlugins=.\n"},
+                                {"Tolvarn.edb/x", Png("dir")},
+                                {"Tolvarn.edb/", ""},
+                                {"m/libx.so", Png("still code")},
+                                {"m/sub/x", Png("too deep")},
+                                {"other/x.png", Png("no such folder")},
+                                {"m/假图片", "not a picture at all"},
+                                {std::string(kPictureArchive), "not a zip"},
+                                {"m/史莱姆", Png("a figure")}};
   for (const std::string& name : kept) {
     Spit(game_ / name, "the player's own " + name);
-    entries.push_back({name, "overwritten"});
-    entries.push_back({"./" + name, "overwritten"});
+    entries.push_back({name, Png("overwritten")});
+    entries.push_back({"./" + name, Png("overwritten")});
   }
-  entries.push_back({"m/Tolvarn.edb", "a picture may carry any name below a folder"});
   WriteZip(Archive(), entries);
-  EXPECT_EQ(UnpackPictureArchive(game_), 1);
+  const std::string archive_bytes = Slurp(Archive());
+
+  const UnpackResult result = UnpackPictureArchive(game_);
+
+  EXPECT_EQ(result.pictures, 1);
+  EXPECT_EQ(result.message, "");
   for (const std::string& name : kept) EXPECT_EQ(Slurp(game_ / name), "the player's own " + name);
-  EXPECT_EQ(Slurp(game_ / "m" / "Tolvarn.edb"), "a picture may carry any name below a folder");
+  EXPECT_EQ(Slurp(Archive()), archive_bytes);
+  std::vector<std::string> expected = {"game/pictures-cache/m/史莱姆", "game/数据种类1.edb"};
+  for (const std::string& name : kept) expected.push_back("game/" + name);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(FilesUnder(root_), expected);
+  EXPECT_FALSE(fs::exists(game_ / "platformthemes"));
+  EXPECT_FALSE(fs::exists(game_ / "qt.conf"));
+  EXPECT_TRUE(fs::is_regular_file(game_ / "Tolvarn.edb"));
 }
 
-TEST_F(PictureArchiveTest, ALinkInsideTheFolderCannotLeadOutside) {
+TEST_F(PictureArchiveTest, ALinkInTheCacheCannotLeadOutside) {
   fs::create_directories(root_ / "outside");
-  fs::create_directory_symlink(root_ / "outside", game_ / "link");
-  WriteZip(Archive(), {{"link/x", "escaped"}});
-  EXPECT_EQ(UnpackPictureArchive(game_), 0);
-  EXPECT_FALSE(fs::exists(root_ / "outside" / "x"));
+  fs::create_directories(Cache());
+  fs::create_directory_symlink(root_ / "outside", Cache() / "m");
+  fs::create_symlink(root_ / "outside" / "fish", Cache() / "彩蛋.png");
+  WriteZip(Archive(), {{"m/x", Png("escaped")}, {"彩蛋.png", Png("fish")}});
+  EXPECT_EQ(UnpackPictureArchive(game_).pictures, 2);
+  EXPECT_TRUE(fs::is_empty(root_ / "outside"));
+  EXPECT_EQ(ReadPicture(game_, "m/x"), Png("escaped"));
 }
 
-// Each hostile name sits beside one good entry: the good one is written, the
-// hostile one nowhere (the sandbox root holds nothing new).
-class HostileEntryTest : public PictureArchiveTest,
-                         public ::testing::WithParamInterface<const char*> {};
+struct CapCase {
+  const char* name;
+  ArchiveLimits limits;
+  const char* message;
+};
 
-TEST_P(HostileEntryTest, IsRefusedAndNothingLandsOutside) {
-  std::string name = GetParam();
-  if (name == "<absolute>") name = (root_ / "abs").string();
-  WriteZip(Archive(), {{name, "evil"}, {"m/史莱姆", "slime"}});
+class ArchiveCapTest : public PictureArchiveTest, public ::testing::WithParamInterface<CapCase> {};
 
-  EXPECT_EQ(UnpackPictureArchive(game_), 1);
-
-  EXPECT_EQ(FilesUnder(root_), (std::vector<std::string>{"game/m/史莱姆", "game/数据种类1.edb"}));
-  EXPECT_FALSE(EntryTarget(game_, name).has_value());
+// Three pictures of 1000 bytes: each cap refuses the whole archive, and the
+// pictures already in the cache stay as they were.
+TEST_P(ArchiveCapTest, AnArchiveOverACapIsRefusedWholeWithAMessage) {
+  fs::create_directories(Cache());
+  Spit(Cache() / "a.png", Png("older"));
+  WriteZip(Archive(), {{"a.png", Png(std::string(992, 'a'))},
+                       {"b.png", Png(std::string(992, 'b'))},
+                       {"c.png", Png(std::string(992, 'c'))}});
+  const UnpackResult result = UnpackPictureArchive(game_, nullptr, GetParam().limits);
+  EXPECT_EQ(result.pictures, 0);
+  EXPECT_EQ(result.message, GetParam().message);
+  EXPECT_EQ(FilesUnder(Cache()), (std::vector<std::string>{"a.png"}));
+  EXPECT_EQ(ReadPicture(game_, "a.png"), Png("older"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, HostileEntryTest,
-                         ::testing::Values("../evil", "<absolute>", "/abs", "a/../../x", "..\\evil",
-                                           "a\\..\\..\\x", "\\abs", "C:/x", "c:evil", "m/../史莱姆",
-                                           "./../z", "..", "/", ""));
+INSTANTIATE_TEST_SUITE_P(
+    Caps, ArchiveCapTest,
+    ::testing::Values(
+        CapCase{
+            "Entries",
+            {2, 8u << 20, 256u << 20},
+            "图片资源“数据种类1.edb”包含的文件过多（超过2个），已忽略，游戏继续使用现有的图片。"},
+        CapCase{"OneEntry",
+                {4096, 999, 256u << 20},
+                "图片资源“数据种类1.edb”中的文件“a.png”过大，已忽略，游戏继续使用现有的图片。"},
+        CapCase{"Total",
+                {4096, 8u << 20, 2999},
+                "图片资源“数据种类1.edb”解压后过大，已忽略，游戏继续使用现有的图片。"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST(EntryTargetTest, KeepsOrdinaryNamesInsideTheFolder) {
-  const fs::path folder = fs::temp_directory_path();
-  const fs::path real = fs::weakly_canonical(folder);
-  EXPECT_EQ(EntryTarget(folder, "m/女法师左1"), real / "m" / "女法师左1");
-  EXPECT_EQ(EntryTarget(folder, "./tx//平砍0"), real / "tx" / "平砍0");
-  EXPECT_EQ(EntryTarget(folder, "a..b"), real / "a..b");
+// A bomb: many entries that declare huge sizes. It is refused from its
+// directory alone, before anything is inflated or written.
+TEST_F(PictureArchiveTest, ABombIsRefusedFromItsDirectory) {
+  std::vector<Entry> entries;
+  for (int i = 0; i < 40; ++i)
+    entries.push_back({"m/bomb" + std::to_string(i), Png(std::string(1u << 20, '\0'))});
+  WriteZip(Archive(), entries);
+  const UnpackResult result = UnpackPictureArchive(game_, nullptr, {4096, 8u << 20, 32u << 20});
+  EXPECT_EQ(result.message, "图片资源“数据种类1.edb”解压后过大，已忽略，游戏继续使用现有的图片。");
+  EXPECT_FALSE(fs::exists(Cache()));
+}
+
+TEST_F(PictureArchiveTest, ARaisedStopFlagEndsTheUnpackAtOnce) {
+  WriteZip(Archive(), {{"a.png", Png("a")}, {"b.png", Png("b")}});
+  std::atomic<bool> stop{true};
+  const UnpackResult result = UnpackPictureArchive(game_, &stop);
+  EXPECT_TRUE(result.stopped);
+  EXPECT_EQ(result.pictures, 0);
+  EXPECT_FALSE(fs::exists(Cache() / "a.png"));
+}
+
+TEST_F(PictureArchiveTest, ThePlayersOwnPicturesWinAndAreNeverWritten) {
+  fs::create_directories(game_ / "pictures" / "m");
+  Spit(game_ / "pictures" / "m" / "史莱姆", Png("mine"));
+  WriteZip(Archive(), {{"m/史莱姆", Png("shipped")}});
+  UnpackPictureArchive(game_);
+  EXPECT_EQ(ReadPicture(game_, "m/史莱姆"), Png("mine"));
+  EXPECT_EQ(Slurp(game_ / "pictures" / "m" / "史莱姆"), Png("mine"));
+  // Only pictures are read, and only below the two folders.
+  Spit(game_ / "pictures" / "m" / "文本", "text");
+  EXPECT_EQ(ReadPicture(game_, "m/文本"), std::nullopt);
+  Spit(game_ / "secret.png", Png("beside the program"));
+  EXPECT_EQ(ReadPicture(game_, "../secret.png"), std::nullopt);
+  EXPECT_EQ(ReadPicture(game_, "secret.png"), std::nullopt);
+}
+
+TEST(PictureNameTest, TakesThePicturesTheGameAsksForAndNothingElse) {
+  for (const char* good : {"背景.png", "战斗背景.PNG", "x.jpeg", "m/女法师左1", "tx/平砍0",
+                           "tx\\暗影箭0", "m/史莱姆.png"})
+    EXPECT_TRUE(PictureName(good).has_value()) << good;
+  EXPECT_EQ(PictureName("tx\\暗影箭0"), "tx/暗影箭0");
+  for (const char* bad : {"",
+                          "/",
+                          "..",
+                          "../evil.png",
+                          "/abs.png",
+                          "\\abs.png",
+                          "C:/x.png",
+                          "c:evil.png",
+                          "m/../史莱姆",
+                          "./m/x",
+                          "m//x",
+                          "m/./x",
+                          "a/../../x",
+                          "..\\evil",
+                          "qt.conf",
+                          "platformthemes/libx.so",
+                          "m/libx.so",
+                          "m/x.conf",
+                          "m/sub/x",
+                          "other/x.png",
+                          "m/",
+                          "Tolvarn.edb",
+                          "Tolvarn.edb/x",
+                          "m/Tolvarn.edb",
+                          "m/a..b",
+                          "m/a\nb",
+                          "x.png/"})
+    EXPECT_FALSE(PictureName(bad).has_value()) << bad;
 }
 
 // The archive the build ships: every picture the game asks for by name is in
@@ -235,12 +350,12 @@ class ShippedArchiveTest : public PictureArchiveTest {
     if (!fs::exists(shipped))
       GTEST_SKIP() << "no picture archive in this build (the window is off)";
     fs::copy_file(shipped, Archive());
-    ASSERT_GT(UnpackPictureArchive(game_), 0);
+    ASSERT_GT(UnpackPictureArchive(game_).pictures, 0);
   }
 
   // Width and height from the PNG header, or {0, 0} when the file is no PNG.
   std::pair<int, int> PngSize(const std::string& name) const {
-    const std::string bytes = Slurp(game_ / name);
+    const std::string bytes = ReadPicture(game_, name).value_or("");
     if (bytes.size() < 24 || bytes.compare(0, 8, std::string("\x89PNG\r\n\x1a\n", 8)) != 0)
       return {0, 0};
     auto be32 = [&](std::size_t at) {

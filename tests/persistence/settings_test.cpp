@@ -119,5 +119,21 @@ TEST(Settings, AReservedValueGbkCannotHoldIsNotWritten) {
   EXPECT_TRUE(folder.Names().empty());
 }
 
+TEST(Settings, ADamagedByteReadsAsAQuestionMarkSoTheSettingsCanBeSavedAgain) {
+  TempFolder folder;
+  folder.Write(kSettingsFile,
+               EncryptBytes("\xd5\xe6\r\n\xbc\xd9\r\n\xd5\xe6\r\n3\r\n\xff", kDefaultSaveKeyText));
+  const std::string text = ReadSettingsText(folder.path(), kDefaultSaveKeyText);
+  EXPECT_EQ(text, "真\r\n假\r\n真\r\n3\r\n?");
+  EXPECT_TRUE(WriteSettings(folder.path(), kDefaultSaveKeyText, ParseSettingsText(text)));
+}
+
+TEST(Settings, AFileOverTheCapReadsEmpty) {
+  TempFolder folder;
+  folder.Write(kSettingsFile,
+               EncryptBytes(std::string(kMaxSettingsBytes, 'x'), kDefaultSaveKeyText));
+  EXPECT_EQ(ReadSettingsText(folder.path(), kDefaultSaveKeyText), "");
+}
+
 }  // namespace
 }  // namespace tolvarn

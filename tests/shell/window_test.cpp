@@ -135,8 +135,8 @@ void WindowTest::NewGameStartsWithDiamondsMapAndTheTutorialQuestion() {
   QCOMPARE(s.game.drop_chance.load(), 5);
   // The pictures come out of their archive beside the running window.
   QTRY_VERIFY(!s.window->fish()->pixmap().isNull());
-  QVERIFY(folder.Exists("背景.png"));
-  QVERIFY(folder.Exists("战斗背景.png"));
+  QVERIFY(folder.Exists("pictures-cache/背景.png"));
+  QVERIFY(folder.Exists("pictures-cache/战斗背景.png"));
   QVERIFY(folder.Exists(kPictureArchive));
 }
 
