@@ -36,5 +36,4 @@ struct LearnedSlot {
 // 5-10) is above 0, in slot order. A class missing from the class table has none.
 std::vector<LearnedSlot> LearnedSlots(const Game& game, int row);
 
-
 }  // namespace tolvarn

@@ -79,7 +79,8 @@ void RefreshBaseStatsRow(const Table& classes, Table& table, int row) {
 }
 
 void RefreshBaseStats(Game& game) {
-  for (int r = 0; r < game.roster.RowCount(); ++r) RefreshBaseStatsRow(game.classes, game.roster, r);
+  for (int r = 0; r < game.roster.RowCount(); ++r)
+    RefreshBaseStatsRow(game.classes, game.roster, r);
   for (int r = 0; r < game.battlefield.RowCount(); ++r)
     RefreshBaseStatsRow(game.classes, game.battlefield, r);
 }

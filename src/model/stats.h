@@ -15,8 +15,16 @@ struct Game;
 
 // The equipment sums, in the order 血量, 攻击, 防御, 命中, 闪避, 速度, 暴击率, 暴击伤害.
 using EquipmentBonuses = std::array<int64_t, 8>;
-enum BonusIndex { kBonusHp, kBonusAttack, kBonusDefence, kBonusHit, kBonusDodge, kBonusSpeed,
-                  kBonusCritChance, kBonusCritDamage };
+enum BonusIndex {
+  kBonusHp,
+  kBonusAttack,
+  kBonusDefence,
+  kBonusHit,
+  kBonusDodge,
+  kBonusSpeed,
+  kBonusCritChance,
+  kBonusCritDamage
+};
 
 // trunc(base × (1 + (ability + level) / 50)) for one of the seven base stats;
 // `classes` gives the ability index of the stat (its class-table column − 1).

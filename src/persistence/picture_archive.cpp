@@ -63,9 +63,9 @@ bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 // archive of pictures has no business replacing them, whatever it holds.
 bool IsGameFile(const fs::path& inside) {
   static constexpr std::array<std::string_view, 11> kGameFiles = {
-      kSaveFile,      kBackupFile,      kManualSaveFile, kSettingsFile, kClassDataFile,
-      kSkillDataFile, kProgramConfigFile, "Quellin.dll", "Quellin",     "tolvarn",
-      "tolvarn-cli"};
+      kSaveFile,      kBackupFile,    kManualSaveFile,    kSettingsFile,
+      kClassDataFile, kSkillDataFile, kProgramConfigFile, "Quellin.dll",
+      "Quellin",      "tolvarn",      "tolvarn-cli"};
   const std::string name = inside.generic_string();
   return std::find(kGameFiles.begin(), kGameFiles.end(), name) != kGameFiles.end();
 }

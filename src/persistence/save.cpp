@@ -40,8 +40,7 @@ void AppendCharacterLine(const Table& table, const SavedColumns& columns, int ro
 
 // Fields 1-7 need at least 7 fields, the eight slots at least 14 (the 15th,
 // 项链, may be missing); a shorter line leaves the row's cells as they are.
-void ReadCharacterLine(std::string_view line, const SavedColumns& columns, Table& table,
-                       int row) {
+void ReadCharacterLine(std::string_view line, const SavedColumns& columns, Table& table, int row) {
   std::vector<std::string> fields = Split(line, "|");
   if (fields.size() < 7) return;
   std::size_t last = fields.size() >= 14 ? columns.size() : 7;

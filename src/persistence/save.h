@@ -29,8 +29,9 @@ std::string BuildSaveText(const SaveSnapshot& snapshot);
 // 3 "Tolvarn手动存档.edb"; "" for any other mode.
 std::string_view SaveFileName(int mode);
 
-// Writes the file of the mode; any other mode writes nothing. Takes the lock for the snapshot itself (the caller must
-// not hold it), enciphers and writes atomically outside it. True when written.
+// Writes the file of the mode; any other mode writes nothing. Takes the lock for the snapshot
+// itself (the caller must not hold it), enciphers and writes atomically outside it. True when
+// written.
 bool SaveGame(Game& game, int mode);
 
 // What start-up reads before the window opens.

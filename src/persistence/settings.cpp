@@ -53,7 +53,8 @@ bool WriteSettings(const std::filesystem::path& folder, std::string_view key_tex
                    const GameSettings& s) {
   std::optional<std::string> bytes = Utf8ToGbk(BuildSettingsText(s));
   if (!bytes) return false;
-  return static_cast<bool>(WriteFileAtomic(GamePath(folder, kSettingsFile), EncryptBytes(*bytes, key_text)));
+  return static_cast<bool>(
+      WriteFileAtomic(GamePath(folder, kSettingsFile), EncryptBytes(*bytes, key_text)));
 }
 
 }  // namespace tolvarn

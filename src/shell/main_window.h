@@ -123,7 +123,7 @@ class MainWindow : public QWidget {
 
  signals:
   void FirstPainted();
-  void Activated();  // the window became active (the battle page redraws its slots)
+  void Activated();           // the window became active (the battle page redraws its slots)
   void BattleStateChanged();  // a battle began or ended: the pages look at the tables again
 
  protected:

@@ -107,6 +107,5 @@ TEST(EffectFramesTest, CountsByName) {
   for (const char* name : {"冰", "", "火焰"}) EXPECT_EQ(EffectFrames(name), 1) << name;
 }
 
-
 }  // namespace
 }  // namespace tolvarn

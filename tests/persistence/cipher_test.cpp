@@ -110,11 +110,10 @@ TEST(Cipher, AcceptsOnlyFramesWhoseLengthFits) {
     bool accepted;
   };
   const Case cases[] = {
-      {4, 8, true},      {1, 8, true},     {0, 8, false},  // nothing stored
-      {5, 8, false},                                        // longer than the frame
-      {12, 16, true},    {5, 16, true},    {4, 16, false},  // too much padding
-      {20, 24, true},    {13, 24, true},   {12, 24, false},
-      {0xFFFFFFFF, 8, false},
+      {4, 8, true},   {1, 8, true},   {0, 8, false},   // nothing stored
+      {5, 8, false},                                   // longer than the frame
+      {12, 16, true}, {5, 16, true},  {4, 16, false},  // too much padding
+      {20, 24, true}, {13, 24, true}, {12, 24, false}, {0xFFFFFFFF, 8, false},
   };
   for (const Case& c : cases) {
     std::string plain = DecryptBytes(ForgedFrame(c.n, c.length), kDefaultSaveKeyText);

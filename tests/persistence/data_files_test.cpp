@@ -47,7 +47,8 @@ class CompendiumTest : public ::testing::Test {
 };
 
 TEST_F(CompendiumTest, FillsBothTablesFromTheEncipheredFiles) {
-  WriteData(kClassDataFile, "战士,300,30,5,3,90,8,20,,,,,,\r\n法师,180,18,3,3,90,8,25,火球,,,,,\r\n");
+  WriteData(kClassDataFile,
+            "战士,300,30,5,3,90,8,20,,,,,,\r\n法师,180,18,3,3,90,8,25,火球,,,,,\r\n");
   WriteData(kSkillDataFile, "火球,10,1,单体,魔法,20,5,火焰,灼烧\r\n");
   LoadDataCompendium(game_);
   EXPECT_EQ(game_.classes.RowCount(), 3);

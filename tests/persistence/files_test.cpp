@@ -22,7 +22,10 @@ TEST_F(FilesTest, GamePathIsTheFileInTheFolder) {
 }
 
 TEST_F(FilesTest, WritesAndReadsWholeFilesWithAnyBytes) {
-  std::string bytes("\0\r\n\xff" "存档", 10);
+  std::string bytes(
+      "\0\r\n\xff"
+      "存档",
+      10);
   std::filesystem::path path = folder_ / "Tolvarn.edb";
   ASSERT_TRUE(WriteFileAtomic(path, bytes));
   EXPECT_EQ(ReadWholeFile(path), bytes);

@@ -82,17 +82,17 @@ TEST_P(VersionTest, OldSavesGetTheGiftAndNewerOnesAreRefused) {
   EXPECT_EQ(InfoText(game.info, kInfoVersion), c.version_after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Versions, VersionTest,
-    ::testing::Values(VersionCase{"Version12", "12", "7", "507", false, "13"},
-                      VersionCase{"NoVersion", "", "", "500", false, "13"},
-                      VersionCase{"Version13", "13", "7", "7", false, "13"},
-                      VersionCase{"FullWidth13", "１３", "7", "7", false, "13"},
-                      VersionCase{"Version14", "14", "7", "7", true, "14"},
-                      VersionCase{"Garbage", "abc", "x", "500", false, "13"},
-                      VersionCase{"HugeBattles", "0", "9223372036854775807",
-                                  "9223372036854775807", false, "13"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Versions, VersionTest,
+                         ::testing::Values(VersionCase{"Version12", "12", "7", "507", false, "13"},
+                                           VersionCase{"NoVersion", "", "", "500", false, "13"},
+                                           VersionCase{"Version13", "13", "7", "7", false, "13"},
+                                           VersionCase{"FullWidth13", "１３", "7", "7", false,
+                                                       "13"},
+                                           VersionCase{"Version14", "14", "7", "7", true, "14"},
+                                           VersionCase{"Garbage", "abc", "x", "500", false, "13"},
+                                           VersionCase{"HugeBattles", "0", "9223372036854775807",
+                                                       "9223372036854775807", false, "13"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoadTest, Version12SaveIsRewrittenAs13) {
   Game saved;
@@ -108,8 +108,8 @@ TEST_F(LoadTest, CharacterLinesByFieldCount) {
   const std::string fourteen = "乙|3|法师|女|a|b|6|w|c|h|b|s|y|r";
   const std::string fifteen_plus = fourteen + "|n|extra|more";
   const std::string short_line = "丙|4|战士";
-  LoadGame(game_, seven + "\r\n" + fourteen + "\r\n" + fifteen_plus + "\r\n" + short_line +
-                      "\r\n\r\n");
+  LoadGame(game_,
+           seven + "\r\n" + fourteen + "\r\n" + fifteen_plus + "\r\n" + short_line + "\r\n\r\n");
   ASSERT_EQ(game_.roster.RowCount(), 5) << "an empty line still makes a row";
   EXPECT_EQ(Cell(game_.roster, 0, "经验"), "5");
   for (std::string_view slot : kSlotColumns) EXPECT_EQ(Cell(game_.roster, 0, slot), "");
@@ -166,8 +166,9 @@ TEST_F(LoadTest, InfoLinesBeyondTheTableAreDropped) {
 }
 
 TEST_F(LoadTest, ItemLinesAreAppendedAndPadded) {
-  LoadGame(game_, "^^^a|1|战士|0|5|0|0|0|0|0|0|男||||9|2|\r\nb|2\r\nc|1|2|3|4|5|6|7|8|9|10|11|12|13|14|"
-                  "15|16|17|18|19\r\n");
+  LoadGame(game_,
+           "^^^a|1|战士|0|5|0|0|0|0|0|0|男||||9|2|\r\nb|2\r\nc|1|2|3|4|5|6|7|8|9|10|11|12|13|14|"
+           "15|16|17|18|19\r\n");
   ASSERT_EQ(game_.items.RowCount(), 3);
   EXPECT_EQ(Cell(game_.items, 0, "强化"), "2");
   EXPECT_EQ(Cell(game_.items, 0, "人品"), "9");

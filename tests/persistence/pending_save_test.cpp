@@ -54,7 +54,8 @@ TEST_F(PendingSaveTest, DamagedSaveFallsBackToTheBackupAndIsKept) {
   ASSERT_EQ(moved.size(), 1u);
   EXPECT_EQ(pending.notice,
             "存档“Tolvarn.edb”已损坏，无法读取，已改为读取备份存档“Tolvarn备份.edb”，"
-            "最近一段时间的进度可能丢失。损坏的存档已改名为“" + moved[0] + "”保留。");
+            "最近一段时间的进度可能丢失。损坏的存档已改名为“" +
+                moved[0] + "”保留。");
   EXPECT_FALSE(std::filesystem::exists(folder_ / kSaveFile)) << "the next save cannot hit it";
   EXPECT_EQ(ReadWholeFile(folder_ / moved[0]), damaged);
 }
@@ -72,7 +73,8 @@ TEST_F(PendingSaveTest, NeitherReadableStartsANewGameAndKeepsTheDamagedFile) {
     EXPECT_EQ(moved.rfind("Tolvarn.edb.损坏-", 0), 0u) << moved;
     EXPECT_EQ(pending.notice,
               "存档“Tolvarn.edb”已损坏，无法读取，备份存档“Tolvarn备份.edb”也无法使用，"
-              "游戏将作为新游戏开始。损坏的存档已改名为“" + moved + "”保留。");
+              "游戏将作为新游戏开始。损坏的存档已改名为“" +
+                  moved + "”保留。");
     if (backup_exists) {
       EXPECT_EQ(ReadWholeFile(folder / kBackupFile), "garbage!");
     }

@@ -1,13 +1,14 @@
 // The window's dialogs: a question from a worker thread is put to the player by
 // the window's thread, and no box is ever open while the asking thread keeps
 // the game locked. The boxes are stood in for, so no test ever waits on one.
+#include "shell/qt_dialogs.h"
+
 #include <QtTest>
 #include <atomic>
 #include <thread>
 
 #include "model/game.h"
 #include "shell/game_lock.h"
-#include "shell/qt_dialogs.h"
 
 using namespace tolvarn;
 

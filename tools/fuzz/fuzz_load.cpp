@@ -59,8 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(settings.boss_key_index >= -1 && settings.boss_key_index < 26);
   Table skills = MakeSkillTable();
   AppendDataRows(text, skills);
-  for (int r = 0; r < skills.RowCount(); ++r)
-    Check(skills.Row(r).size() == kSkillColumns.size());
+  for (int r = 0; r < skills.RowCount(); ++r) Check(skills.Row(r).size() == kSkillColumns.size());
 
   // The cipher and GBK round trips.
   if (size > 0) {
