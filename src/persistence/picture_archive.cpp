@@ -141,7 +141,10 @@ std::optional<fs::path> EntryTarget(const fs::path& folder, std::string_view ent
 }
 
 int UnpackPictureArchive(const fs::path& folder) {
-  const fs::path archive = folder / std::string(kPictureArchive);
+  return UnpackPictureArchive(folder / std::string(kPictureArchive), folder);
+}
+
+int UnpackPictureArchive(const fs::path& archive, const fs::path& folder) {
   std::error_code ec;
   if (!fs::is_regular_file(archive, ec)) return -1;
   const auto real_folder = RealFolder(folder);

@@ -15,6 +15,8 @@ inline constexpr std::string_view kPictureArchive = "数据种类1.edb";
 // archive is missing or unreadable. A damaged entry is skipped and leaves any older copy of
 // its file untouched; a file that already holds an entry's bytes counts without being rewritten.
 int UnpackPictureArchive(const std::filesystem::path& folder);
+// The same with the archive read from elsewhere (an installed game's share folder).
+int UnpackPictureArchive(const std::filesystem::path& archive, const std::filesystem::path& folder);
 
 // Where an archive entry may be written inside the folder, or nullopt when its name is
 // empty, absolute, carries a drive letter, climbs with a ".." part (between "/" or "\")

@@ -190,13 +190,13 @@ bool MainWindow::Start() {
   // 7.
   SizeToScreen();
   // 8.
-  if (!ApplySkin(game_.folder)) {
+  if (!ApplySkin(game_.ReadOnlyFolder())) {
     qApp->setStyleSheet(QString());
     dialogs_.Inform(std::string(kSkinErrorMessage));
     if (closed_) return false;
   }
   // 9.
-  if (DataFilesTotal(game_.folder) != ExpectedDataTotal()) {
+  if (DataFilesTotal(game_.ReadOnlyFolder()) != ExpectedDataTotal()) {
     return EndFatally(std::string(kDataErrorMessage));
   }
   // 10.
@@ -299,7 +299,8 @@ Pictures ReadPictures(const std::filesystem::path& folder) {
 
 void MainWindow::StartUnpacking() {
   std::filesystem::path folder = game_.folder;
-  unpack_thread_ = std::thread([this, folder] {
+  std::filesystem::path archive = GamePath(game_.ReadOnlyFolder(), kPictureArchive);
+  unpack_thread_ = std::thread([this, folder, archive] {
     auto deliver = [this](Pictures p) {
       QMetaObject::invokeMethod(
           this,
@@ -315,7 +316,7 @@ void MainWindow::StartUnpacking() {
     // The pictures of the last start are on disk already: show them at once.
     Pictures pictures = ReadPictures(folder);
     if (pictures.complete()) deliver(pictures);
-    UnpackPictureArchive(folder);
+    UnpackPictureArchive(archive, folder);
     if (!pictures.complete()) deliver(ReadPictures(folder));
   });
 }
