@@ -1,6 +1,7 @@
 // Draws every picture of the game into a folder, ready to be packed:
 //   draw_pictures --out <folder> [--skills <skills.csv>]
 //   draw_pictures --texture <file>        (the skin's wood texture alone)
+//   draw_pictures --icon <size> <file>    (the desktop icon at one size)
 // The folder gets 背景.png, 战斗背景.png, 彩蛋.png, the unit figures under m/
 // and the effect frames under tx/ (those two without an extension, as the
 // game reads them by name). Effects named in the skill table that have no
@@ -16,6 +17,7 @@
 
 #include "pictures/effects.h"
 #include "pictures/heroes.h"
+#include "pictures/icon.h"
 #include "pictures/monsters.h"
 #include "pictures/scenes.h"
 
@@ -138,10 +140,22 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  const int icon_at = args.indexOf("--icon");
+  if (icon_at >= 0 && icon_at + 2 < args.size()) {
+    const int size = args[icon_at + 1].toInt();
+    const QString file = args[icon_at + 2];
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (size <= 0 || !pictures::DrawIcon(size).save(file, "PNG")) {
+      std::fprintf(stderr, "draw_pictures: cannot write %s\n", qUtf8Printable(file));
+      return 1;
+    }
+    return 0;
+  }
   const QString folder = value("--out");
   if (folder.isEmpty()) {
-    std::fprintf(
-        stderr, "usage: draw_pictures --out <folder> [--skills <skills.csv>] | --texture <file>\n");
+    std::fprintf(stderr,
+                 "usage: draw_pictures --out <folder> [--skills <skills.csv>] | --texture <file> | "
+                 "--icon <size> <file>\n");
     return 2;
   }
   // Start from an empty folder, so a picture dropped from the game leaves the archive too.

@@ -10,14 +10,21 @@
 
 namespace tolvarn::cli {
 
-// The folder tolvarn-cli runs from: where the game keeps its files.
+// The per-user data folder of an installed game: "Tolvarn" under
+// $XDG_DATA_HOME, or under ~/.local/share when that is unset or not absolute
+// (the rule the window follows through Qt).
+std::filesystem::path UserDataFolder();
+
+// The folder tolvarn-cli works on without --dir: where the game keeps its
+// files (the executable's folder of a portable game, else the user data folder).
 std::filesystem::path ProgramFolder();
 
 // Program config, data compendium, then the save with its version rules.
 // False (after a message) when the game would close instead of starting. The
 // data files must be present and well formed (DataFilesIntact) but may differ
-// from the shipped ones, so that modders can try edited content. With
-// kReadOnly (commands that only read) no file is moved, copied or removed.
+// from the shipped ones, so that modders can try edited content. A folder
+// without data files reads those of the installed game. With kReadOnly
+// (commands that only read) no file is moved, copied or removed.
 bool LoadProgramFolder(Game& game, const std::filesystem::path& folder, std::ostream& err,
                        SaveAccess access = SaveAccess::kMayMoveFiles);
 

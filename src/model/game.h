@@ -57,7 +57,13 @@ struct Game {
   int client_version = kClientVersion;
   bool privileged_mode = false;  // 新手/权限 >= 99 at load
 
-  std::filesystem::path folder;  // the program folder
+  std::filesystem::path folder;  // the program folder: saves, settings, unpacked pictures
+  // Where the data files, the picture archive and the skin are read from: the
+  // share folder of an installed game; empty means the program folder itself.
+  std::filesystem::path read_only_folder;
+  const std::filesystem::path& ReadOnlyFolder() const {
+    return read_only_folder.empty() ? folder : read_only_folder;
+  }
   std::string save_key_text{kDefaultSaveKeyText};
   std::string reserved_name_char{kDefaultReservedNameChar};
 };

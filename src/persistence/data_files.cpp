@@ -50,8 +50,8 @@ void AppendDataRows(std::string_view text, Table& table) {
 }
 
 void LoadDataCompendium(Game& game) {
-  LoadDataFile(GamePath(game.folder, kClassDataFile), game.save_key_text, game.classes);
-  LoadDataFile(GamePath(game.folder, kSkillDataFile), game.save_key_text, game.skills);
+  LoadDataFile(GamePath(game.ReadOnlyFolder(), kClassDataFile), game.save_key_text, game.classes);
+  LoadDataFile(GamePath(game.ReadOnlyFolder(), kSkillDataFile), game.save_key_text, game.skills);
 }
 
 bool DataTextIntact(std::string_view gbk_text, int columns, std::initializer_list<int> numeric,

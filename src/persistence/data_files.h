@@ -15,7 +15,7 @@ inline constexpr std::string_view kClassDataFile = "数据大全.edb";
 inline constexpr std::string_view kSkillDataFile = "数据大全2.edb";
 inline constexpr std::string_view kDataErrorMessage = "加载数据大全错误！程序自动关闭";
 
-// Fills game.classes and game.skills from the files in game.folder, deciphered
+// Fills game.classes and game.skills from the files in game.ReadOnlyFolder(), deciphered
 // with game.save_key_text (rows appended, fields by position; a trailing "\r\n"
 // makes one extra row with an empty first cell, as the format has it). A
 // missing or unreadable file leaves its table empty. Runs at start-up.

@@ -207,8 +207,12 @@ std::optional<std::string> ReadPicture(const fs::path& folder, std::string_view 
 
 UnpackResult UnpackPictureArchive(const fs::path& folder, const std::atomic<bool>* stop,
                                   const ArchiveLimits& limits) {
+  return UnpackPictureArchive(GamePath(folder, kPictureArchive), folder, stop, limits);
+}
+
+UnpackResult UnpackPictureArchive(const fs::path& archive, const fs::path& folder,
+                                  const std::atomic<bool>* stop, const ArchiveLimits& limits) {
   UnpackResult result;
-  const fs::path archive = GamePath(folder, kPictureArchive);
   std::error_code ec;
   if (!fs::exists(archive, ec)) return result;
   const std::string damaged = Message("已损坏，无法读取");

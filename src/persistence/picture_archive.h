@@ -44,6 +44,10 @@ struct UnpackResult {
 UnpackResult UnpackPictureArchive(const std::filesystem::path& folder,
                                   const std::atomic<bool>* stop = nullptr,
                                   const ArchiveLimits& limits = {});
+// The same with the archive read from elsewhere (an installed game's share folder).
+UnpackResult UnpackPictureArchive(const std::filesystem::path& archive,
+                                  const std::filesystem::path& folder,
+                                  const std::atomic<bool>* stop, const ArchiveLimits& limits = {});
 
 // The name of a picture as the game asks for it and the archive holds it, or nullopt for
 // anything else: one file name with a picture extension ("背景.png"), or "m/<name>" /

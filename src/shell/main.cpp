@@ -1,16 +1,21 @@
 // tolvarn: the game. The program folder is the executable's folder unless
-// "--dir FOLDER" names another (a portable install, a test).
+// "--dir FOLDER" names another (a portable install, a test); an installed game
+// reads its shipped files from its share folder and keeps the player's files in
+// the user data folder ($XDG_DATA_HOME/Tolvarn).
 // "--exit-when-ready" closes the game as soon as its window is shown and idle
 // (the start-up benchmark uses it).
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QStandardPaths>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <system_error>
 
 #include "model/game.h"
 #include "nettime/curl_http_get.h"
+#include "persistence/game_folders.h"
 #include "shell/main_window.h"
 #include "shell/qt_dialogs.h"
 #include "shell/startup.h"
@@ -30,10 +35,18 @@ int main(int argc, char** argv) {
       exit_when_ready = true;
     }
   }
-  if (folder.empty()) folder = std::filesystem::path(app.applicationDirPath().toStdString());
+  const std::filesystem::path user_data =
+      std::filesystem::path(
+          QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString()) /
+      "Tolvarn";
+  const tolvarn::GameFolders folders = tolvarn::ChooseGameFolders(
+      std::filesystem::path(app.applicationDirPath().toStdString()), folder, user_data);
+  std::error_code ec;
+  std::filesystem::create_directories(folders.folder, ec);  // a failed save says why later
 
   tolvarn::Game game;
-  game.folder = folder;
+  game.folder = folders.folder;
+  game.read_only_folder = folders.read_only;
   tolvarn::StartupInputs inputs = tolvarn::ReadStartupInputs(game);
 
   tolvarn::QtDialogs dialogs;

@@ -216,14 +216,14 @@ bool MainWindow::Start() {
   // 7.
   SizeToScreen();
   // 8.
-  if (!ApplySkin(game_.folder)) {
+  if (!ApplySkin(game_.ReadOnlyFolder())) {
     qApp->setStyleSheet(QString());
     dialogs_.Inform(std::string(kSkinErrorMessage));
     if (closed_) return false;
   }
   // 9.
-  if (DataFilesTotal(game_.folder) != ExpectedDataTotal() ||
-      !DataFilesIntact(game_.folder, game_.save_key_text)) {
+  if (DataFilesTotal(game_.ReadOnlyFolder()) != ExpectedDataTotal() ||
+      !DataFilesIntact(game_.ReadOnlyFolder(), game_.save_key_text)) {
     return EndFatally(std::string(kDataErrorMessage));
   }
   // 10.
@@ -323,7 +323,8 @@ Pictures ReadPictures(const std::filesystem::path& folder) {
 
 void MainWindow::StartUnpacking() {
   std::filesystem::path folder = game_.folder;
-  unpack_thread_ = std::thread([this, folder] {
+  std::filesystem::path archive = GamePath(game_.ReadOnlyFolder(), kPictureArchive);
+  unpack_thread_ = std::thread([this, folder, archive] {
     auto deliver = [this](Pictures p) {
       QMetaObject::invokeMethod(
           this,
@@ -339,7 +340,7 @@ void MainWindow::StartUnpacking() {
     // The pictures of the last start are on disk already: show them at once.
     Pictures pictures = ReadPictures(folder);
     if (pictures.complete()) deliver(pictures);
-    UnpackResult unpacked = UnpackPictureArchive(folder, &unpack_stop_);
+    UnpackResult unpacked = UnpackPictureArchive(archive, folder, &unpack_stop_);
     if (unpacked.stopped) return;
     if (!pictures.complete()) deliver(ReadPictures(folder));
     if (!unpacked.message.empty()) {

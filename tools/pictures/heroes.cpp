@@ -234,7 +234,7 @@ void Arm(QPainter& p, const Look& look, const QPointF& shoulder, const QPointF& 
   Part(p, Taper(shoulder, hand, 6.2, 4.6), sleeve, 1.1);
   if (!look.bare_arms) {
     const QPointF cuff = shoulder + (hand - shoulder) * 0.78;
-    Part(p, Ellipse(cuff, 2.9, 2.9), look.armour ? look.trim : look.trim, 0.9);
+    Part(p, Ellipse(cuff, 2.9, 2.9), look.armour ? look.trim : Tint(look.top, -0.2), 0.9);
   }
 }
 

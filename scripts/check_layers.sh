@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The layering check: a library under src/ may include only its own headers and
+# those of the libraries it links (directly or through them), as the top
+# CMakeLists.txt declares them with tolvarn_library(NAME DEPS...). shell and cli
+# sit on top and may include every library but each other. Only shell sees Qt.
+# Prints each include that points up or sideways and fails when there is one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+declare -A direct
+while read -r name deps; do
+  direct[$name]="$deps"
+done < <(sed -n 's/^tolvarn_library(\([a-z_]*\)\(.*\))$/\1\2/p' CMakeLists.txt)
+if [ ${#direct[@]} -eq 0 ]; then
+  echo "check_layers: no tolvarn_library() found in CMakeLists.txt" >&2
+  exit 1
+fi
+
+# Everything a library may include: itself and, transitively, what it links.
+closure() {
+  local seen=" $1 " queue=("$1")
+  while [ ${#queue[@]} -gt 0 ]; do
+    local lib=${queue[0]}
+    queue=("${queue[@]:1}")
+    for dep in ${direct[$lib]:-}; do
+      [ -n "${direct[$dep]+set}" ] || continue  # Threads::Threads and the like
+      case "$seen" in *" $dep "*) ;; *) seen+="$dep " queue+=("$dep") ;; esac
+    done
+  done
+  echo "$seen"
+}
+
+declare -A allowed
+for lib in "${!direct[@]}"; do allowed[$lib]=$(closure "$lib"); done
+for top in cli shell; do allowed[$top]=" $top ${!direct[*]} "; done
+
+bad=0
+for dir in src/*/; do
+  lib=$(basename "$dir")
+  if [ -z "${allowed[$lib]+set}" ]; then
+    echo "check_layers: src/$lib is no library of CMakeLists.txt" >&2
+    bad=1
+    continue
+  fi
+  while IFS=: read -r file line text; do
+    target=$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([A-Za-z_]*\)\/.*/\1/p' <<<"$text")
+    [ -n "$target" ] || continue
+    [ -d "src/$target" ] || continue
+    case "${allowed[$lib]}" in
+      *" $target "*) ;;
+      *)
+        echo "$file:$line: $lib may not include $target: $text" >&2
+        bad=1
+        ;;
+    esac
+  done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$dir" || true)
+  if [ "$lib" != shell ]; then
+    while IFS= read -r hit; do
+      echo "$hit: only src/shell may use Qt" >&2
+      bad=1
+    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$dir" || true)
+  fi
+done
+if [ $bad -ne 0 ]; then
+  echo "check_layers: includes point up the library graph (see above)" >&2
+  exit 1
+fi
+echo "check_layers: ${#allowed[@]} libraries, every include points down"

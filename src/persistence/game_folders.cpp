@@ -1,0 +1,53 @@
+#include "persistence/game_folders.h"
+
+#include <unistd.h>
+
+#include <system_error>
+
+#include "persistence/data_files.h"
+#include "persistence/files.h"
+
+// The build tells where the share folder lies from the executable's; a build
+// without an install layout uses the usual one.
+#ifndef TOLVARN_SHARE_FROM_BIN
+#define TOLVARN_SHARE_FROM_BIN "../share/tolvarn"
+#endif
+
+namespace tolvarn {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsWritableFolder(const fs::path& folder) {
+  std::error_code ec;
+  return fs::is_directory(folder, ec) && access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+}  // namespace
+
+fs::path InstalledShareFolder(const fs::path& exe_folder) {
+  return (exe_folder / TOLVARN_SHARE_FROM_BIN).lexically_normal();
+}
+
+bool HoldsDataFiles(const fs::path& folder) {
+  std::error_code ec;
+  return fs::is_regular_file(GamePath(folder, kClassDataFile), ec) ||
+         fs::is_regular_file(GamePath(folder, kSkillDataFile), ec);
+}
+
+GameFolders ChooseGameFolders(const fs::path& exe_folder, const fs::path& dir,
+                              const fs::path& user_data) {
+  const fs::path share = InstalledShareFolder(exe_folder);
+  if (!dir.empty()) {
+    const bool own_data = HoldsDataFiles(dir) || !HoldsDataFiles(share);
+    return {dir, own_data ? dir : share};
+  }
+  if (HoldsDataFiles(exe_folder)) {
+    if (IsWritableFolder(exe_folder)) return {exe_folder, exe_folder};
+    return {user_data, exe_folder};
+  }
+  if (HoldsDataFiles(share)) return {user_data, share};
+  return {exe_folder, exe_folder};
+}
+
+}  // namespace tolvarn

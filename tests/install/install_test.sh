@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and plays the installed game as a
+# player would: tolvarn-cli reads the installed data, the window starts with a
+# fresh user data folder, saves into it and finds its save at the next start,
+# and nothing is ever written beside the installed files.
+#   bash tests/install/install_test.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "install_test: $*" >&2
+  exit 1
+}
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake --install failed"
+
+# The layout a desktop expects.
+share=$prefix/share
+for f in bin/tolvarn bin/tolvarn-cli share/tolvarn/数据大全.edb share/tolvarn/数据大全2.edb \
+  share/tolvarn/数据种类1.edb share/tolvarn/Quellin.dll share/tolvarn/Quellin \
+  share/applications/org.tolvarn.Tolvarn.desktop share/metainfo/org.tolvarn.Tolvarn.metainfo.xml; do
+  [ -e "$prefix/$f" ] || fail "missing $f"
+done
+for size in 16 32 48 64 128 256; do
+  icon=$share/icons/hicolor/${size}x${size}/apps/org.tolvarn.Tolvarn.png
+  [ -s "$icon" ] || fail "missing the ${size}x${size} icon"
+  # A PNG says its width and height in bytes 16-23 of its header.
+  dims=$(od -An -tu1 -j16 -N8 "$icon" | awk '{print $3*256+$4 "x" $7*256+$8}')
+  [ "$dims" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $dims"
+done
+desktop-file-validate "$share/applications/org.tolvarn.Tolvarn.desktop" ||
+  fail "desktop-file-validate refused the .desktop file"
+appstreamcli validate --no-net "$share/metainfo/org.tolvarn.Tolvarn.metainfo.xml" >"$work/as.log" ||
+  { cat "$work/as.log" >&2; fail "appstreamcli refused the metainfo"; }
+
+# A player's account, empty: the programs must create what they need.
+export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
+export QT_QPA_PLATFORM=offscreen
+mkdir -p "$HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+user=$XDG_DATA_HOME/Tolvarn
+(cd "$prefix" && find . -type f -exec md5sum {} + | sort -k2) >"$work/installed.before"
+
+# tolvarn-cli reads the installed data from anywhere, with no --dir.
+(cd "$work" && "$prefix/bin/tolvarn-cli" hire-list) >"$work/hire.txt" || fail "hire-list failed"
+[ "$(wc -l <"$work/hire.txt")" -eq 8 ] || fail "hire-list did not list 8 recruits"
+[ -d "$user" ] || fail "tolvarn-cli did not make $user"
+
+# A save past the tutorial (so that no question waits for an answer offscreen),
+# 4321 copper as a mark (the first counter, right after the block mark "^"),
+# put into the user data folder.
+{
+  printf '^'
+  for _ in 1 2 3 4 5 6 7 8 9; do printf '||||||||||||||\r\n'; done
+  printf '^'
+  for v in 4321 100 0 3 '' 0 13 '' '' '' '' ''; do printf '%s\r\n' "$v"; done
+  printf '^'
+} >"$work/save.txt"
+"$prefix/bin/tolvarn-cli" encode "$work/save.txt" "$user/Tolvarn.edb" >/dev/null
+seed_inode=$(stat -c %i "$user/Tolvarn.edb")
+
+start_game() {
+  timeout 60 "$prefix/bin/tolvarn" --exit-when-ready >"$work/game.log" 2>&1 ||
+    { cat "$work/game.log" >&2; fail "the installed game did not start and close ($1)"; }
+  grep -q '^ready ' "$work/game.log" || fail "the installed game never got ready ($1)"
+}
+
+start_game "first start"
+# The window saves on closing, through a new file renamed over the old one.
+[ "$(stat -c %i "$user/Tolvarn.edb")" != "$seed_inode" ] || fail "the window did not save into $user"
+"$prefix/bin/tolvarn-cli" decode "$user/Tolvarn.edb" >"$work/saved.txt" || fail "its save does not decode"
+grep -qF '^4321' "$work/saved.txt" || fail "the window's save lost the player's copper"
+# The pictures go into the user data folder's cache (a window that closes at
+# once stops the unpacking part-way, so only the folder is checked here).
+[ -d "$user/pictures-cache" ] || fail "the pictures were not unpacked into $user/pictures-cache"
+
+# The next start finds that save: a new game would ask about the tutorial and
+# never get ready offscreen.
+start_game "second start"
+"$prefix/bin/tolvarn-cli" decode "$user/Tolvarn.edb" | grep -qF '^4321' || fail "the save was lost"
+
+# Nothing was written into the installed tree.
+(cd "$prefix" && find . -type f -exec md5sum {} + | sort -k2) >"$work/installed.after"
+diff -u "$work/installed.before" "$work/installed.after" >&2 || fail "the game wrote into its install"
+echo "install_test: installed into a temporary prefix, cli and window ran from there"

@@ -1,0 +1,105 @@
+#include "persistence/game_folders.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "persistence/data_files.h"
+
+namespace tolvarn {
+namespace {
+namespace fs = std::filesystem;
+
+// An install prefix in a scratch folder: prefix/bin, prefix/share/tolvarn, a
+// --dir folder and the user's data folder; each may be given data files.
+class GameFoldersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("tolvarn_folders_" + std::to_string(getpid()));
+    fs::remove_all(root_);
+    for (const fs::path& p : {bin(), share(), dir()}) fs::create_directories(p);
+  }
+  void TearDown() override {
+    fs::permissions(bin(), fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(root_);
+  }
+  fs::path bin() const { return root_ / "prefix" / "bin"; }
+  fs::path share() const { return root_ / "prefix" / "share" / "tolvarn"; }
+  fs::path dir() const { return root_ / "elsewhere"; }
+  fs::path user() const { return root_ / "data" / "Tolvarn"; }
+  static void GiveData(const fs::path& folder, std::string_view name = kClassDataFile) {
+    std::ofstream(folder / std::string(name)) << "x";
+  }
+
+  fs::path root_;
+};
+
+TEST_F(GameFoldersTest, ShareFolderLiesBesideBin) {
+  EXPECT_EQ(InstalledShareFolder(bin()), share());
+}
+
+TEST_F(GameFoldersTest, EitherDataFileMakesAGameFolder) {
+  EXPECT_FALSE(HoldsDataFiles(dir()));
+  GiveData(dir(), kSkillDataFile);
+  EXPECT_TRUE(HoldsDataFiles(dir()));
+}
+
+TEST_F(GameFoldersTest, WritableProgramFolderWithDataIsPortable) {
+  GiveData(bin());
+  GiveData(share());
+  GameFolders f = ChooseGameFolders(bin(), {}, user());
+  EXPECT_EQ(f.folder, bin());
+  EXPECT_EQ(f.read_only, bin());
+}
+
+TEST_F(GameFoldersTest, InstalledGameKeepsThePlayersFilesInTheUserFolder) {
+  GiveData(share());
+  GameFolders f = ChooseGameFolders(bin(), {}, user());
+  EXPECT_EQ(f.folder, user());
+  EXPECT_EQ(f.read_only, share());
+}
+
+TEST_F(GameFoldersTest, ReadOnlyProgramFolderWithDataReadsItAndSavesForTheUser) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  GiveData(bin());
+  fs::permissions(bin(), fs::perms::owner_write, fs::perm_options::remove);
+  GameFolders f = ChooseGameFolders(bin(), {}, user());
+  EXPECT_EQ(f.folder, user());
+  EXPECT_EQ(f.read_only, bin());
+}
+
+TEST_F(GameFoldersTest, NoDataAnywhereStaysInTheProgramFolderToTellThePlayer) {
+  GameFolders f = ChooseGameFolders(bin(), {}, user());
+  EXPECT_EQ(f.folder, bin());
+  EXPECT_EQ(f.read_only, bin());
+}
+
+TEST_F(GameFoldersTest, NamedFolderAlwaysKeepsThePlayersFiles) {
+  struct Case {
+    const char* name;
+    bool dir_data, share_data;
+    bool reads_share;
+  };
+  for (const Case& c : std::vector<Case>{{"own data wins", true, true, false},
+                                         {"installed data", false, true, true},
+                                         {"no data at all", false, false, false}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir());
+    fs::remove_all(share());
+    fs::create_directories(dir());
+    fs::create_directories(share());
+    if (c.dir_data) GiveData(dir());
+    if (c.share_data) GiveData(share());
+    GiveData(bin());  // a portable game beside it changes nothing
+    GameFolders f = ChooseGameFolders(bin(), dir(), user());
+    EXPECT_EQ(f.folder, dir());
+    EXPECT_EQ(f.read_only, c.reads_share ? share() : dir());
+  }
+}
+
+}  // namespace
+}  // namespace tolvarn
