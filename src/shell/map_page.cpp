@@ -5,34 +5,59 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <algorithm>
 
 namespace tolvarn {
 
 MapPage::MapPage(QWidget* parent) : Page(parent) {
-  world = Place(MakeCombo(this, "组合框1", {"基础世界", "宝可梦世界"}), {10, 30, 150, 20});
+  world = Place(MakeCombo(this, "组合框1", {"基础世界", "宝可梦世界"}), {10, 30, 150, 20}, kLine);
   world->setCurrentIndex(0);
   locations = Place(MakeList(this, "地图表"), {10, 70, 150, 440});
-  hint = Place(MakeLabel(this, "透明标签3", "双击上方进入地图"), {10, 509, 150, 20});
+  hint = Place(MakeLabel(this, "透明标签3", kLocationHint), {10, 509, 150, 20}, kLine);
 
   settings_box = Place(MakeGroup(this, "分组框2", "游戏设置"), {160, 30, 168, 480});
-  auto_continue = MakeCheck(settings_box, "自动连续战斗", "自动连续战斗");
-  auto_continue->setGeometry(5, 20, 100, 40);
-  auto_pickup = MakeCheck(settings_box, "自动拾取装备", "自动拾取装备");
-  auto_pickup->setGeometry(5, 60, 100, 40);
-  show_effects = MakeCheck(settings_box, "显示技能效果", "显示技能效果");
-  show_effects->setGeometry(5, 100, 100, 40);
-  boss_key_label = MakeLabel(settings_box, "透明标签9", "老板键：ALT+");
-  boss_key_label->setGeometry(5, 448, 75, 24);  // room for the "+"
+  auto_continue =
+      Place(MakeCheck(settings_box, "自动连续战斗", "自动连续战斗"), {5, 20, 100, 40}, kLine);
+  auto_pickup =
+      Place(MakeCheck(settings_box, "自动拾取装备", "自动拾取装备"), {5, 60, 100, 40}, kLine);
+  show_effects =
+      Place(MakeCheck(settings_box, "显示技能效果", "显示技能效果"), {5, 100, 100, 40}, kLine);
+  boss_key_state = Place(MakeLabel(settings_box, "老板键状态", ""), {5, 426, 160, 20}, kLine);
+  boss_key_label = Place(MakeLabel(settings_box, "透明标签9", "老板键：ALT+"), {5, 448, 75, 24},
+                         Growth{1.0, 1.0});  // room for the "+"
   boss_key_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   boss_key_label->setWordWrap(false);
-  QStringList letters;
+  QStringList letters = {"无"};
   for (char c = 'A'; c <= 'Z'; ++c) letters << QString(QChar(c));
-  boss_key = MakeCombo(settings_box, "热键修改", letters);
-  boss_key->setGeometry(80, 450, 85, 20);
+  boss_key = Place(MakeCombo(settings_box, "热键修改", letters), {80, 450, 85, 20}, kLine);
+  SetBossKeyIndex(-1);
 
-  player_box = Place(MakeGroup(this, "分组框3", "玩家信息"), {336, 37, 440, 472});
-  counters = MakeLabel(player_box, "透明标签7", "自动战斗次数");
-  counters->setGeometry(8, 16, 424, 448);
+  // The box is as tall as its lines; the column below stays free for notes
+  // of the last battle.
+  player_box = Place(MakeGroup(this, "分组框3", "玩家信息"), {336, 30, 440, 56});
+  counters = Place(MakeLabel(player_box, "透明标签7", "自动战斗次数"), {8, 18, 424, 32});
+}
+
+int MapPage::BossKeyIndex() const { return std::max(-1, boss_key->currentIndex() - 1); }
+
+void MapPage::SetBossKeyIndex(int index) {
+  boss_key->setCurrentIndex(index >= 0 && index < 26 ? index + 1 : 0);
+}
+
+void MapPage::ShowBossKeyState(bool registered) {
+  if (BossKeyIndex() < 0) {
+    boss_key_state->setText(kBossKeyOffNote);
+  } else if (!registered) {
+    boss_key_state->setText(kBossKeyFailedNote);
+  } else {
+    boss_key_state->setText(QString("按ALT+%1隐藏或显示窗口").arg(boss_key->currentText()));
+  }
+}
+
+void MapPage::ShowLocations(const std::vector<std::string>& lines) {
+  locations->clear();
+  for (const std::string& line : lines) locations->addItem(QString::fromStdString(line));
+  hint->setText(lines.empty() ? kEmptyWorldHint : kLocationHint);
 }
 
 }  // namespace tolvarn

@@ -76,9 +76,25 @@ std::vector<std::string> CharacterListLines(const Game& game, bool team_view) {
 
 std::array<std::string, kTeamRows> FormationCaptions(const Game& game) {
   std::array<std::string, kTeamRows> captions;
-  for (int r = 0; r < kTeamRows; ++r)
-    captions[r] = std::string(TeamRowEmpty(game, r) ? kJoinCaption : kRetreatCaption);
+  for (int r = 0; r < kTeamRows; ++r) {
+    if (TeamRowEmpty(game, r)) {
+      captions[r] = std::string(kJoinCaption);
+    } else {
+      ConstCharacterRow member(game.battlefield, r);
+      captions[r] = member["名称"] + "\n" + member["职业"];
+    }
+  }
   return captions;
+}
+
+std::array<std::string, kTeamRows> FormationTips(const Game& game) {
+  std::array<std::string, kTeamRows> tips;
+  for (int r = 0; r < kTeamRows; ++r) {
+    tips[r] = TeamRowEmpty(game, r) ? std::string(kJoinCaption)
+                                    : std::string(kRetreatCaption) + "：" +
+                                          ConstCharacterRow(game.battlefield, r)["名称"];
+  }
+  return tips;
 }
 
 }  // namespace tolvarn

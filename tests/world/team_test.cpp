@@ -143,8 +143,12 @@ TEST_F(TeamTest, CharacterListViewsAndCaptions) {
   EXPECT_EQ(team[2], "出战位置3为空!");
   EXPECT_EQ(team[8], "出战位置9为空!");
   std::array<std::string, 9> captions = FormationCaptions(game_);
-  EXPECT_EQ(captions[0], "撤退");
+  // Who stands there, name over class; what a press does in the tip.
+  EXPECT_EQ(captions[0], "乙\n" + Cell(game_.battlefield, 0, "职业"));
   for (int i = 1; i < 9; ++i) EXPECT_EQ(captions[i], "参战") << i;
+  std::array<std::string, 9> tips = FormationTips(game_);
+  EXPECT_EQ(tips[0], "撤退：乙");
+  EXPECT_EQ(tips[1], "参战");
   EXPECT_EQ(CharacterListLines(game_, false), (std::vector<std::string>{"甲"}));
 }
 
