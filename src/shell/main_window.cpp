@@ -45,6 +45,7 @@
 #include "shell/tutorial_runner.h"
 #include "world/map.h"
 #include "world/new_game.h"
+#include "world/team.h"
 #include "world/tutorial.h"
 
 namespace tolvarn {
@@ -396,7 +397,10 @@ void MainWindow::RefreshMoney() {
   diamond_label_->setText(Q(DiamondLabel(game_)));
 }
 
-void MainWindow::ShowAutoBattleCount() { map_page_->counters->setText(Q(AutoBattleLabel(game_))); }
+void MainWindow::ShowAutoBattleCount() {
+  map_page_->counters->setText(Q(AutoBattleLabel(game_)));
+  map_page_->ShowPlayerLines(PlayerInfoLines(game_));
+}
 
 void MainWindow::RefreshLocationList() {
   int world = std::max(0, map_page_->world->currentIndex());

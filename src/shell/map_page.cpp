@@ -32,10 +32,11 @@ MapPage::MapPage(QWidget* parent) : Page(parent) {
   boss_key = Place(MakeCombo(settings_box, "热键修改", letters), {80, 450, 85, 20}, kLine);
   SetBossKeyIndex(-1);
 
-  // The box is as tall as its lines; the column below stays free for notes
-  // of the last battle.
-  player_box = Place(MakeGroup(this, "分组框3", "玩家信息"), {336, 30, 440, 56});
-  counters = Place(MakeLabel(player_box, "透明标签7", "自动战斗次数"), {8, 18, 424, 32});
+  // The box is as tall as its lines (the counters and a full team); the
+  // column below stays free for what the last battle brought.
+  player_box = Place(MakeGroup(this, "分组框3", "玩家信息"), {336, 30, 440, 196});
+  counters = Place(MakeLabel(player_box, "透明标签7", "自动战斗次数"), {8, 18, 424, 18});
+  player_lines = Place(MakeLabel(player_box, "玩家统计", ""), {8, 36, 424, 154});
 }
 
 int MapPage::BossKeyIndex() const { return std::max(-1, boss_key->currentIndex() - 1); }
@@ -52,6 +53,12 @@ void MapPage::ShowBossKeyState(bool registered) {
   } else {
     boss_key_state->setText(QString("按ALT+%1隐藏或显示窗口").arg(boss_key->currentText()));
   }
+}
+
+void MapPage::ShowPlayerLines(const std::vector<std::string>& lines) {
+  QStringList text;
+  for (const std::string& line : lines) text << QString::fromStdString(line);
+  player_lines->setText(text.join('\n'));
 }
 
 void MapPage::ShowLocations(const std::vector<std::string>& lines) {

@@ -24,6 +24,8 @@ class MapPage : public Page {
   void ShowBossKeyState(bool registered);
   // The world's location lines; a world without any says so under the list.
   void ShowLocations(const std::vector<std::string>& lines);
+  // Under the 自动战斗次数: PlayerInfoLines.
+  void ShowPlayerLines(const std::vector<std::string>& lines);
 
   QComboBox* world;          // 组合框1
   QListWidget* locations;    // 地图表
@@ -37,6 +39,7 @@ class MapPage : public Page {
   QComboBox* boss_key;       // 热键修改
   QGroupBox* player_box;     // 分组框3
   QLabel* counters;          // 透明标签7
+  QLabel* player_lines;      // 玩家统计
 };
 
 inline constexpr const char* kLocationHint = "双击上方进入地图";

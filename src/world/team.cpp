@@ -87,6 +87,24 @@ std::array<std::string, kTeamRows> FormationCaptions(const Game& game) {
   return captions;
 }
 
+std::vector<std::string> PlayerInfoLines(const Game& game) {
+  std::vector<std::string> lines = {
+      "剧情进度:" + Str(InfoInt(game.info, kInfoStory)),
+      "出战角色:" + Str(TeamSize(game)) + "/" + Str(kTeamLimit),
+      "仓库角色:" + Str(game.roster.RowCount()),
+      "装备:" + Str(game.items.RowCount()),
+  };
+  if (!HasTeamMember(game)) return lines;
+  lines.push_back("出战队伍:");
+  for (int r = 0; r < kTeamRows; ++r) {
+    if (TeamRowEmpty(game, r)) continue;
+    ConstCharacterRow member(game.battlefield, r);
+    lines.push_back("  " + std::string(kFormationLineCaptions[r / 3]) + " " + member["名称"] +
+                    "（" + member["职业"] + "）Lv." + member["等级"]);
+  }
+  return lines;
+}
+
 std::array<std::string, kTeamRows> FormationTips(const Game& game) {
   std::array<std::string, kTeamRows> tips;
   for (int r = 0; r < kTeamRows; ++r) {

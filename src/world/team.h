@@ -70,4 +70,8 @@ std::array<std::string, kTeamRows> FormationCaptions(const Game& game);
 // "撤退：" + 名称 for an occupied one.
 std::array<std::string, kTeamRows> FormationTips(const Game& game);
 
+// The map page's 玩家信息 under the 自动战斗次数: the counters, then the
+// team, one member a line with the line it stands in.
+std::vector<std::string> PlayerInfoLines(const Game& game);
+
 }  // namespace tolvarn
