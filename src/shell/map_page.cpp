@@ -14,6 +14,12 @@ MapPage::MapPage(QWidget* parent) : Page(parent) {
   world->setCurrentIndex(0);
   locations = Place(MakeList(this, "地图表"), {10, 70, 150, 440});
   hint = Place(MakeLabel(this, "透明标签3", kLocationHint), {10, 509, 150, 20}, kLine);
+  // Said inside the list too, where the player looks for the locations.
+  empty_world = MakeLabel(locations->viewport(), "空世界提示", kEmptyWorldHint);
+  empty_world->setGeometry(4, 4, 400, 20);
+  empty_world->setWordWrap(false);
+  empty_world->setAttribute(Qt::WA_TransparentForMouseEvents);
+  empty_world->hide();
 
   settings_box = Place(MakeGroup(this, "分组框2", "游戏设置"), {160, 30, 168, 480});
   auto_continue =
@@ -32,11 +38,14 @@ MapPage::MapPage(QWidget* parent) : Page(parent) {
   boss_key = Place(MakeCombo(settings_box, "热键修改", letters), {80, 450, 85, 20}, kLine);
   SetBossKeyIndex(-1);
 
-  // The box is as tall as its lines (the counters and a full team); the
-  // column below stays free for what the last battle brought.
+  // The box is as tall as its lines (the counters and a full team).
   player_box = Place(MakeGroup(this, "分组框3", "玩家信息"), {336, 30, 440, 196});
   counters = Place(MakeLabel(player_box, "透明标签7", "自动战斗次数"), {8, 18, 424, 18});
   player_lines = Place(MakeLabel(player_box, "玩家统计", ""), {8, 36, 424, 154});
+  // Under it, what waits at the location chosen in the list.
+  location_box = Place(MakeGroup(this, "地点信息", "地点信息"), {336, 232, 440, 278});
+  location_info =
+      Place(MakeLabel(location_box, "地点说明", kChooseLocationNote), {8, 18, 424, 252});
 }
 
 int MapPage::BossKeyIndex() const { return std::max(-1, boss_key->currentIndex() - 1); }
@@ -65,6 +74,7 @@ void MapPage::ShowLocations(const std::vector<std::string>& lines) {
   locations->clear();
   for (const std::string& line : lines) locations->addItem(QString::fromStdString(line));
   hint->setText(lines.empty() ? kEmptyWorldHint : kLocationHint);
+  empty_world->setVisible(lines.empty());
 }
 
 }  // namespace tolvarn

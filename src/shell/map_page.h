@@ -30,6 +30,7 @@ class MapPage : public Page {
   QComboBox* world;          // 组合框1
   QListWidget* locations;    // 地图表
   QLabel* hint;              // 透明标签3
+  QLabel* empty_world;       // 空世界提示, inside the list
   QGroupBox* settings_box;   // 分组框2
   QCheckBox* auto_continue;  // 自动连续战斗
   QCheckBox* auto_pickup;    // 自动拾取装备
@@ -40,10 +41,13 @@ class MapPage : public Page {
   QGroupBox* player_box;     // 分组框3
   QLabel* counters;          // 透明标签7
   QLabel* player_lines;      // 玩家统计
+  QGroupBox* location_box;   // 地点信息
+  QLabel* location_info;     // 地点说明
 };
 
 inline constexpr const char* kLocationHint = "双击上方进入地图";
 inline constexpr const char* kEmptyWorldHint = "该世界暂无地点";
+inline constexpr const char* kChooseLocationNote = "单击左边的地点查看那里的敌人";
 inline constexpr const char* kBossKeyOffNote = "老板键已关闭";
 inline constexpr const char* kBossKeyFailedNote = "老板键不可用";
 

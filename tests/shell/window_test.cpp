@@ -659,10 +659,20 @@ void WindowTest::AWorldWithoutLocationsSaysSo() {
   QLabel* hint = Find<QLabel>(s, "透明标签3");
   QVERIFY(list->count() > 0);
   QCOMPARE(hint->text(), QString("双击上方进入地图"));
+  // A chosen location tells what waits there.
+  QLabel* info = Find<QLabel>(s, "地点说明");
+  QCOMPARE(info->text(), QString("单击左边的地点查看那里的敌人"));
+  list->setCurrentRow(0);
+  QVERIFY(info->text().startsWith("地点1\n敌人等级:1-4\n敌人数量:1\n前排:"));
   world->setCurrentIndex(1);
+  QCOMPARE(info->text(), QString("单击左边的地点查看那里的敌人"));
   QCOMPARE(list->count(), 0);
   QCOMPARE(hint->text(), QString("该世界暂无地点"));
+  QLabel* inside = Find<QLabel>(s, "空世界提示");
+  QCOMPARE(inside->text(), QString("该世界暂无地点"));
+  QVERIFY(inside->isVisible());
   world->setCurrentIndex(0);
+  QVERIFY(!inside->isVisible());
   QVERIFY(list->count() > 0);
   QCOMPARE(hint->text(), QString("双击上方进入地图"));
 }
