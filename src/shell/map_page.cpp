@@ -30,8 +30,9 @@ MapPage::MapPage(QWidget* parent) : Page(parent) {
       Place(MakeCheck(settings_box, "显示技能效果", "显示技能效果"), {5, 100, 100, 40}, kLine);
   boss_key_state = Place(MakeLabel(settings_box, "老板键状态", ""), {5, 426, 160, 20}, kLine);
   boss_key_label = Place(MakeLabel(settings_box, "透明标签9", "老板键：ALT+"), {5, 448, 75, 24},
-                         Growth{1.0, 1.0});  // room for the "+"
-  boss_key_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                         kLine);  // room for the "+"
+  // Against the letter it names, however wide the box grows.
+  boss_key_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   boss_key_label->setWordWrap(false);
   QStringList letters = {"无"};
   for (char c = 'A'; c <= 'Z'; ++c) letters << QString(QChar(c));
@@ -40,7 +41,7 @@ MapPage::MapPage(QWidget* parent) : Page(parent) {
 
   // The box is as tall as its lines (the counters and a full team).
   player_box = Place(MakeGroup(this, "分组框3", "玩家信息"), {336, 30, 440, 196});
-  counters = Place(MakeLabel(player_box, "透明标签7", "自动战斗次数"), {8, 18, 424, 18});
+  counters = Place(MakeLabel(player_box, "透明标签7", "自动战斗次数"), {8, 18, 424, 18}, kLine);
   player_lines = Place(MakeLabel(player_box, "玩家统计", ""), {8, 36, 424, 154});
   // Under it, what waits at the location chosen in the list.
   location_box = Place(MakeGroup(this, "地点信息", "地点信息"), {336, 232, 440, 278});

@@ -40,7 +40,7 @@ class Page : public QWidget {
   static constexpr QSize kDesignSize{800, 573};
   using Growth = PlaceGrowth;
   static constexpr Growth kFills{};
-  static constexpr Growth kButton{1.5, 1.25};
+  static constexpr Growth kButton{1.6, 1.5};
   static constexpr Growth kLine{1e9, 1.0};  // a one-line label: wider, never taller
 
   // Puts a control at its designed rectangle: a direct child of the page in
