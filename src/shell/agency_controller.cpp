@@ -4,7 +4,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "model/tables.h"
+#include "family/marriage.h"
+#include "family/marry_action.h"
 #include "shell/agency_page.h"
 #include "shell/info_panel.h"
 #include "shell/list_selection.h"
@@ -31,7 +32,7 @@ AgencyController::AgencyController(MainWindow* window)
   connect(page_->right, &QListWidget::itemSelectionChanged, this, &AgencyController::RightSelected);
   connect(page_->right, &QListWidget::itemClicked, this, &AgencyController::RightSelected);
   connect(page_->switch_view, &QPushButton::clicked, this, &AgencyController::CycleTab);
-  // 结婚生子 (the marriage) belongs to the family rules, which are not open yet.
+  connect(page_->marry, &QPushButton::clicked, this, &AgencyController::Marry);
 }
 
 PanelTab AgencyController::Tab() const {
@@ -43,26 +44,17 @@ void AgencyController::PageChanged(int index) {
 }
 
 void AgencyController::RefreshLists() {
-  const Game& g = window_->game();
-  std::vector<std::string> names;
-  for (int r = 0; r < g.roster.RowCount(); ++r)
-    names.push_back(ConstCharacterRow(g.roster, r)["名称"]);
   shown_left_ = -1;
   page_->right->clear();
-  FillList(page_->left, names);
+  FillList(page_->left, AgencyLeftLines(window_->game()));
 }
 
 void AgencyController::LeftSelected() {
   const int left = SelectedLine(page_->left);
   // A click on the line already chosen keeps the partner list as it is.
-  std::vector<std::string> partners;
-  bool refill = left != shown_left_;
-  if (refill) {
-    const Game& g = window_->game();
-    for (int r : MarriagePartnerRows(g, left))
-      partners.push_back(ConstCharacterRow(g.roster, r)["名称"]);
+  if (left != shown_left_) {
     shown_left_ = left;
-    FillList(page_->right, partners);
+    FillList(page_->right, AgencyRightLines(window_->game(), left));
   }
   if (left >= 0) ShowRosterRow(left);
 }
@@ -73,6 +65,22 @@ void AgencyController::RightSelected() {
   const int left = SelectedLine(page_->left);
   int row = MarriagePartnerRow(window_->game(), left, right);
   if (row >= 0) ShowRosterRow(row);
+}
+
+void AgencyController::Marry() {
+  const Game& g = window_->game();
+  const int left = SelectedLine(page_->left);
+  const int right = SelectedLine(page_->right);
+  const int partner = right < 0 ? -1 : MarriagePartnerRow(g, left, right);
+  MarryAndBreed marriage(g, left, partner);
+  const Outcome outcome = window_->Perform(marriage);
+  if (!outcome.changed) return;
+  // The parents have left: the lists are rebuilt and the child is shown.
+  RefreshLists();
+  const int child = marriage.child_row();
+  if (child < 0 || child >= page_->left->count()) return;
+  page_->left->setCurrentRow(child);
+  window_->Note("已生下 " + page_->left->item(child)->text());
 }
 
 void AgencyController::CycleTab() {

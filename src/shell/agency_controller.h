@@ -1,6 +1,6 @@
 // The marriage page at work: the roster on the left, the characters of the
 // other sex on the right, and the three-tab view of the panel for the
-// character last selected. The marriage itself is not open yet.
+// character last selected, and 结婚生子: the marriage of the two selections.
 #pragma once
 
 #include <QObject>
@@ -27,6 +27,7 @@ class AgencyController : public QObject {
   void PageChanged(int index);
   void LeftSelected();
   void RightSelected();
+  void Marry();
   // The tab changes at once; the text follows at the next selection.
   void CycleTab();
   void ShowRosterRow(int row);

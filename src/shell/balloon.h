@@ -10,7 +10,9 @@ class Balloon : public QLabel {
 
  public:
   explicit Balloon(QWidget* window);
-  // Shows text just right of control's right edge, level with its top.
+  // Shows text beside control: right of it where that covers no other
+  // control the player may use next, else at another side, never over the
+  // control itself unless the window has no room anywhere else.
   void ShowBeside(QWidget* control, const QString& text);
 };
 

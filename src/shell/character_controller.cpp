@@ -120,8 +120,12 @@ void CharacterController::RefreshCharacterList(bool keep_selection) {
 }
 
 void CharacterController::RefreshFormationButtons() {
-  auto captions = FormationCaptions(window_->game());
-  for (int row = 0; row < kTeamRows; ++row) page_->team_slots[row]->setText(Q(captions[row]));
+  const auto captions = FormationCaptions(window_->game());
+  const auto tips = FormationTips(window_->game());
+  for (int row = 0; row < kTeamRows; ++row) {
+    page_->team_slots[row]->setText(Q(captions[row]));
+    page_->team_slots[row]->setToolTip(Q(tips[row]));
+  }
 }
 
 void CharacterController::RefreshItemList() {

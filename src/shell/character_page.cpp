@@ -12,27 +12,37 @@ CharacterPage::CharacterPage(QWidget* parent) : Page(parent) {
   characters = Place(MakeList(this, "角色表"), {10, 30, 256, 489});
   // The two-line hints get the height two lines need.
   characters_hint = Place(MakeLabel(this, "透明标签13", "单击查看角色信息\n选中角色右击解雇"),
-                          {10, 520, 150, 32});
+                          {10, 520, 150, 32}, kLine);
 
-  formation = Place(MakeGroup(this, "阵型", "阵型"), {265, 374, 170, 175});
+  // Three columns of three places; the right-hand column is the line that
+  // faces the enemy.
+  formation = Place(MakeGroup(this, "阵型", "阵型"), {265, 374, 170, 195});
+  const char* lines[3][2] = {{"阵型后排", "后排"}, {"阵型中排", "中排"}, {"阵型前排", "前排"}};
+  for (int column = 0; column < 3; ++column) {
+    QLabel* l = MakeLabel(formation, lines[column][0], lines[column][1]);
+    l->setAlignment(Qt::AlignCenter);
+    line_labels[column] = Place(l, {10 + 50 * column, 15, 50, 16});
+  }
   for (int n = 1; n <= 9; ++n) {
-    QPushButton* b = MakeButton(formation, QString("参战%1").arg(n), "参战");
+    WrapButton* b = MakeWrapButton(formation, QString("参战%1").arg(n), "参战");
     int column = (n - 1) / 3, row = (n - 1) % 3;
-    b->setGeometry(10 + 50 * column, 15 + 50 * row, 50, 50);
-    team_slots[n - 1] = b;
+    team_slots[n - 1] = Place(b, {10 + 50 * column, 31 + 50 * row, 50, 50});
   }
 
-  switch_view = Place(MakeButton(this, "切换显示", "人物属性(点击切换)"), {265, 253, 168, 32});
-  rename = Place(MakeButton(this, "更改名称", "更改名称"), {265, 285, 168, 32});
-  unequip = Place(MakeButton(this, "卸下装备", "卸下装备"), {264, 317, 168, 32});
-  reset_points = Place(MakeButton(this, "洗点", "洗点"), {264, 348, 168, 32});
+  switch_view =
+      Place(MakeButton(this, "切换显示", "人物属性(点击切换)"), {265, 253, 168, 32}, kButton);
+  rename = Place(MakeButton(this, "更改名称", "更改名称"), {265, 285, 168, 32}, kButton);
+  unequip = Place(MakeButton(this, "卸下装备", "卸下装备"), {264, 317, 168, 32}, kButton);
+  reset_points = Place(MakeButton(this, "洗点", "洗点"), {264, 348, 168, 32}, kButton);
   // The formation box covers the lower end of the button column, so these
   // three stand in the free strip to its right, one above the other.
-  enhance = Place(MakeWrapButton(this, "强化装备", "强化选中装备"), {437, 376, 82, 52});
-  switch_picture = Place(MakeWrapButton(this, "切换战斗图片", "切换战斗图片"), {437, 431, 82, 52});
-  toggle_roster =
-      Place(MakeWrapButton(this, "查看仓库角色", "查看仓库角色(点击切换)"), {437, 486, 82, 60});
+  enhance = Place(MakeWrapButton(this, "强化装备", "强化选中装备"), {437, 376, 82, 52}, kButton);
+  switch_picture =
+      Place(MakeWrapButton(this, "切换战斗图片", "切换战斗图片"), {437, 431, 82, 52}, kButton);
+  toggle_roster = Place(MakeWrapButton(this, "查看仓库角色", "查看仓库角色(点击切换)"),
+                        {437, 486, 82, 60}, kButton);
 
+  // Level with the panel's lines, whatever the page's size.
   plus_column = Place(MakeLabel(this, "透明标签12", ""), {425, 32, 100, 220});
   QFont bold = plus_column->font();
   bold.setBold(true);
@@ -42,15 +52,16 @@ CharacterPage::CharacterPage(QWidget* parent) : Page(parent) {
   for (int i = 0; i < 10; ++i) plus << "+";
   plus_column->setText(plus.join('\n'));
 
-  grid_player = Place(MakeSlotGrid(this, "表格图"), {434, 381, 154, 154});
-  grid_enemy = Place(MakeSlotGrid(this, "表格图1"), {588, 381, 154, 154});
+  grid_player = Place(MakeSlotGrid(this, "表格图"), {434, 381, 154, 154}, Growth{1.0, 1.0});
+  grid_enemy = Place(MakeSlotGrid(this, "表格图1"), {588, 381, 154, 154}, Growth{1.0, 1.0});
 
   items = Place(MakeList(this, "装备表"), {520, 29, 256, 489});
   items_hint =
       Place(MakeLabel(this, "透明标签14", "选中查看装备信息;选中后右击使用装备;\n双击丢弃装备"),
-            {528, 520, 248, 32});
+            {528, 520, 248, 32}, kLine);
   // The formation's title stays readable over the end of the button above it.
   formation->raise();
+  for (QPushButton* b : team_slots) b->setToolTip("参战");
   // The debug grids of privileged mode stay beneath the buttons the player uses.
   for (QPushButton* b : {enhance, switch_picture, toggle_roster}) b->raise();
 }

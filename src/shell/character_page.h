@@ -26,6 +26,7 @@ class CharacterPage : public Page {
   QLabel* plus_column;                       // 透明标签12
   QGroupBox* formation;                      // 阵型
   std::array<QPushButton*, 9> team_slots{};  // 参战1..参战9
+  std::array<QLabel*, 3> line_labels{};      // 阵型后排, 阵型中排, 阵型前排
   QTableWidget* grid_player;                 // 表格图
   QTableWidget* grid_enemy;                  // 表格图1
   QListWidget* items;                        // 装备表

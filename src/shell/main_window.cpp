@@ -45,6 +45,7 @@
 #include "shell/tutorial_runner.h"
 #include "world/map.h"
 #include "world/new_game.h"
+#include "world/team.h"
 #include "world/tutorial.h"
 
 namespace tolvarn {
@@ -90,6 +91,7 @@ MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidg
         Qt::QueuedConnection);
   });
   cycle_timer_ = new GameTimer(this, [this] { StepCycle(); });
+  note_timer_ = new GameTimer(this, [this] { status_note_->hide(); });
   tell_timer_ = new GameTimer(this, [this] { ShowTold(); });
 }
 
@@ -156,6 +158,13 @@ void MainWindow::BuildControls() {
   save_note_->setAlignment(Qt::AlignCenter);
   save_note_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
   save_note_->hide();
+  // A short word on what the last action did; it fades after a few seconds.
+  status_note_ = MakeLabel(status_box_, "状态提示", "");
+  status_note_->setGeometry(560, 8, 150, 25);
+  status_note_->setAlignment(Qt::AlignCenter);
+  status_note_->setWordWrap(false);
+  status_note_->setStyleSheet(QStringLiteral("color: #1d5a1d; font-weight: bold;"));
+  status_note_->hide();
 
   info_label_ = MakeLabel(this, "透明标签8", ".");
   info_label_->setGeometry(272, 56, 200, 220);
@@ -185,7 +194,7 @@ void MainWindow::ConnectControls() {
   connect(map_page_->show_effects, &QCheckBox::toggled, this,
           [this](bool on) { game_.options.show_effects = on; });
   connect(map_page_->boss_key, &QComboBox::currentIndexChanged, this,
-          [this](int index) { boss_key_->Register(index); });
+          [this] { map_page_->ShowBossKeyState(boss_key_->Register(map_page_->BossKeyIndex())); });
   connect(boss_key_, &BossKey::Pressed, this, &MainWindow::ToggleVisible);
 }
 
@@ -205,7 +214,7 @@ bool MainWindow::Start() {
   // 2.
   tabs_->setCurrentIndex(kMapPage);
   // 3. The boss key, with the letter the list shows now.
-  boss_key_->Register(map_page_->boss_key->currentIndex());
+  map_page_->ShowBossKeyState(boss_key_->Register(map_page_->BossKeyIndex()));
   // 4.
   game_.battle_tick_delay = 120;
   game_.drop_chance = 5;
@@ -293,7 +302,7 @@ void MainWindow::ApplySettings() {
   map_page_->auto_continue->setChecked(s.auto_continue);
   map_page_->auto_pickup->setChecked(s.auto_pickup);
   map_page_->show_effects->setChecked(s.show_effects);
-  map_page_->boss_key->setCurrentIndex(s.boss_key_index);
+  map_page_->SetBossKeyIndex(s.boss_key_index);
 }
 
 namespace {
@@ -370,6 +379,7 @@ void MainWindow::StopTimers() {
   tutorial_->Stop();
   cycle_timer_->Stop();
   tell_timer_->Stop();
+  note_timer_->Stop();
 }
 
 void MainWindow::OfferTutorial() {
@@ -388,14 +398,14 @@ void MainWindow::RefreshMoney() {
   diamond_label_->setText(Q(DiamondLabel(game_)));
 }
 
-void MainWindow::ShowAutoBattleCount() { map_page_->counters->setText(Q(AutoBattleLabel(game_))); }
+void MainWindow::ShowAutoBattleCount() {
+  map_page_->counters->setText(Q(AutoBattleLabel(game_)));
+  map_page_->ShowPlayerLines(PlayerInfoLines(game_));
+}
 
 void MainWindow::RefreshLocationList() {
   int world = std::max(0, map_page_->world->currentIndex());
-  std::vector<std::string> lines = LocationListLines(game_, world);
-  QListWidget* list = map_page_->locations;
-  list->clear();
-  for (const std::string& line : lines) list->addItem(Q(line));
+  map_page_->ShowLocations(LocationListLines(game_, world));
 }
 
 void MainWindow::PageChanged(int index) {
@@ -427,6 +437,7 @@ void MainWindow::SaveWritten(const std::string& file, const WriteResult& result,
   if (closed_) return;  // the close has its own question
   SaveReports::Telling telling = save_reports_.Record(file, result, asked);
   ShowSaveNote();
+  if (asked && result) Note(file == kSettingsFile ? "设置已保存" : "已保存");
   if (telling.box) Tell(telling.message);
 }
 
@@ -438,6 +449,13 @@ void MainWindow::ShowSaveNote() {
   save_note_->setText(Q(save_reports_.Note()));
   save_note_->setToolTip(Q(save_reports_.Detail()));
   save_note_->setVisible(save_reports_.failing());
+}
+
+void MainWindow::Note(const QString& text) {
+  status_note_->setText(text);
+  status_note_->setToolTip(text);
+  status_note_->show();
+  note_timer_->Start(kNoteMs);
 }
 
 void MainWindow::Tell(const std::string& message) {
@@ -458,7 +476,7 @@ void MainWindow::SaveSettings() {
   s.auto_continue = map_page_->auto_continue->isChecked();
   s.auto_pickup = map_page_->auto_pickup->isChecked();
   s.show_effects = map_page_->show_effects->isChecked();
-  s.boss_key_index = map_page_->boss_key->currentIndex();
+  s.boss_key_index = map_page_->BossKeyIndex();
   s.reserved = InfoText(game_.info, kInfoReserved7);
   // A few bytes: written here at once, so the answer is the file's.
   SaveWritten(std::string(kSettingsFile), WriteSettings(game_.folder, game_.save_key_text, s),
@@ -529,6 +547,17 @@ bool MainWindow::SaveOnClose() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   tabs_->setGeometry(0, 27, width(), std::max(0, height() - 27));
+  // The status strip and the panel spread with the window as the pages do.
+  const double sx = std::max(1.0, width() / double(Page::kDesignSize.width()));
+  const double sy = std::max(1.0, (height() - 27) / double(Page::kDesignSize.height()));
+  auto spread = [sx](int x) { return static_cast<int>(x * sx); };
+  status_box_->setGeometry(0, -6, spread(792), 35);
+  copper_label_->setGeometry(spread(8), 8, 300, 25);
+  diamond_label_->setGeometry(spread(408), 8, 300, 25);
+  status_note_->setGeometry(spread(560), 8, spread(150), 25);
+  save_note_->setGeometry(spread(712), 8, 78, 25);
+  info_label_->setGeometry(spread(272), static_cast<int>(27 + 29 * sy), spread(200),
+                           static_cast<int>(220 * sy));
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {

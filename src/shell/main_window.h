@@ -96,6 +96,7 @@ class MainWindow : public QWidget {
   FishPicture* fish() const { return fish_; }               // 彩蛋
   Balloon* balloon() const { return balloon_; }             // 气球提示框1
   QLabel* save_note() const { return save_note_; }          // 存档提示
+  QLabel* status_note() const { return status_note_; }      // 状态提示
   BossKey* boss_key() const { return boss_key_; }
   // The timer that steps the background cycle (tests drive it by Fire()).
   GameTimer* cycle_timer() const { return cycle_timer_; }
@@ -104,6 +105,11 @@ class MainWindow : public QWidget {
   void RefreshMoney();
   void ShowAutoBattleCount();
   void RefreshLocationList();
+
+  // A short note in the status strip ("已保存", "已雇佣 …") that goes by
+  // itself after kNoteMs; it never asks anything of the player.
+  static constexpr int kNoteMs = 4000;
+  void Note(const QString& text);
 
   void ManualSave();    // 手动保存: the save and the manual copy
   void SaveSettings();  // 保存设置
@@ -177,6 +183,8 @@ class MainWindow : public QWidget {
   FishPicture* fish_ = nullptr;
   Balloon* balloon_ = nullptr;
   QLabel* save_note_ = nullptr;
+  QLabel* status_note_ = nullptr;
+  GameTimer* note_timer_ = nullptr;
   BossKey* boss_key_ = nullptr;
   TutorialRunner* tutorial_ = nullptr;
   QPixmap background_;

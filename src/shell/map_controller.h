@@ -17,6 +17,8 @@ class MapController : public QObject {
 
   // The line of 地图表 that was double-clicked.
   void EnterLocation(int line);
+  // 地点说明: the enemies of the location on that line of 地图表.
+  void DescribeLocation(int line);
 
  private:
   MainWindow& window_;

@@ -8,7 +8,7 @@
 namespace tolvarn {
 
 OtherPage::OtherPage(QWidget* parent) : Page(parent) {
-  sign_in = Place(MakeButton(this, "签到", "每日签到"), {8, 24, 72, 40});
+  sign_in = Place(MakeButton(this, "签到", "每日签到"), {8, 24, 72, 40}, kButton);
   notes = Place(
       MakeLabel(this, "透明标签11", QString::fromUtf8(kReleaseNotes.data(), kReleaseNotes.size())),
       {8, 70, 776, 512});

@@ -12,34 +12,61 @@
 #include <QStylePainter>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace tolvarn {
 
 Page::Page(QWidget* parent) : QWidget(parent) {}
 
 QRect Page::DesignRect(const QWidget* widget) const {
-  for (const auto& [w, rect] : placed_) {
-    if (w == widget) return rect;
+  for (const Placed& p : placed_) {
+    if (p.widget == widget) return p.design;
   }
   return {};
 }
+
+namespace {
+
+QTabWidget* TabsOf(const QWidget* page) {
+  for (QWidget* p = page->parentWidget(); p; p = p->parentWidget()) {
+    if (auto* tabs = qobject_cast<QTabWidget*>(p)) return tabs;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 QPoint Page::Offset() const {
-  for (QWidget* p = parentWidget(); p; p = p->parentWidget()) {
-    if (auto* tabs = qobject_cast<QTabWidget*>(p)) return mapTo(tabs, QPoint(0, 0));
-  }
-  return {};
+  QTabWidget* tabs = TabsOf(this);
+  return tabs ? mapTo(tabs, QPoint(0, 0)) : QPoint();
 }
 
-void Page::Reposition(QWidget* widget, QRect design) const {
-  if (widget) widget->setGeometry(design.translated(-Offset()));
+std::pair<double, double> Page::Scale() const {
+  QTabWidget* tabs = TabsOf(this);
+  if (!tabs) return {1.0, 1.0};
+  return {std::max(1.0, tabs->width() / double(kDesignSize.width())),
+          std::max(1.0, tabs->height() / double(kDesignSize.height()))};
+}
+
+void Page::Reposition(const Placed& placed) const {
+  if (!placed.widget) return;
+  const auto [sx, sy] = Scale();
+  const QRect& d = placed.design;
+  // The control's share of the grown page, and its size within that share.
+  const QRectF share(d.x() * sx, d.y() * sy, d.width() * sx, d.height() * sy);
+  const double w = std::min(share.width(), d.width() * placed.growth.width);
+  const double h = std::min(share.height(), d.height() * placed.growth.height);
+  // Edges rounded, not sizes: neighbours that touch in the design still touch.
+  const int left = qRound(share.center().x() - w / 2), top = qRound(share.center().y() - h / 2);
+  QRect at(QPoint(left, top),
+           QPoint(qRound(share.center().x() + w / 2) - 1, qRound(share.center().y() + h / 2) - 1));
+  if (sx == 1.0 && sy == 1.0) at = d;  // exactly the design, with no rounding
+  if (placed.widget->parentWidget() == this) at.translate(-Offset());
+  placed.widget->setGeometry(at);
 }
 
 void Page::RepositionAll() const {
-  QPoint offset = Offset();
-  for (const auto& [w, rect] : placed_) {
-    if (w) w->setGeometry(rect.translated(-offset));
-  }
+  for (const Placed& p : placed_) Reposition(p);
 }
 
 void Page::resizeEvent(QResizeEvent* event) {

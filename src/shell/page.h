@@ -1,11 +1,16 @@
 // A page of the tab control. Controls are placed where the window's design puts
 // them, measured from the tab control's top-left corner (tab strip included),
 // so they keep their places whatever height the style gives the tab strip.
+// The design is for a tab control of kDesignSize; a larger one spreads the
+// controls out in proportion, so the arrangement stays the design's: lists
+// and boxes take all of their share of the room, buttons and one-line labels
+// grow only a little and stay centred in their share.
 #pragma once
 
 #include <QPointer>
 #include <QPushButton>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <utility>
@@ -20,17 +25,30 @@ class QTableWidget;
 
 namespace tolvarn {
 
+// How far a control may grow beyond its designed size as the page grows.
+struct PlaceGrowth {
+  double width = 1e9, height = 1e9;  // no limit: the control takes its whole share
+};
+
 class Page : public QWidget {
   Q_OBJECT
 
  public:
   explicit Page(QWidget* parent = nullptr);
 
-  // Puts a direct child of the page at its designed rectangle.
+  // The tab control's size the design was drawn for (a window of 800 x 600).
+  static constexpr QSize kDesignSize{800, 573};
+  using Growth = PlaceGrowth;
+  static constexpr Growth kFills{};
+  static constexpr Growth kButton{1.6, 1.5};
+  static constexpr Growth kLine{1e9, 1.0};  // a one-line label: wider, never taller
+
+  // Puts a control at its designed rectangle: a direct child of the page in
+  // the tab control's coordinates, a control inside a box in the box's.
   template <typename W>
-  W* Place(W* widget, QRect design) {
-    placed_.emplace_back(widget, design);
-    Reposition(widget, design);
+  W* Place(W* widget, QRect design, Growth growth = kFills) {
+    placed_.push_back({widget, design, growth});
+    Reposition(placed_.back());
     return widget;
   }
   // The designed rectangle of a control placed on this page.
@@ -42,11 +60,18 @@ class Page : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  struct Placed {
+    QPointer<QWidget> widget;
+    QRect design;
+    Growth growth;
+  };
   QPoint Offset() const;
-  void Reposition(QWidget* widget, QRect design) const;
+  // The tab control's size over the design's, never below 1.
+  std::pair<double, double> Scale() const;
+  void Reposition(const Placed& placed) const;
   void RepositionAll() const;
 
-  std::vector<std::pair<QPointer<QWidget>, QRect>> placed_;
+  std::vector<Placed> placed_;
 };
 
 // A push button whose text wraps onto several lines when it is narrow.

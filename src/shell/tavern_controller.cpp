@@ -5,6 +5,7 @@
 #include <QTabWidget>
 
 #include "model/grades.h"
+#include "model/tables.h"
 #include "shell/info_panel.h"
 #include "shell/list_selection.h"
 #include "shell/main_window.h"
@@ -46,7 +47,12 @@ void TavernController::ShowCandidate() {
 
 void TavernController::Hire() {
   HireAction hire(SelectedLine(page_->recruits));
-  window_->Perform(hire);
+  const Outcome outcome = window_->Perform(hire);
+  // The hire is told without a box, so a second press is not a surprise.
+  const Table& roster = window_->game().roster;
+  if (outcome.changed && roster.RowCount() > 0)
+    window_->Note("已雇佣 " +
+                  QString::fromStdString(ConstCharacterRow(roster, roster.RowCount() - 1)["名称"]));
 }
 
 }  // namespace tolvarn

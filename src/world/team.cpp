@@ -76,9 +76,43 @@ std::vector<std::string> CharacterListLines(const Game& game, bool team_view) {
 
 std::array<std::string, kTeamRows> FormationCaptions(const Game& game) {
   std::array<std::string, kTeamRows> captions;
-  for (int r = 0; r < kTeamRows; ++r)
-    captions[r] = std::string(TeamRowEmpty(game, r) ? kJoinCaption : kRetreatCaption);
+  for (int r = 0; r < kTeamRows; ++r) {
+    if (TeamRowEmpty(game, r)) {
+      captions[r] = std::string(kJoinCaption);
+    } else {
+      ConstCharacterRow member(game.battlefield, r);
+      captions[r] = member["名称"] + "\n" + member["职业"];
+    }
+  }
   return captions;
+}
+
+std::vector<std::string> PlayerInfoLines(const Game& game) {
+  std::vector<std::string> lines = {
+      "剧情进度:" + Str(InfoInt(game.info, kInfoStory)),
+      "出战角色:" + Str(TeamSize(game)) + "/" + Str(kTeamLimit),
+      "仓库角色:" + Str(game.roster.RowCount()),
+      "装备:" + Str(game.items.RowCount()),
+  };
+  if (!HasTeamMember(game)) return lines;
+  lines.push_back("出战队伍:");
+  for (int r = 0; r < kTeamRows; ++r) {
+    if (TeamRowEmpty(game, r)) continue;
+    ConstCharacterRow member(game.battlefield, r);
+    lines.push_back("  " + std::string(kFormationLineCaptions[r / 3]) + " " + member["名称"] +
+                    "（" + member["职业"] + "）Lv." + member["等级"]);
+  }
+  return lines;
+}
+
+std::array<std::string, kTeamRows> FormationTips(const Game& game) {
+  std::array<std::string, kTeamRows> tips;
+  for (int r = 0; r < kTeamRows; ++r) {
+    tips[r] = TeamRowEmpty(game, r) ? std::string(kJoinCaption)
+                                    : std::string(kRetreatCaption) + "：" +
+                                          ConstCharacterRow(game.battlefield, r)["名称"];
+  }
+  return tips;
 }
 
 }  // namespace tolvarn

@@ -60,7 +60,18 @@ bool JoinOrLeave(Game& game, Dialogs& dialogs, int row, int selection, bool team
 // The character list: one 名称 per roster row, or in the team view nine lines
 // with "出战位置" + N + "为空!" for an empty position N.
 std::vector<std::string> CharacterListLines(const Game& game, bool team_view);
-// "参战" for an empty team row, "撤退" for an occupied one.
+// The formation's three columns, left to right: rows 0-2, 3-5, 6-8 of the
+// team, and the last is the line that faces the enemy.
+inline constexpr std::array<std::string_view, 3> kFormationLineCaptions = {"后排", "中排", "前排"};
+// Each place of the formation: "参战" when empty, else who stands there, the
+// 名称 over the 职业.
 std::array<std::string, kTeamRows> FormationCaptions(const Game& game);
+// What a press does: "参战" (join the selected character) for an empty place,
+// "撤退：" + 名称 for an occupied one.
+std::array<std::string, kTeamRows> FormationTips(const Game& game);
+
+// The map page's 玩家信息 under the 自动战斗次数: the counters, then the
+// team, one member a line with the line it stands in.
+std::vector<std::string> PlayerInfoLines(const Game& game);
 
 }  // namespace tolvarn

@@ -1,10 +1,11 @@
-// The marriage page through its controls: the two lists and the three-tab
-// view of the panel.
+// The marriage page through its controls: the two lists, the three-tab view
+// of the panel and the marriage with its questions.
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
 
+#include "family/marriage.h"
 #include "model/panel.h"
 #include "model/tables.h"
 #include "shell/main_window.h"
@@ -20,6 +21,8 @@ class AgencyWindowTest : public QObject {
  private slots:
   void RightListHoldsTheOtherSex();
   void PanelCyclesThroughThreeTabs();
+  void MarriageReplacesTheParentsWithTheirChild();
+  void ANoKeepsBothParents();
 };
 
 namespace {
@@ -69,11 +72,59 @@ void AgencyWindowTest::RightListHoldsTheOtherSex() {
   page.Select(1);
   QCOMPARE(page.Lines(right), QStringList({"甲", "丙"}));
   QVERIFY(page.Panel().startsWith("职业:牧师\n"));
-  // The marriage itself is not open yet: the button changes nothing.
-  page.SelectIn(right, 0);
+}
+
+void AgencyWindowTest::MarriageReplacesTheParentsWithTheirChild() {
+  TestFolder folder;
+  auto s = OpenGame(folder, AddFour);
+  QVERIFY(s);
+  AgencySteps page(*s);
+  QListWidget* right = page.List("角色表2");
+  // Without a partner the agency says so and nothing changes.
+  page.Select(0);
   page.Click(page.Button("结婚生子"));
+  QCOMPARE(s->dialogs.informed, std::vector<std::string>{std::string(kNoPartnerMessage)});
   QCOMPARE(s->game.roster.RowCount(), 4);
-  QVERIFY(s->dialogs.shown.empty());
+
+  // 甲 and 乙; the name is asked until it is legal, a cancel asks again.
+  page.SelectIn(right, 0);
+  const ChildPlan plan = PlanChild(s->game.roster, 0, 1);
+  s->dialogs.shown.clear();
+  s->dialogs.answers = {true};
+  s->dialogs.texts = {std::nullopt, std::string("小|宝"), std::string("小宝")};
+  page.Click(page.Button("结婚生子"));
+  QCOMPARE(s->dialogs.asked, std::vector<std::string>{MarriageQuestion(plan)});
+  QCOMPARE(s->dialogs.prompts.size(), std::size_t{3});
+  QVERIFY(s->dialogs.texts.empty());
+
+  QCOMPARE(page.Lines(), QStringList({"丙", "丁", "小宝"}));
+  const Table& roster = s->game.roster;
+  QCOMPARE(Cell(roster, 2, "名称"), std::string("小宝"));
+  QCOMPARE(Cell(roster, 2, "等级"), std::string("1"));
+  QCOMPARE(Cell(roster, 2, "职业"), plan.child_class);
+  QCOMPARE(Cell(roster, 2, "性别"), plan.sex);
+  QCOMPARE(Cell(roster, 2, "能力值"), plan.abilities);
+  // The child is selected, its partners listed, and the strip says it quietly.
+  QCOMPARE(page.Selection(), 2);
+  QCOMPARE(page.Lines(page.List("角色表2")).size(), qsizetype{1});
+  QCOMPARE(s->window->status_note()->text(), QString("已生下 小宝"));
+  QVERIFY(s->window->status_note()->isVisible());
+}
+
+void AgencyWindowTest::ANoKeepsBothParents() {
+  TestFolder folder;
+  auto s = OpenGame(folder, AddFour);
+  QVERIFY(s);
+  AgencySteps page(*s);
+  const Table before = s->game.roster;
+  page.Select(2);
+  page.SelectIn(page.List("角色表2"), 1);
+  s->dialogs.answers = {false};
+  page.Click(page.Button("结婚生子"));
+  QCOMPARE(s->dialogs.asked.size(), std::size_t{1});
+  QVERIFY(s->dialogs.prompts.empty());
+  QCOMPARE(s->game.roster, before);
+  QCOMPARE(page.Lines(), QStringList({"甲", "乙", "丙", "丁"}));
 }
 
 void AgencyWindowTest::PanelCyclesThroughThreeTabs() {

@@ -23,6 +23,7 @@ class CharacterWindowTest : public QObject {
  private slots:
   void JoinAndWithdrawMoveCharactersBetweenTheListAndTheFormation();
   void SixthJoinIsRefusedWithFourSlotsFree();
+  void FormationLinesAreLabelledWithTheFrontFacingTheEnemy();
   void TeamViewListsThePositionsAndShowsTheTeamRow();
   void PanelCyclesThroughItsFourTabs();
   void DoubleClickOnAPlusLineSpendsAPoint();
@@ -83,7 +84,9 @@ void CharacterWindowTest::JoinAndWithdrawMoveCharactersBetweenTheListAndTheForma
   page.Select(1);
   QVERIFY(page.Panel().startsWith("职业:牧师\n等级:3\n"));
   page.Click(page.Slot(5));
-  QCOMPARE(page.Slot(5)->text(), QString("撤退"));
+  // The place shows who stands there; the tip says a press withdraws.
+  QCOMPARE(page.Slot(5)->text(), QString("乙\n牧师"));
+  QCOMPARE(page.Slot(5)->toolTip(), QString("撤退：乙"));
   QCOMPARE(page.Lines(), QStringList({"甲"}));
   QCOMPARE(Cell(s->game.battlefield, 4, "名称"), std::string("乙"));
   QCOMPARE(s->game.roster.RowCount(), 1);
@@ -94,14 +97,48 @@ void CharacterWindowTest::JoinAndWithdrawMoveCharactersBetweenTheListAndTheForma
   page.Select(0);
   page.Click(page.Slot(1));
   QCOMPARE(page.Lines(), QStringList());
-  QCOMPARE(page.Slot(1)->text(), QString("撤退"));
+  QCOMPARE(page.Slot(1)->text(), QString("甲\n圣骑士"));
 
   // Withdrawing puts the character at the end of the roster.
   page.Click(page.Slot(5));
   QCOMPARE(page.Slot(5)->text(), QString("参战"));
+  QCOMPARE(page.Slot(5)->toolTip(), QString("参战"));
   QCOMPARE(page.Lines(), QStringList({"乙"}));
   QVERIFY(Cell(s->game.battlefield, 4, "名称").empty());
   QCOMPARE(s->dialogs.informed.size(), std::size_t{1});
+}
+
+void CharacterWindowTest::FormationLinesAreLabelledWithTheFrontFacingTheEnemy() {
+  TestFolder folder;
+  auto s = OpenGame(folder, [](Game& g) { AddCharacter(g, "甲", "圣骑士", 3, "男"); });
+  QVERIFY(s);
+  CharacterSteps page(*s);
+  // Each column's label stands over its three places: 参战7-9 (rows 6-8,
+  // the line that faces the enemy) are the front.
+  const struct {
+    const char* name;
+    const char* text;
+    int first_slot;
+  } lines[] = {{"阵型后排", "后排", 1}, {"阵型中排", "中排", 4}, {"阵型前排", "前排", 7}};
+  for (const auto& line : lines) {
+    auto* label = s->window->findChild<QLabel*>(line.name);
+    QVERIFY2(label && label->isVisible(), line.name);
+    QCOMPARE(label->text(), QString(line.text));
+    for (int n = line.first_slot; n < line.first_slot + 3; ++n) {
+      QPushButton* slot = page.Slot(n);
+      QCOMPARE(label->geometry().center().x(), slot->geometry().center().x());
+      QVERIFY(label->geometry().bottom() < slot->geometry().top());
+    }
+  }
+  page.Select(0);
+  page.Click(page.Slot(8));
+  QCOMPARE(Cell(s->game.battlefield, 7, "名称"), std::string("甲"));
+  QCOMPARE(page.Slot(8)->text(), QString("甲\n圣骑士"));
+  QCOMPARE(page.Slot(8)->toolTip(), QString("撤退：甲"));
+  // The press withdraws as before.
+  page.Click(page.Slot(8));
+  QVERIFY(Cell(s->game.battlefield, 7, "名称").empty());
+  QCOMPARE(page.Lines(), QStringList({"甲"}));
 }
 
 void CharacterWindowTest::SixthJoinIsRefusedWithFourSlotsFree() {

@@ -114,6 +114,10 @@ void TavernWindowTest::HireCopiesTheRecruitAndKeepsTheOffer() {
 
   page.Select(2);
   page.Click(hire);
+  // Told without a box, so the second press is no surprise.
+  const QString hired = "已雇佣 " + QString::fromStdString(Cell(s->game.hire_list, 2, "名称"));
+  QCOMPARE(s->window->status_note()->text(), hired);
+  QVERIFY(s->window->status_note()->isVisible());
   page.Click(hire);
   QCOMPARE(s->dialogs.informed.size(), std::size_t{1});
   QCOMPARE(s->game.roster.RowCount(), 2);

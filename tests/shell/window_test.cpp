@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "model/text.h"
 #include "persistence/data_files.h"
@@ -103,6 +104,11 @@ class WindowTest : public QObject {
   void EveryPageOpensWithItsControls();
   void TabControlFollowsTheWindowSize();
   void WithoutX11TheGameRunsWithoutTheBossKey();
+  void SavesAreNotedInTheStatusStrip();
+  void BossKeyListStartsAtNoneAndSaysTheKeyIsOff();
+  void AWorldWithoutLocationsSaysSo();
+  void PagesSpreadOverALargerWindow();
+  void BalloonsLeaveTheirTargetAndTheNextControlClear();
 };
 
 void WindowTest::NewGameStartsWithDiamondsMapAndTheTutorialQuestion() {
@@ -261,7 +267,7 @@ void WindowTest::SettingsSurviveARestart() {
     QVERIFY(s.window->Start());
     Find<QCheckBox>(s, "自动连续战斗")->setChecked(true);
     Find<QCheckBox>(s, "显示技能效果")->setChecked(true);
-    Find<QComboBox>(s, "热键修改")->setCurrentIndex(2);
+    Find<QComboBox>(s, "热键修改")->setCurrentIndex(3);  // after "无", "A", "B"
     QVERIFY(s.game.options.auto_continue);
     QVERIFY(!s.game.options.auto_pickup);
     QTest::mouseClick(Find<QPushButton>(s, "保存设置"), Qt::LeftButton);
@@ -504,22 +510,22 @@ void WindowTest::EveryPageOpensWithItsControls() {
       {"地图表", {10, 70, 150, 440}, nullptr},
       {"透明标签3", {10, 509, 150, 20}, "双击上方进入地图"},
       {"分组框2", {160, 30, 168, 480}, nullptr},
-      {"分组框3", {336, 37, 440, 472}, nullptr},
+      {"分组框3", {336, 30, 440, 196}, nullptr},
       {"角色表", {10, 30, 256, 489}, nullptr},
       {"切换显示", {265, 253, 168, 32}, "人物属性(点击切换)"},
       {"更改名称", {265, 285, 168, 32}, "更改名称"},
       {"卸下装备", {264, 317, 168, 32}, "卸下装备"},
       {"洗点", {264, 348, 168, 32}, "洗点"},
-      {"阵型", {265, 374, 170, 175}, nullptr},
+      {"阵型", {265, 374, 170, 195}, nullptr},
       {"装备表", {520, 29, 256, 489}, nullptr},
       {"表格图", {434, 381, 154, 154}, nullptr},
       {"战斗背景", {0, 23, 785, 520}, nullptr},
       {"战斗逃跑", {0, 429, 120, 40}, "挥刀自宫(自杀)"},
       {"取消自动战斗", {672, 432, 120, 40}, "取消自动战斗"},
-      {"酒馆表", {10, 30, 255, 407}, nullptr},
+      {"酒馆表", {10, 30, 255, 489}, nullptr},
       {"雇佣", {266, 235, 168, 32}, "雇佣"},
-      {"商店表", {536, 24, 255, 407}, nullptr},
-      {"透明标签6", {4, 437, 260, 24}, "PS:每日签到更新出现职业与成长率"},
+      {"商店表", {536, 24, 255, 495}, nullptr},
+      {"透明标签6", {4, 520, 260, 24}, "PS:每日签到更新出现职业与成长率"},
       {"角色表1", {8, 32, 256, 489}, nullptr},
       {"角色表2", {528, 32, 256, 489}, nullptr},
       {"切换显示1", {304, 328, 168, 32}, "人物属性(点击切换)"},
@@ -546,7 +552,7 @@ void WindowTest::EveryPageOpensWithItsControls() {
     auto* b = s.window->findChild<QPushButton*>(QString("参战%1").arg(n));
     QVERIFY(b);
     QCOMPARE(b->text(), QString("参战"));
-    QCOMPARE(b->geometry(), QRect(10 + 50 * ((n - 1) / 3), 15 + 50 * ((n - 1) % 3), 50, 50));
+    QCOMPARE(b->geometry(), QRect(10 + 50 * ((n - 1) / 3), 31 + 50 * ((n - 1) % 3), 50, 50));
   }
   for (const Control& c : controls) {
     QWidget* w = s.window->findChild<QWidget*>(QString::fromUtf8(c.name));
@@ -562,7 +568,7 @@ void WindowTest::EveryPageOpensWithItsControls() {
   }
   QVERIFY(Text(Find<QLabel>(s, "透明标签11")).startsWith("重要说明"));
   QVERIFY(Text(Find<QLabel>(s, "透明标签11")).contains("1.0"));
-  QCOMPARE(Find<QComboBox>(s, "热键修改")->count(), 26);
+  QCOMPARE(Find<QComboBox>(s, "热键修改")->count(), 27);
   QCOMPARE(Find<QComboBox>(s, "组合框1")->itemText(1), QString("宝可梦世界"));
   // The shop fills when its page opens.
   tabs->setCurrentIndex(3);
@@ -594,6 +600,174 @@ void WindowTest::WithoutX11TheGameRunsWithoutTheBossKey() {
   QVERIFY(!s.window->isVisible());
   s.window->ToggleVisible();
   QVERIFY(s.window->isVisible());
+}
+
+void WindowTest::SavesAreNotedInTheStatusStrip() {
+  TestFolder folder;
+  WriteQuietSave(folder);
+  Session s(folder.path());
+  QVERIFY(s.window->Start());
+  QLabel* note = Find<QLabel>(s, "状态提示");
+  QVERIFY(!note->isVisible());
+  QTest::mouseClick(Find<QPushButton>(s, "保存"), Qt::LeftButton);
+  QVERIFY(s.window->WaitForSaves());
+  QTRY_COMPARE(note->text(), QString("已保存"));
+  QVERIFY(note->isVisible());
+  QTest::mouseClick(Find<QPushButton>(s, "保存设置"), Qt::LeftButton);
+  QCOMPARE(note->text(), QString("设置已保存"));
+  // Nothing asked, no box.
+  QVERIFY(s.dialogs.informed.empty());
+  // A failed save is no "saved": its box and the red note tell it instead.
+  BlockFile(folder, kSettingsFile);
+  note->hide();
+  QTest::mouseClick(Find<QPushButton>(s, "保存设置"), Qt::LeftButton);
+  QTRY_COMPARE(s.dialogs.informed.size(), std::size_t{1});
+  QVERIFY(!note->isVisible());
+  QVERIFY(Find<QLabel>(s, "存档提示")->isVisible());
+}
+
+void WindowTest::BossKeyListStartsAtNoneAndSaysTheKeyIsOff() {
+  TestFolder folder;
+  {
+    Session s(folder.path());
+    QVERIFY(s.window->Start());
+    auto* list = Find<QComboBox>(s, "热键修改");
+    QLabel* state = Find<QLabel>(s, "老板键状态");
+    QCOMPARE(list->currentText(), QString("无"));
+    QCOMPARE(list->itemText(1), QString("A"));
+    QCOMPARE(state->text(), QString("老板键已关闭"));
+    // Here no hot key exists at all: a letter is refused, and said so.
+    list->setCurrentIndex(3);
+    QCOMPARE(state->text(), QString("老板键不可用"));
+    list->setCurrentIndex(0);
+    QCOMPARE(state->text(), QString("老板键已关闭"));
+    QTest::mouseClick(Find<QPushButton>(s, "保存设置"), Qt::LeftButton);
+  }
+  // "无" is stored as no letter and comes back as "无".
+  QVERIFY(folder.Exists(kSettingsFile));
+  Session s(folder.path());
+  QVERIFY(s.window->Start());
+  QCOMPARE(Find<QComboBox>(s, "热键修改")->currentText(), QString("无"));
+}
+
+void WindowTest::AWorldWithoutLocationsSaysSo() {
+  TestFolder folder;
+  Session s(folder.path());
+  QVERIFY(s.window->Start());
+  auto* world = Find<QComboBox>(s, "组合框1");
+  auto* list = Find<QListWidget>(s, "地图表");
+  QLabel* hint = Find<QLabel>(s, "透明标签3");
+  QVERIFY(list->count() > 0);
+  QCOMPARE(hint->text(), QString("双击上方进入地图"));
+  // A chosen location tells what waits there.
+  QLabel* info = Find<QLabel>(s, "地点说明");
+  QCOMPARE(info->text(), QString("单击左边的地点查看那里的敌人"));
+  list->setCurrentRow(0);
+  QVERIFY(info->text().startsWith("地点1\n敌人等级:1-4\n敌人数量:1\n前排:"));
+  world->setCurrentIndex(1);
+  QCOMPARE(info->text(), QString("单击左边的地点查看那里的敌人"));
+  QCOMPARE(list->count(), 0);
+  QCOMPARE(hint->text(), QString("该世界暂无地点"));
+  QLabel* inside = Find<QLabel>(s, "空世界提示");
+  QCOMPARE(inside->text(), QString("该世界暂无地点"));
+  QVERIFY(inside->isVisible());
+  world->setCurrentIndex(0);
+  QVERIFY(!inside->isVisible());
+  QVERIFY(list->count() > 0);
+  QCOMPARE(hint->text(), QString("双击上方进入地图"));
+}
+
+namespace {
+
+// The visible controls of the current page a player uses or reads, in the
+// tab control's coordinates.
+std::vector<std::pair<QString, QRect>> PageControls(QTabWidget* tabs) {
+  std::vector<std::pair<QString, QRect>> out;
+  for (QWidget* w : tabs->currentWidget()->findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->objectName().isEmpty()) continue;
+    if (!qobject_cast<QPushButton*>(w) && !qobject_cast<QListWidget*>(w) &&
+        !qobject_cast<QComboBox*>(w) && !qobject_cast<QCheckBox*>(w))
+      continue;
+    out.emplace_back(w->objectName(), QRect(w->mapTo(tabs, QPoint(0, 0)), w->size()));
+  }
+  return out;
+}
+
+}  // namespace
+
+void WindowTest::PagesSpreadOverALargerWindow() {
+  TestFolder folder;
+  Session s(folder.path());
+  QVERIFY(s.window->Start());
+  auto* tabs = Find<QTabWidget>(s, "高级选择夹1");
+  const std::vector<int> pages = {0, 1, 3, 4, 5};
+  // The design's own overlaps (a pixel where a button column meets a list)
+  // stay as small as they are; every other pair stays apart.
+  std::set<QString> designed;
+  for (int page : pages) {
+    tabs->setCurrentIndex(page);
+    const auto controls = PageControls(tabs);
+    for (const auto& [a, ra] : controls)
+      for (const auto& [b, rb] : controls)
+        if (a != b && ra.intersects(rb)) designed.insert(a + "/" + b);
+  }
+  for (QSize size : {QSize(1092, 600), QSize(1366, 768), QSize(1920, 1040)}) {
+    s.window->resize(size);
+    for (int page : pages) {
+      tabs->setCurrentIndex(page);
+      const auto controls = PageControls(tabs);
+      QVERIFY(!controls.empty());
+      for (const auto& [a, ra] : controls) {
+        QVERIFY2(tabs->rect().contains(ra), qPrintable(a));
+        for (const auto& [b, rb] : controls) {
+          if (a == b || !ra.intersects(rb)) continue;
+          const QRect common = ra.intersected(rb);
+          QVERIFY2(designed.count(a + "/" + b) && std::min(common.width(), common.height()) <= 3,
+                   qPrintable(a + " / " + b));
+        }
+      }
+    }
+    // The lists take their share of the room: the right-hand one ends near
+    // the window's right edge, the lists near its bottom.
+    tabs->setCurrentIndex(1);
+    auto* items = Find<QListWidget>(s, "装备表");
+    QRect at(items->mapTo(tabs, QPoint(0, 0)), items->size());
+    QVERIFY(at.right() > tabs->width() * 0.95);
+    QVERIFY(at.bottom() > tabs->height() * 0.88);
+    QVERIFY(at.width() >= 256 * size.width() / 800 - 1);
+  }
+}
+
+void WindowTest::BalloonsLeaveTheirTargetAndTheNextControlClear() {
+  TestFolder folder;
+  Session s(folder.path());
+  QVERIFY(s.window->Start());
+  auto* tabs = Find<QTabWidget>(s, "高级选择夹1");
+  Balloon* balloon = s.window->balloon();
+  const struct {
+    int page;
+    const char* target;
+    const char* text;
+    const char* next;
+  } cases[] = {{1, "阵型", "请随意点击一个参战", "强化装备"},
+               {0, "地图表", "请双击地点1", "自动连续战斗"},
+               {3, "酒馆表", "请用鼠标单击左边的佣兵", "雇佣"}};
+  for (QSize size : {QSize(800, 600), QSize(1092, 600), QSize(1366, 768)}) {
+    s.window->resize(size);
+    for (const auto& c : cases) {
+      tabs->setCurrentIndex(c.page);
+      auto* target = s.window->findChild<QWidget*>(c.target);
+      auto* next = s.window->findChild<QWidget*>(c.next);
+      balloon->ShowBeside(target, c.text);
+      QVERIFY(balloon->isVisible());
+      const QRect shown = balloon->geometry();
+      const QRect t(target->mapTo(s.window.get(), QPoint(0, 0)), target->size());
+      const QRect n(next->mapTo(s.window.get(), QPoint(0, 0)), next->size());
+      QVERIFY2(!shown.intersects(t), c.text);
+      QVERIFY2(!shown.intersects(n), c.text);
+      QVERIFY2(s.window->rect().contains(shown), c.text);
+    }
+  }
 }
 
 QTEST_MAIN(WindowTest)

@@ -143,8 +143,23 @@ TEST_F(TeamTest, CharacterListViewsAndCaptions) {
   EXPECT_EQ(team[2], "出战位置3为空!");
   EXPECT_EQ(team[8], "出战位置9为空!");
   std::array<std::string, 9> captions = FormationCaptions(game_);
-  EXPECT_EQ(captions[0], "撤退");
+  // Who stands there, name over class; what a press does in the tip.
+  EXPECT_EQ(captions[0], "乙\n" + Cell(game_.battlefield, 0, "职业"));
   for (int i = 1; i < 9; ++i) EXPECT_EQ(captions[i], "参战") << i;
+  std::array<std::string, 9> tips = FormationTips(game_);
+  EXPECT_EQ(tips[0], "撤退：乙");
+  EXPECT_EQ(tips[1], "参战");
+  // The map page's lines: the counters, then each member with its line.
+  SetCell(game_.battlefield, 7, "名称", "丙");
+  SetCell(game_.battlefield, 7, "职业", "法师");
+  SetCell(game_.battlefield, 7, "等级", "4");
+  const std::vector<std::string> info = PlayerInfoLines(game_);
+  ASSERT_EQ(info.size(), 7u);
+  EXPECT_EQ(info[1], "出战角色:2/5");
+  EXPECT_EQ(info[2], "仓库角色:1");
+  EXPECT_EQ(info[4], "出战队伍:");
+  EXPECT_EQ(info[5].rfind("  后排 乙（", 0), 0u) << info[5];
+  EXPECT_EQ(info[6], "  前排 丙（法师）Lv.4");
   EXPECT_EQ(CharacterListLines(game_, false), (std::vector<std::string>{"甲"}));
 }
 
