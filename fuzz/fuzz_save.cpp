@@ -61,7 +61,7 @@ void FuzzLoad(std::string_view text) {
   Check(game.roster.RowCount() <= kMaxRosterLines);
   Check(game.items.RowCount() <= kMaxItemLines);
   Compute(game);
-  const std::string saved = BuildSaveText(TakeSnapshot(game));
+  const std::string saved = BuildSaveText(game);
   Check(Split(saved, "^").size() == 4);
   // The next save must be able to write what was loaded.
   const std::optional<std::string> gbk = Utf8ToGbk(saved);
@@ -70,7 +70,7 @@ void FuzzLoad(std::string_view text) {
   Game again;
   AddClasses(again);
   LoadGame(again, saved);
-  Check(BuildSaveText(TakeSnapshot(again)) == saved);
+  Check(BuildSaveText(again) == saved);
 }
 
 }  // namespace

@@ -3,15 +3,16 @@
 # SECONDS each, all at once, and fails when any of them finds a crash, a
 # sanitizer report or a leak. Nothing to do when none was built.
 #   bash scripts/run_fuzzers.sh BUILD_DIR [SECONDS]
-# A target fuzz_NAME starts from the seed folder tools/fuzz/NAME/ when there is
-# one, else from tools/fuzz/seeds/, and uses tools/fuzz/NAME.dict when there is
-# one, else tools/fuzz/save.dict. Seeds are copied into a scratch corpus first,
-# so the committed folders never change.
+# A target fuzz_NAME starts from the seed corpus the build wrote into
+# BUILD_DIR/fuzz/seeds/NAME/ (target fuzz_all), and uses fuzz/NAME.dict when
+# there is one, else fuzz/save.dict. Seeds are copied into a scratch corpus
+# first, so the build's folders never change. fuzz_seeds, the tool that writes
+# the corpora, is no fuzz target.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$1
 seconds=${2:-60}
-mapfile -t targets < <(find "$build" -type f -name 'fuzz_*' -perm -u+x | sort)
+mapfile -t targets < <(find "$build" -type f -name 'fuzz_*' ! -name fuzz_seeds -perm -u+x | sort)
 if [ ${#targets[@]} -eq 0 ]; then
   echo "run_fuzzers: no fuzz target in $build"
   exit 0
@@ -22,10 +23,9 @@ pids=()
 for target in "${targets[@]}"; do
   name=$(basename "$target")
   short=${name#fuzz_}
-  seeds=$here/tools/fuzz/$short
-  [ -d "$seeds" ] || seeds=$here/tools/fuzz/seeds
-  dict=$here/tools/fuzz/$short.dict
-  [ -f "$dict" ] || dict=$here/tools/fuzz/save.dict
+  seeds=$build/fuzz/seeds/$short
+  dict=$here/fuzz/$short.dict
+  [ -f "$dict" ] || dict=$here/fuzz/save.dict
   dict_arg=()
   [ -f "$dict" ] && dict_arg=(-dict="$dict")
   mkdir -p "$work/$name/corpus" "$work/$name/crash"

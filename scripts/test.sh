@@ -38,6 +38,7 @@ step "AddressSanitizer + UndefinedBehaviorSanitizer (clang)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DTOLVARN_ASAN=ON -DTOLVARN_GUI=OFF -DTOLVARN_BENCH=OFF -DTOLVARN_FUZZ=ON >/dev/null
 cmake --build build-asan -j"$(nproc)"
+cmake --build build-asan -j"$(nproc)" --target fuzz_all  # the seed corpora too
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -j"$(nproc)" --timeout 900)
