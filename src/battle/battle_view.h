@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "equipment/items.h"
 #include "model/tables.h"
 
 namespace tolvarn {
@@ -16,16 +18,17 @@ enum class BattleResult { kVictory, kDefeat, kFled };
 
 // One battlefield row as the window draws it.
 struct UnitSnapshot {
-  bool alive = false;          // 当前血量 > 0; a dead or empty row hides its bars
-  std::string name;            // 名称
-  std::string class_name;      // 职业 (the picture is chosen by class and sex)
-  std::string sex;             // 性别 ("" for monsters)
-  int64_t hp = 0;              // 当前血量
-  int64_t max_hp = 0;          // LeveledStat(血量) + equipment 血量
-  int hp_bar = 0;              // trunc(hp / max_hp × 100), 0-100
-  int64_t progress_value = 0;  // 进攻进度条 as stored (may be negative after a slow)
-  int progress = 0;            // the progress bar: trunc(progress / 10), 0-100
-  std::string status_label;    // first two characters of every status entry, run together
+  bool alive = false;                    // 当前血量 > 0; a dead or empty row hides its bars
+  std::string name;                      // 名称
+  std::string class_name;                // 职业 (the picture is chosen by class and sex)
+  std::string sex;                       // 性别 ("" for monsters)
+  int64_t hp = 0;                        // 当前血量
+  int64_t max_hp = 0;                    // LeveledStat(血量) + equipment 血量
+  int hp_bar = 0;                        // trunc(hp / max_hp × 100), 0-100
+  int64_t progress_value = 0;            // 进攻进度条 as stored (may be negative after a slow)
+  int progress = 0;                      // the progress bar: trunc(progress / 10), 0-100
+  std::string status_label;              // first two characters of every status entry, run together
+  std::vector<std::string> status_tags;  // the same, one tag a status entry, in that order
 };
 
 struct BattleSnapshot {
@@ -43,6 +46,8 @@ struct HitEvent {
   bool critical = false;
   bool heal = false;
   bool dispel = false;
+  // The action's active skill (名称), empty for a basic attack; valid during the call.
+  std::string_view skill;
   int64_t target_hp = 0;  // after the change
   int64_t target_max_hp = 0;
 };
@@ -56,6 +61,10 @@ struct BattleSummary {
   std::vector<int> rewarded_rows;    // team rows that got the experience
   std::vector<int> levelled_rows;    // team rows that gained a level
   bool item_dropped = false;         // the item table grew: refresh the item list
+  DropOutcome drop = DropOutcome::kNone;
+  std::string drop_name;        // the new item's 名称 when item_dropped
+  bool story_advanced = false;  // 剧情 rose to this location
+  bool timed_out = false;       // ended as a defeat after kBattleSweepLimit sweeps
   int64_t sweeps = 0;
   int64_t actions = 0;
 };
