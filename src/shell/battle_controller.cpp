@@ -267,7 +267,7 @@ void BattleController::ShowResult(const BattleEnd& end) {
 void BattleController::PlaceResultOnMap() {
   QWidget* map = window_.map_page();
   if (result_->parentWidget() != map) return;
-  const int width = std::min(360, std::max(200, map->width() - 2 * kResultMargin));
+  const int width = std::min(300, std::max(200, map->width() - 2 * kResultMargin));
   result_->resize(width, result_->height());
   const int height = std::min(result_->sizeHint().height(), map->height() - 2 * kResultMargin);
   result_->setGeometry(map->width() - width - kResultMargin, map->height() - height - kResultMargin,

@@ -242,12 +242,15 @@ void BattlePage::Arrange() {
   // picture's corner): 挥刀自宫 at the lower left, the speed and 取消自动战斗
   // at the lower right.
   const QRect c = canvas->geometry();
+  // Kept at their distances from the picture's lower corners, scaled.
   auto at = [&](int x, int y, int width, int height, bool right) {
-    const int bottom = c.top() + qRound(y * scale) + height;
-    const int top = std::min(bottom, c.bottom() + 1) - height;
-    const int left = right ? c.right() + 1 - qRound((BattleCanvas::kPictureWidth - x) * scale)
-                           : c.left() + qRound(x * scale);
-    return QRect(std::clamp(left, c.left(), c.right() + 1 - width), top, width, height);
+    const int below = qRound((BattleCanvas::kPictureHeight - y - height) * scale);
+    const int top = c.bottom() + 1 - below - height;
+    const int left =
+        right ? c.right() + 1 - qRound((BattleCanvas::kPictureWidth - x - width) * scale) - width
+              : c.left() + qRound(x * scale);
+    return QRect(std::clamp(left, c.left(), c.right() + 1 - width), std::max(top, c.top()), width,
+                 height);
   };
   flee->setGeometry(at(0, 406, 120, 40, false));
   cancel_auto->setGeometry(at(665, 409, 120, 40, true));

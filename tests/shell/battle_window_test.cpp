@@ -406,6 +406,14 @@ void BattleWindowTest::TheDisplayRefreshShowsSnapshotsAsTheRulesSay() {
   // bars wait for the sweep.
   snap.units[7] = Unit("阿强", "战士", "男", 119, 120, 0, {"灼伤"});
   snap.units[9] = Unit("史莱姆", "史莱姆", "", 0, 80, 1100, {});
+  HitEvent blow;
+  blow.actor_row = 7;
+  blow.target_row = 9;
+  blow.damage = 80;
+  scene.ShowHit(blow);
+  // The number stands over the figure, clear of its HP bar.
+  QCOMPARE(scene.FloatingPlaces().size(), std::size_t{1});
+  QVERIFY(scene.FloatingPlaces()[0].second.bottom() < scene.HealthBarRect(9).top());
   scene.ShowFell(9);
   scene.ShowRefreshed(snap);
   check({{7, true, 99, 55, {"灼伤"}}, {9, false, 0, 0, {}}, {12, true, 0, 0, {"恐吓"}}});
@@ -414,6 +422,8 @@ void BattleWindowTest::TheDisplayRefreshShowsSnapshotsAsTheRulesSay() {
   QVERIFY(scene.Figure(9)->isVisible());
   QTRY_VERIFY(!scene.Figure(9)->isVisible());
   QVERIFY(!scene.Falling(9));
+  // Its number went with it: nothing floats over the empty place.
+  for (const auto& [row, place] : scene.FloatingPlaces()) QVERIFY(row != 9);
   // After a sweep only the progress bars move.
   snap.units[7].progress = 20;
   snap.units[7].hp_bar = 5;
