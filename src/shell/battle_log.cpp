@@ -128,6 +128,8 @@ void BattleLog::Close(const BattleSnapshot* after) {
   for (const QString& name : e.fallen) tail << name + " 倒下";
   if (!tail.isEmpty()) line += "；" + tail.join("；");
   pending_ << line;
+  // At 跳过 a whole battle runs in one step; the box keeps kMaxLines anyway.
+  if (pending_.size() > 2 * kMaxLines) pending_ = pending_.mid(pending_.size() - kMaxLines);
 }
 
 void BattleLog::Refreshed(const BattleSnapshot& snapshot) {

@@ -19,6 +19,7 @@ constexpr int kGap = 4;
 constexpr int kColumnMin = 240;
 constexpr int kColumnMax = 420;
 constexpr int kBelowLogHeight = 120;
+constexpr qsizetype kScaledPictures = 160;
 
 }  // namespace
 
@@ -122,6 +123,9 @@ const QPixmap& BattleCanvas::Scaled(const QPixmap& picture) {
   if (scale_ == 1.0 || picture.isNull()) return picture;
   auto found = scaled_.find(picture.cacheKey());
   if (found != scaled_.end()) return *found;
+  // Effect frames are read afresh for every hit: the cache never outgrows a
+  // battle's figures and a few effects.
+  if (scaled_.size() >= kScaledPictures) scaled_.clear();
   QSize size(std::max(1, qRound(picture.width() * scale_)),
              std::max(1, qRound(picture.height() * scale_)));
   // Figures and effects are small: their smooth scaling stays on this thread.
