@@ -18,17 +18,19 @@ enum class BattleResult { kVictory, kDefeat, kFled };
 
 // One battlefield row as the window draws it.
 struct UnitSnapshot {
-  bool alive = false;                    // 当前血量 > 0; a dead or empty row hides its bars
-  std::string name;                      // 名称
-  std::string class_name;                // 职业 (the picture is chosen by class and sex)
-  std::string sex;                       // 性别 ("" for monsters)
-  int64_t hp = 0;                        // 当前血量
-  int64_t max_hp = 0;                    // LeveledStat(血量) + equipment 血量
-  int hp_bar = 0;                        // trunc(hp / max_hp × 100), 0-100
-  int64_t progress_value = 0;            // 进攻进度条 as stored (may be negative after a slow)
-  int progress = 0;                      // the progress bar: trunc(progress / 10), 0-100
-  std::string status_label;              // first two characters of every status entry, run together
-  std::vector<std::string> status_tags;  // the same, one tag a status entry, in that order
+  bool alive = false;          // 当前血量 > 0; a dead or empty row hides its bars
+  std::string name;            // 名称
+  std::string class_name;      // 职业 (the picture is chosen by class and sex)
+  std::string sex;             // 性别 ("" for monsters)
+  int64_t hp = 0;              // 当前血量
+  int64_t max_hp = 0;          // LeveledStat(血量) + equipment 血量
+  int hp_bar = 0;              // trunc(hp / max_hp × 100), 0-100
+  int64_t progress_value = 0;  // 进攻进度条 as stored (may be negative after a slow)
+  int progress = 0;            // the progress bar: trunc(progress / 10), 0-100
+  std::string status_label;    // first two characters of every status entry, run together
+
+  // The same characters, one tag a status entry, in that order.
+  std::vector<std::string> status_tags;
 };
 
 struct BattleSnapshot {
@@ -61,12 +63,16 @@ struct BattleSummary {
   std::vector<int> rewarded_rows;    // team rows that got the experience
   std::vector<int> levelled_rows;    // team rows that gained a level
   bool item_dropped = false;         // the item table grew: refresh the item list
-  DropOutcome drop = DropOutcome::kNone;
-  std::string drop_name;        // the new item's 名称 when item_dropped
-  bool story_advanced = false;  // 剧情 rose to this location
-  bool timed_out = false;       // ended as a defeat after kBattleSweepLimit sweeps
   int64_t sweeps = 0;
   int64_t actions = 0;
+
+  // For the result the window shows: what became of the drop, the new item's
+  // 名称 when one was taken, whether 剧情 rose to this location, and whether
+  // the battle ended as a defeat after kBattleSweepLimit sweeps.
+  DropOutcome drop = DropOutcome::kNone;
+  std::string drop_name;
+  bool story_advanced = false;
+  bool timed_out = false;
 };
 
 // The end of one battle, after the after-battle reset and the chain decision.
