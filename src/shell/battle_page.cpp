@@ -258,7 +258,9 @@ void BattlePage::Arrange() {
   };
   flee->setGeometry(at(0, 406, 120, 40, false));
   cancel_auto->setGeometry(at(665, 409, 120, 40, true));
-  speed->setGeometry(at(592, 417, 72, 24, true));
+  // The speed just left of 取消自动战斗, on its middle, whatever the scale.
+  const QRect cancel = cancel_auto->geometry();
+  speed->setGeometry(cancel.left() - kGap - 72, cancel.center().y() - 12, 72, 24);
   PlaceLog();
 }
 

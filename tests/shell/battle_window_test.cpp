@@ -966,6 +966,7 @@ void BattleWindowTest::TheCanvasScalesItsPictureToItsRoom() {
       QVERIFY2(picture.contains(w->geometry()) && w->y() >= below_units,
                qPrintable(where + " " + w->objectName()));
     QVERIFY(page->flee->x() < page->speed->x() && page->speed->x() < page->cancel_auto->x());
+    QVERIFY2(!page->speed->geometry().intersects(page->cancel_auto->geometry()), qPrintable(where));
     // The picture takes the room: one of its sides meets the page's bounds
     // less the log's band or column.
     QVERIFY2(picture.height() >= size.height() - 170 || picture.width() >= size.width() - 430,
