@@ -55,6 +55,7 @@ void ApplyOwnSkill(Game& game, ActionState& a, const SkillData& skill, int64_t l
   } else {
     // An active skill: it decides what the action does.
     a.active_effect = effect;
+    a.skill_name = skill.name;
     a.targeting = skill.targeting;
     a.effect_name = skill.effect_name;
     a.power =
@@ -193,6 +194,7 @@ std::optional<int64_t> ActionRun::Resume(BattleContext& context) {
     HitEvent hit;
     hit.actor_row = a_.actor;
     hit.target_row = row;
+    hit.skill = a_.skill_name;
     bool rolls = true;
     if (Holds(a_.active_effect, "治疗")) {
       hit.heal = true;

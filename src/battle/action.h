@@ -24,6 +24,7 @@ struct ActionState {
   double crit_multiplier = 1.5;  // M
   int64_t chance_bonus = 0;      // ChanceBonus
   std::string effect_name = "平砍";
+  std::string skill_name;  // the active skill's 名称, "" for a basic attack
   std::string active_effect;
   std::string targeting;
   std::string status_list;

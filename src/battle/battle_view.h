@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "equipment/items.h"
 #include "model/tables.h"
 
 namespace tolvarn {
@@ -26,6 +28,9 @@ struct UnitSnapshot {
   int64_t progress_value = 0;  // 进攻进度条 as stored (may be negative after a slow)
   int progress = 0;            // the progress bar: trunc(progress / 10), 0-100
   std::string status_label;    // first two characters of every status entry, run together
+
+  // The same characters, one tag a status entry, in that order.
+  std::vector<std::string> status_tags;
 };
 
 struct BattleSnapshot {
@@ -43,6 +48,8 @@ struct HitEvent {
   bool critical = false;
   bool heal = false;
   bool dispel = false;
+  // The action's active skill (名称), empty for a basic attack; valid during the call.
+  std::string_view skill;
   int64_t target_hp = 0;  // after the change
   int64_t target_max_hp = 0;
 };
@@ -58,6 +65,14 @@ struct BattleSummary {
   bool item_dropped = false;         // the item table grew: refresh the item list
   int64_t sweeps = 0;
   int64_t actions = 0;
+
+  // For the result the window shows: what became of the drop, the new item's
+  // 名称 when one was taken, whether 剧情 rose to this location, and whether
+  // the battle ended as a defeat after kBattleSweepLimit sweeps.
+  DropOutcome drop = DropOutcome::kNone;
+  std::string drop_name;
+  bool story_advanced = false;
+  bool timed_out = false;
 };
 
 // The end of one battle, after the after-battle reset and the chain decision.

@@ -77,6 +77,13 @@ std::string StatusLabel(std::string_view buff, std::string_view debuff) {
   return label;
 }
 
+std::vector<std::string> StatusTags(std::string_view buff, std::string_view debuff) {
+  std::vector<std::string> tags;
+  for (const std::string& piece : Split(std::string(buff) + "," + std::string(debuff), ","))
+    if (!piece.empty()) tags.push_back(Utf8Prefix(piece, 2));
+  return tags;
+}
+
 BattleSnapshot TakeBattleSnapshot(const Game& game) {
   const Table& bf = game.battlefield;
   BattleSnapshot snapshot;
@@ -95,6 +102,7 @@ BattleSnapshot TakeBattleSnapshot(const Game& game) {
     u.progress_value = Progress(bf, row);
     u.progress = ProgressBar(u.progress_value);
     u.status_label = StatusLabel(Cell(bf, row, "BUFF"), Cell(bf, row, "DEBUFF"));
+    u.status_tags = StatusTags(Cell(bf, row, "BUFF"), Cell(bf, row, "DEBUFF"));
   }
   return snapshot;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/battle_view.h"
 #include "model/game.h"
@@ -51,6 +52,8 @@ void PrepareBattlefield(Game& game);
 int ProgressBar(int64_t progress);
 // The first two characters of every piece of BUFF + "," + DEBUFF, run together.
 std::string StatusLabel(std::string_view buff, std::string_view debuff);
+// The same characters one tag a status entry, for the window to draw apart.
+std::vector<std::string> StatusTags(std::string_view buff, std::string_view debuff);
 BattleSnapshot TakeBattleSnapshot(const Game& game);
 
 }  // namespace tolvarn

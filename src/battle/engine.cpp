@@ -152,13 +152,16 @@ void BattleRun::EndBattle(BattleResult result) {
     // Nothing of a fled battle stays: no experience, level, story or drop.
     game_.current_location = -1;
   } else if (result == BattleResult::kVictory) {
+    const int64_t story_before = InfoInt(game_.info, kInfoStory);
     Rewards rewards = GiveVictoryRewards(game_, s.location);
+    s.story_advanced = InfoInt(game_.info, kInfoStory) > story_before;
     s.experience = rewards.experience;
     s.rewarded_rows = std::move(rewards.rewarded_rows);
     s.levelled_rows = std::move(rewards.levelled_rows);
     int items_before = game_.items.RowCount();
-    if (hooks_.generate_drop) hooks_.generate_drop(game_);
+    if (hooks_.generate_drop) s.drop = hooks_.generate_drop(game_);
     s.item_dropped = game_.items.RowCount() > items_before;
+    if (s.item_dropped) s.drop_name = Cell(game_.items, game_.items.RowCount() - 1, "名称");
   }
   return_to_rest_ = AfterBattleReset(game_);
   if (mode_ == Mode::kOneBattle) {
@@ -215,6 +218,7 @@ BattleStep BattleRun::Resume() {
           EndBattle(IsVictory(game_.battlefield) ? BattleResult::kVictory : BattleResult::kDefeat);
         } else if (summary_.sweeps >= kBattleSweepLimit) {
           end_reason_ = BattleEndReason::kTimeout;
+          summary_.timed_out = true;
           context_.Message(kBattleTimeoutMessage);
           EndBattle(BattleResult::kDefeat);
         } else {

@@ -32,7 +32,7 @@ inline constexpr char kBattleTimeoutMessage[] = "战斗超时";
 // The world around a battle: the drop at a won battle's end and the start of
 // the next chained battle. Both run on the battle's generator and clock.
 struct BattleHooks {
-  std::function<void(Game&)> generate_drop;
+  std::function<DropOutcome(Game&)> generate_drop;
   std::function<StartResult(Game&)> start_battle;
 };
 BattleHooks DefaultBattleHooks();  // GenerateDrop and StartBattle

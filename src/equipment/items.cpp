@@ -50,13 +50,13 @@ void RollSlotBonuses(Game& game, int row, std::string_view slot, int64_t tier) {
 
 int64_t ItemTier(int location) { return Trunc(static_cast<double>(location) / 10 + 1); }
 
-void GenerateDrop(Game& game) {
+DropOutcome GenerateDrop(Game& game) {
   const std::string_view slot = SlotForRoll(game.rng.Rand(1, 100));
   const int64_t tier = ItemTier(game.current_location);
   const int64_t drop_roll = game.rng.Rand(1, 100);
-  if (drop_roll > game.drop_chance || game.items.RowCount() >= kDropRowLimit ||
-      !game.options.auto_pickup)
-    return;
+  if (drop_roll > game.drop_chance) return DropOutcome::kNone;
+  if (!game.options.auto_pickup) return DropOutcome::kLeftBehind;
+  if (game.items.RowCount() >= kDropRowLimit) return DropOutcome::kListFull;
 
   const int row = game.items.AppendRow();
   SetCell(game.items, row, "名称", std::string(slot));
@@ -64,6 +64,7 @@ void GenerateDrop(Game& game) {
   const int64_t luck = game.rng.Rand(1, 80);
   const int64_t luck_gain = game.rng.Rand(35, 60);
   SetCell(game.items, row, "人品", Str(luck) + "。。" + Str(luck_gain));
+  return DropOutcome::kTaken;
 }
 
 std::vector<std::string> ItemListLines(const Game& game) {

@@ -17,11 +17,19 @@ inline constexpr int kDropRowLimit = 30;
 // The item tier of a location: trunc(location / 10 + 1).
 int64_t ItemTier(int location);
 
+// What became of a won battle's drop.
+enum class DropOutcome {
+  kNone,        // the drop roll failed: nothing dropped
+  kTaken,       // a new ItemTable row
+  kListFull,    // an item dropped, but the table holds kDropRowLimit rows
+  kLeftBehind,  // an item dropped, but auto pickup is off
+};
+
 // The drop at the end of a won battle: a slot roll, a drop roll against
 // game.drop_chance, and, when the table has room and auto pickup is ticked,
 // a new ItemTable row with the slot's bonus rolls and a luck value. The caller
 // holds game.mutex. The item list is not refreshed here.
-void GenerateDrop(Game& game);
+DropOutcome GenerateDrop(Game& game);
 
 // The item list box's lines: every ItemTable row's 名称, in table order.
 std::vector<std::string> ItemListLines(const Game& game);

@@ -20,6 +20,11 @@
 namespace tolvarn {
 namespace {
 
+constexpr char kFleeQuestion[] = "挥刀自宫(自杀)：确定放弃这场战斗逃走吗？本场没有经验和掉落。";
+constexpr char kFleeChainQuestion[] =
+    "挥刀自宫(自杀)：确定放弃这场战斗逃走吗？本场没有经验和掉落，自动连续战斗也会停止。";
+constexpr int kResultMargin = 12;
+
 // How many times faster than the pauses the timer runs; 0 for 跳过.
 int Factor(BattleSpeed speed) {
   switch (speed) {
@@ -65,6 +70,9 @@ BattleController::BattleController(MainWindow& window)
   connect(page->cancel_auto, &QPushButton::clicked, this, &BattleController::CancelAutoBattle);
   connect(page->speed, &QComboBox::activated, this, &BattleController::SpeedChosen);
   connect(&window, &MainWindow::Activated, this, &BattleController::WindowActivated);
+  result_ = new BattleResultPanel(window.map_page());
+  // At rest the result keeps to the map page's lower right corner.
+  window.map_page()->installEventFilter(this);
   // The battle must be over before the window's last save.
   window.installEventFilter(this);
   // At rest the battle page is locked; only a battle opens it.
@@ -102,6 +110,9 @@ void BattleController::Begin() {
   LoadStoredSpeed();
   scene_->SetSpriteIds(SpriteIds());
   LockPagesForBattle();
+  // The result stays until the next battle the player starts.
+  result_->hide();
+  totals_ = ChainTotals{};
   view_->set_skipping(speed_ == BattleSpeed::kSkip);
   run_ = std::make_unique<BattleRun>(window_.game(), *view_);
   pause_ms_ = paused_ms_ = slice_ms_ = 0;
@@ -153,6 +164,7 @@ void BattleController::Advance() {
                   ? std::max<int64_t>(1, (pause_ms_ + step.effect_frames - 1) / step.effect_frames)
                   : 0;
   Finish(step);
+  log_.Flush(window_.battle_page()->log);
   if (run_) Schedule();
 }
 
@@ -210,10 +222,21 @@ void BattleController::SetSpeed(BattleSpeed speed) {
 }
 
 void BattleController::Flee() {
+  if (!run_ || asking_) return;
+  asking_ = true;
+  // The box is modal: the timer waits behind it, so nothing moves meanwhile.
+  const bool yes = window_.dialogs().Ask(
+      window_.game().options.auto_continue.load() ? kFleeChainQuestion : kFleeQuestion);
+  asking_ = false;
+  if (yes) FleeNow();
+}
+
+void BattleController::FleeNow() {
   if (!run_) return;
   timer_->stop();
   BattleStep step = run_->Flee();
   Finish(step);
+  log_.Flush(window_.battle_page()->log);
 }
 
 void BattleController::CancelAutoBattle() {
@@ -221,7 +244,36 @@ void BattleController::CancelAutoBattle() {
   window_.map_page()->auto_continue->setChecked(false);
 }
 
-void BattleController::Stop() { Flee(); }
+void BattleController::Stop() { FleeNow(); }
+
+void BattleController::ShowResult(const BattleEnd& end) {
+  const Game& g = window_.game();
+  totals_.Add(g, end.summary);
+  BattlePage* page = window_.battle_page();
+  if (end.return_to_rest) {
+    // Where the player lands: the map page.
+    result_->setParent(window_.map_page());
+    page->SetResultPanel(nullptr);
+    result_->Show(BuildResultText(g, end, totals_));
+    PlaceResultOnMap();
+  } else {
+    // The chain goes on: above the battle log.
+    result_->setParent(page);
+    result_->Show(BuildResultText(g, end, totals_));
+    page->SetResultPanel(result_);
+  }
+}
+
+void BattleController::PlaceResultOnMap() {
+  QWidget* map = window_.map_page();
+  if (result_->parentWidget() != map) return;
+  const int width = std::min(300, std::max(200, map->width() - 2 * kResultMargin));
+  result_->resize(width, result_->height());
+  const int height = std::min(result_->sizeHint().height(), map->height() - 2 * kResultMargin);
+  result_->setGeometry(map->width() - width - kResultMargin, map->height() - height - kResultMargin,
+                       width, height);
+  result_->raise();
+}
 
 void BattleController::LockPagesForBattle() {
   QTabWidget* tabs = window_.tabs();
@@ -255,19 +307,23 @@ void BattleController::WindowActivated() {
 
 bool BattleController::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &window_ && event->type() == QEvent::Close) Stop();
+  if (watched == window_.map_page() && event->type() == QEvent::Resize) PlaceResultOnMap();
   return QObject::eventFilter(watched, event);
 }
 
 void BattleController::OnPrepared(const BattleSnapshot& snapshot) {
   if (detached_) return;
   ++battles_shown_;
+  log_.Prepared(snapshot, window_.game().current_location.load());
   // A minimised window loads the pictures when it is shown again.
   scene_->ShowPrepared(snapshot, !window_.isMinimized());
   emit BattleShown();
 }
 
 void BattleController::OnActed(int actor_row) {
-  if (!detached_) scene_->ShowActed(actor_row);
+  if (detached_) return;
+  log_.Acted(actor_row);
+  scene_->ShowActed(actor_row);
 }
 
 void BattleController::OnEffect(const EffectShow& effect) {
@@ -275,27 +331,40 @@ void BattleController::OnEffect(const EffectShow& effect) {
 }
 
 void BattleController::OnHit(const HitEvent& hit) {
-  if (!detached_) scene_->ShowHit(hit);
+  if (detached_) return;
+  log_.Hit(hit);
+  // While skipping nobody could see the numbers.
+  if (!view_->skipping()) scene_->ShowHit(hit);
 }
 
 void BattleController::OnFell(int row) {
-  if (!detached_) scene_->ShowFell(row);
+  if (detached_) return;
+  log_.Fell(row);
+  scene_->ShowFell(row);
 }
 
 void BattleController::OnRefreshed(const BattleSnapshot& snapshot) {
-  if (!detached_) scene_->ShowRefreshed(snapshot);
+  if (detached_) return;
+  log_.Refreshed(snapshot);
+  scene_->ShowRefreshed(snapshot);
 }
 
 void BattleController::OnProgress(const BattleSnapshot& snapshot) {
-  if (!detached_) scene_->ShowProgress(snapshot);
+  if (detached_) return;
+  log_.Progress(snapshot);
+  scene_->ShowProgress(snapshot);
 }
 
 // Kept until the step has returned: the window's own work (the location list,
 // the money) never runs inside the engine.
-void BattleController::OnEnded(const BattleEnd& end) { pending_end_ = end; }
+void BattleController::OnEnded(const BattleEnd& end) {
+  if (!detached_) log_.Ended(end);
+  pending_end_ = end;
+}
 
 void BattleController::ApplyEnd(const BattleEnd& end) {
   last_end_ = end;
+  ShowResult(end);
   if (end.hide_progress_bars) scene_->HideProgressBars();
   if (end.auto_continue_cleared) window_.map_page()->auto_continue->setChecked(false);
   if (end.return_to_rest) {

@@ -12,6 +12,8 @@
 
 #include "battle/battle_view.h"
 #include "battle/engine.h"
+#include "shell/battle_log.h"
+#include "shell/battle_result.h"
 #include "shell/battle_view_qt.h"
 
 class QTimer;
@@ -37,7 +39,8 @@ class BattleController : public QObject, private BattleEventSink {
   // StartBattle has just begun a battle: the battle page becomes current, the
   // other pages are locked, and the timer steps the chain from now on.
   void Begin();
-  // 挥刀自宫(自杀): the running battle ends at once and leaves nothing behind.
+  // 挥刀自宫(自杀): asks once; on yes the running battle ends at once and
+  // leaves nothing behind, on no it goes on. No step runs while it asks.
   void Flee();
   // 取消自动战斗: the running battle finishes; no other follows it.
   void CancelAutoBattle();
@@ -50,6 +53,9 @@ class BattleController : public QObject, private BattleEventSink {
   // Also sets the control and keeps the speed in the settings file.
   void SetSpeed(BattleSpeed speed);
   BattleScene* scene() const { return scene_; }
+  // The result of the last battle (战斗结果): on the battle page while a
+  // chain goes on, on the map page at rest.
+  BattleResultPanel* result_panel() const { return result_; }
   // The end of the last battle, as the window was told it.
   const std::optional<BattleEnd>& last_end() const { return last_end_; }
   int battles_shown() const { return battles_shown_; }
@@ -72,6 +78,9 @@ class BattleController : public QObject, private BattleEventSink {
 
  private:
   void Tick();
+  void FleeNow();
+  void ShowResult(const BattleEnd& end);
+  void PlaceResultOnMap();
   // Resumes the engine (at 跳过, until a battle ends or has something to say).
   void Advance();
   // Messages, then the end of a battle, after the step has returned.
@@ -110,6 +119,10 @@ class BattleController : public QObject, private BattleEventSink {
   int64_t pause_ms_ = 0;
   int64_t paused_ms_ = 0;
   int64_t slice_ms_ = 0;
+  BattleLog log_;
+  BattleResultPanel* result_ = nullptr;
+  ChainTotals totals_;
+  bool asking_ = false;
   std::optional<BattleEnd> pending_end_;
   std::optional<BattleEnd> last_end_;
   int battles_shown_ = 0;

@@ -1,14 +1,11 @@
 #include "shell/battle_scene.h"
 
-#include <QElapsedTimer>
 #include <QFont>
-#include <QLabel>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QProgressBar>
 #include <QTimer>
 #include <algorithm>
-#include <deque>
 
 #include "persistence/files.h"
 #include "persistence/picture_archive.h"
@@ -20,15 +17,21 @@ namespace {
 
 constexpr int kSideRows = 9;
 constexpr int kFrameMs = 250;  // a figure's frame
-constexpr int kTickMs = 30;    // effects and floating numbers
+constexpr int kTickMs = 40;    // floating numbers and fading figures
 constexpr int kEffectSize = 48;
 constexpr int kMeleeStep = 48;
 constexpr int kFloatMs = 900;
 constexpr int kFloatRise = 40;
+constexpr int kFallMs = 700;
 constexpr std::size_t kMaxFloats = 24;
 constexpr double kFigureScale = 0.75;  // pictures are drawn at 96 pixels
 constexpr int kDefaultFigure = 72;
 constexpr int kBarWidth = 64;
+constexpr int kHealthHeight = 7;
+constexpr int kProgressHeight = 5;
+constexpr int kTagHeight = 14;
+constexpr int kTagGap = 2;
+constexpr int kTagsPerLine = 3;
 
 // Unit pictures are named after the class in the save or the data; a name
 // must never reach outside the m/ folder.
@@ -69,140 +72,46 @@ QPixmap StandIn(const QString& class_name, bool player_side) {
   return picture;
 }
 
-void Outlined(QPainter& p, const QPointF& at, const QString& text, const QFont& font,
-              const QColor& fill, qreal alpha) {
-  QPainterPath path;
-  path.addText(at, font, text);
-  QColor edge(30, 16, 8);
-  edge.setAlphaF(alpha);
-  QColor face = fill;
-  face.setAlphaF(alpha);
-  p.setPen(QPen(edge, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(path);
-  p.setPen(Qt::NoPen);
-  p.setBrush(face);
-  p.drawPath(path);
+QFont TagFont(qreal scale) {
+  QFont f;
+  f.setPixelSize(std::max(6, qRound(11 * scale)));
+  f.setBold(true);
+  return f;
 }
 
-QProgressBar* MakeBar(QWidget* parent, const QString& name, const QString& chunk, int height) {
-  auto* bar = new QProgressBar(parent);
-  bar->setObjectName(name);
-  bar->setRange(0, 100);
-  bar->setValue(0);
-  bar->setTextVisible(false);
-  bar->setFixedSize(kBarWidth, height);
-  bar->setAttribute(Qt::WA_TransparentForMouseEvents);
-  // Its own look, whatever the window's skin does to progress bars.
-  bar->setStyleSheet(QString("QProgressBar{border:1px solid rgb(28,18,10);border-radius:2px;"
-                             "background:rgba(20,14,8,170);}"
-                             "QProgressBar::chunk{background:%1;border-radius:1px;}")
-                         .arg(chunk));
-  bar->hide();
-  return bar;
+// A bar with its dark edge, its dim groove and its fill, in widget pixels.
+void PaintBar(QPainter& p, const QRect& at, int percent, const QColor& fill) {
+  if (at.width() < 3 || at.height() < 3) return;
+  p.fillRect(at, QColor(28, 18, 10));
+  const QRect groove = at.adjusted(1, 1, -1, -1);
+  p.fillRect(groove, QColor(20, 14, 8, 170));
+  const int filled = groove.width() * std::clamp(percent, 0, 100) / 100;
+  if (filled > 0) p.fillRect(QRect(groove.topLeft(), QSize(filled, groove.height())), fill);
 }
 
 }  // namespace
 
-// The numbers that float up from a hit, drawn over everything on the canvas.
-class FloatLayer : public QWidget {
- public:
-  struct Floater {
-    QPointF origin;
-    QString text;
-    QColor colour;
-    int pixel_size = 18;
-    qint64 born_ms = 0;
-  };
-
-  explicit FloatLayer(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    clock_.start();
-  }
-
-  void Add(Floater f) {
-    f.born_ms = clock_.elapsed();
-    // Two numbers on one target at once stand one above the other.
-    for (const Floater& other : floaters_)
-      if (other.origin == f.origin && f.born_ms - other.born_ms < kFloatMs / 3) f.origin.ry() -= 18;
-    floaters_.push_back(std::move(f));
-    while (floaters_.size() > kMaxFloats) floaters_.pop_front();
-    update();
-  }
-  // Drops the numbers whose time is over; true while some are left.
-  bool Age() {
-    qint64 now = clock_.elapsed();
-    while (!floaters_.empty() && now - floaters_.front().born_ms >= kFloatMs) floaters_.pop_front();
-    update();
-    return !floaters_.empty();
-  }
-  void Clear() {
-    floaters_.clear();
-    update();
-  }
-  int Count() const { return static_cast<int>(floaters_.size()); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    if (floaters_.empty()) return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    qint64 now = clock_.elapsed();
-    for (const Floater& f : floaters_) {
-      double t = std::clamp(static_cast<double>(now - f.born_ms) / kFloatMs, 0.0, 1.0);
-      // Rises quickly, slows down, fades out over the last part.
-      double rise = kFloatRise * (1.0 - (1.0 - t) * (1.0 - t));
-      double alpha = t < 0.6 ? 1.0 : 1.0 - (t - 0.6) / 0.4;
-      QFont font;
-      font.setPixelSize(f.pixel_size);
-      font.setBold(true);
-      QFontMetricsF metrics(font);
-      double width = metrics.horizontalAdvance(f.text);
-      QPointF at(f.origin.x() - width / 2, f.origin.y() - rise);
-      Outlined(p, at, f.text, font, f.colour, alpha);
-    }
-  }
-
- private:
-  std::deque<Floater> floaters_;
-  QElapsedTimer clock_;
-};
-
 BattleScene::BattleScene(BattleCanvas* canvas, std::filesystem::path folder, QObject* parent)
     : QObject(parent), canvas_(canvas), folder_(std::move(folder)) {
-  for (int row = 0; row < kBattlefieldRows; ++row) {
-    QString n = QString::number(row + 1);
-    bool player = row < kSideRows;
-    health_bars_[row] =
-        MakeBar(canvas, "血条" + n, player ? "rgb(86,200,80)" : "rgb(226,70,54)", 7);
-    progress_bars_[row] = MakeBar(canvas, "进度条" + n, "rgb(244,196,72)", 5);
-    auto* label = new QLabel(canvas);
-    label->setObjectName("状态条" + n);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFixedSize(100, 16);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setStyleSheet(
-        "QLabel{color:rgb(255,236,160);background:rgba(24,14,6,150);"
-        "border-radius:3px;font-size:11px;font-weight:bold;}");
-    label->hide();
-    status_labels_[row] = label;
-  }
-  floats_ = new FloatLayer(canvas);
-  floats_->setGeometry(canvas->rect());
-  floats_->show();
-  floats_->raise();
+  fall_ms_.fill(-1);
+  clock_.start();
+  canvas->SetOverlay([this](QPainter& p, const QRect& dirty) { Paint(p, dirty); });
+  canvas->on_rescaled = [this] { Rescaled(); };
 
   frame_timer_ = new QTimer(this);
   frame_timer_->setInterval(kFrameMs);
   connect(frame_timer_, &QTimer::timeout, this, &BattleScene::StepFrames);
   tick_timer_ = new QTimer(this);
   tick_timer_->setInterval(kTickMs);
-  tick_timer_->setTimerType(Qt::PreciseTimer);
   connect(tick_timer_, &QTimer::timeout, this, &BattleScene::Tick);
 }
 
-BattleScene::~BattleScene() = default;
+BattleScene::~BattleScene() {
+  if (canvas_) {
+    canvas_->SetOverlay(nullptr);
+    canvas_->on_rescaled = nullptr;
+  }
+}
 
 void BattleScene::SetSpriteIds(const std::vector<int>& ids) { sprite_ids_ = ids; }
 
@@ -217,21 +126,19 @@ QPoint BattleScene::SlotCentre(int row) {
   return {x, y};
 }
 
-QLabel* BattleScene::Figure(int row) const {
+BattleSprite* BattleScene::Figure(int row) const {
   if (!canvas_ || row < 0 || row >= kBattlefieldRows || row >= static_cast<int>(sprite_ids_.size()))
     return nullptr;
   return canvas_->Sprite(sprite_ids_[row]);
 }
 
-QLabel* BattleScene::EffectObject(int actor_row) const {
+BattleSprite* BattleScene::EffectObject(int actor_row) const {
   if (!canvas_ || actor_row < 0 || actor_row >= kBattlefieldRows) return nullptr;
   // Each battle position has its own: 18 + row for the player's, 9 + row for the enemy's.
   int index = actor_row < kSideRows ? actor_row + 18 : actor_row + 9;
   if (index >= static_cast<int>(sprite_ids_.size())) return nullptr;
   return canvas_->Sprite(sprite_ids_[index]);
 }
-
-int BattleScene::FloatingCount() const { return floats_ ? floats_->Count() : 0; }
 
 bool BattleScene::Animating() const { return frame_timer_->isActive() || tick_timer_->isActive(); }
 
@@ -275,21 +182,54 @@ QRect BattleScene::FigureRect(int row) const {
   return QRect(centre.x() - size.width() / 2, bottom - size.height(), size.width(), size.height());
 }
 
+QRect BattleScene::HealthBarRect(int row) const {
+  QRect figure = FigureRect(row);
+  return QRect(figure.center().x() - kBarWidth / 2, figure.bottom() + 3, kBarWidth, kHealthHeight);
+}
+
+QRect BattleScene::TagsRect(int row) const {
+  const QStringList& tags = marks_[row].tags;
+  if (tags.isEmpty()) return {};
+  const int lines = (static_cast<int>(tags.size()) + kTagsPerLine - 1) / kTagsPerLine;
+  const int height = lines * kTagHeight + (lines - 1) * kTagGap;
+  QRect figure = FigureRect(row);
+  // Wide enough for three tags of four characters.
+  const int width = 3 * 48;
+  return QRect(figure.center().x() - width / 2, std::max(0, figure.top() - 3 - height), width,
+               height);
+}
+
+QRect BattleScene::MarksRect(int row) const {
+  QRect health = HealthBarRect(row);
+  QRect bars(health.topLeft(), QSize(kBarWidth, 9 + kProgressHeight));
+  return bars.united(TagsRect(row)).adjusted(-2, -2, 2, 2);
+}
+
+void BattleScene::SetMarks(int row, const UnitMarks& marks) {
+  UnitMarks& now = marks_[row];
+  if (now.shown == marks.shown && now.hp_bar == marks.hp_bar &&
+      now.progress_shown == marks.progress_shown && now.progress == marks.progress &&
+      now.tags == marks.tags)
+    return;
+  if (!canvas_) return;
+  // The old tags' place and the new one's.
+  canvas_->UpdatePicture(MarksRect(row));
+  now = marks;
+  canvas_->UpdatePicture(MarksRect(row));
+}
+
 void BattleScene::PlaceSlot(int row) {
   QRect rect = FigureRect(row);
-  if (QLabel* figure = Figure(row)) {
+  if (BattleSprite* figure = Figure(row)) {
     const std::vector<QPixmap>* frames = figures_[row];
     if (frames && !frames->empty()) {
       figure->setPixmap((*frames)[static_cast<std::size_t>(frame_step_) % frames->size()]);
       figure->setGeometry(rect);
     }
+    figure->setOpacity(1.0);
+    figure->setSink(0.0);
     figure->setVisible(alive_[row]);
   }
-  int x = rect.center().x();
-  health_bars_[row]->move(x - kBarWidth / 2, rect.bottom() + 3);
-  progress_bars_[row]->move(x - kBarWidth / 2, rect.bottom() + 12);
-  QLabel* status = status_labels_[row];
-  status->move(x - status->width() / 2, std::max(0, rect.top() - 17));
 }
 
 void BattleScene::ShowBars(int row, const UnitSnapshot& unit) {
@@ -297,62 +237,53 @@ void BattleScene::ShowBars(int row, const UnitSnapshot& unit) {
     HideSlot(row);
     return;
   }
-  health_bars_[row]->setValue(unit.hp_bar);
-  health_bars_[row]->show();
-  QString status = QString::fromStdString(unit.status_label);
-  QLabel* label = status_labels_[row];
-  if (label->text() != status) {
-    label->setText(status);
-    // As wide as its text (at most the 100 pixels of a slot), over the figure.
-    label->ensurePolished();
-    int width = std::min(100, label->fontMetrics().horizontalAdvance(status) + 12);
-    int centre = label->geometry().center().x();
-    label->setFixedSize(std::max(width, 24), 16);
-    label->move(centre - label->width() / 2, label->y());
-  }
-  label->setVisible(!status.isEmpty());
+  UnitMarks marks = marks_[row];
+  marks.shown = true;
+  marks.hp_bar = unit.hp_bar;
+  marks.tags.clear();
+  for (const std::string& tag : unit.status_tags) marks.tags << QString::fromStdString(tag);
+  SetMarks(row, marks);
 }
 
 void BattleScene::HideSlot(int row) {
   alive_[row] = false;
-  if (QLabel* figure = Figure(row)) figure->hide();
-  health_bars_[row]->hide();
-  progress_bars_[row]->hide();
-  status_labels_[row]->hide();
-  status_labels_[row]->setText(QString());
+  fall_ms_[row] = -1;
+  if (BattleSprite* figure = Figure(row)) {
+    figure->hide();
+    figure->setOpacity(1.0);
+    figure->setSink(0.0);
+  }
+  SetMarks(row, UnitMarks{});
 }
 
 void BattleScene::SetProgress(const BattleSnapshot& snapshot) {
   for (int row = 0; row < kBattlefieldRows; ++row) {
     const UnitSnapshot& unit = snapshot.units[row];
-    if (!unit.alive) {
-      progress_bars_[row]->hide();
-      continue;
-    }
-    progress_bars_[row]->setValue(unit.progress);
-    progress_bars_[row]->show();
+    UnitMarks marks = marks_[row];
+    marks.progress_shown = unit.alive && alive_[row];
+    marks.progress = marks.progress_shown ? unit.progress : 0;
+    SetMarks(row, marks);
   }
 }
 
 void BattleScene::ShowPrepared(const BattleSnapshot& snapshot, bool load_pictures) {
   EndEffect();
-  floats_->Clear();
+  for (const Floater& f : floaters_)
+    if (canvas_) canvas_->update(f.drawn);
+  floaters_.clear();
   snapshot_ = snapshot;
   for (int row = 0; row < kBattlefieldRows; ++row) {
     const UnitSnapshot& unit = snapshot.units[row];
+    HideSlot(row);
     alive_[row] = unit.alive;
     figures_[row] = unit.alive && load_pictures ? &PicturesOf(unit, row < kSideRows) : nullptr;
-    if (!unit.alive) {
-      HideSlot(row);
-      continue;
-    }
+    if (!unit.alive) continue;
     PlaceSlot(row);
     if (!load_pictures)
-      if (QLabel* figure = Figure(row)) figure->hide();
+      if (BattleSprite* figure = Figure(row)) figure->hide();
     ShowBars(row, unit);
   }
   SetProgress(snapshot);
-  floats_->raise();
   frame_step_ = 0;
   frame_timer_->start();
 }
@@ -387,7 +318,7 @@ void BattleScene::ShowEffect(const EffectShow& show) {
   QPoint target = target_rect.center();
   if (IsMeleeEffect(show.name)) {
     // The melee step: up to the target, on its own ground.
-    if (QLabel* figure = Figure(show.actor_row)) {
+    if (BattleSprite* figure = Figure(show.actor_row)) {
       QRect at = figure->geometry();
       at.moveCenter(
           QPoint(target.x() + (player_actor ? -kMeleeStep : kMeleeStep), at.center().y()));
@@ -395,14 +326,12 @@ void BattleScene::ShowEffect(const EffectShow& show) {
       figure->setGeometry(at);
     }
   }
-  if (QLabel* object = EffectObject(show.actor_row)) {
+  if (BattleSprite* object = EffectObject(show.actor_row)) {
     QRect at(0, 0, kEffectSize, kEffectSize);
     at.moveCenter(target);
     object->setGeometry(at);
     object->clear();
     object->show();
-    object->raise();
-    floats_->raise();
   }
   effect_ = std::move(playing);
   ShowEffectFrame(0);
@@ -418,19 +347,14 @@ void BattleScene::ShowEffectFrame(int frame) {
   if (!effect_ || frame < 0 || frame >= static_cast<int>(effect_->frames.size())) return;
   if (frame == effect_->shown) return;
   effect_->shown = frame;
-  QLabel* object = EffectObject(effect_->actor);
+  BattleSprite* object = EffectObject(effect_->actor);
   if (!object) return;
-  const QPixmap& picture = effect_->frames[static_cast<std::size_t>(frame)];
-  if (picture.isNull()) {
-    object->clear();
-  } else {
-    object->setPixmap(picture);
-  }
+  object->setPixmap(effect_->frames[static_cast<std::size_t>(frame)]);
 }
 
 void BattleScene::EndEffect() {
   if (!effect_) return;
-  if (QLabel* object = EffectObject(effect_->actor)) {
+  if (BattleSprite* object = EffectObject(effect_->actor)) {
     object->clear();
     object->hide();
   }
@@ -444,9 +368,10 @@ void BattleScene::ShowHit(const HitEvent& hit) {
   // The hit's pause is over, and with it the effect.
   EndEffect();
   if (hit.target_row < 0 || hit.target_row >= kBattlefieldRows) return;
-  FloatLayer::Floater f;
+  Floater f;
+  f.row = hit.target_row;
   QRect target = FigureRect(hit.target_row);
-  f.origin = QPointF(target.center().x(), target.top() + 14);
+  f.origin = QPointF(target.center().x(), target.top() + 18);
   if (hit.missed) {
     f.text = "miss";
     f.colour = QColor(200, 210, 230);
@@ -466,23 +391,96 @@ void BattleScene::ShowHit(const HitEvent& hit) {
     f.text = "-" + QString::number(hit.damage);
     f.colour = QColor(255, 92, 64);
   }
-  floats_->Add(std::move(f));
-  floats_->raise();
+  AddFloater(std::move(f));
+}
+
+void BattleScene::AddFloater(Floater f) {
+  if (!canvas_) return;
+  f.born_ms = clock_.elapsed();
+  f.life_ms = kFloatMs;
+  // Two numbers on one target at once stand one above the other.
+  for (const Floater& other : floaters_)
+    if (other.row == f.row && f.born_ms - other.born_ms < kFloatMs / 3) f.origin.ry() -= 18;
+  f.picture = FloaterPicture(f);
+  f.drawn = FloaterRect(f, f.born_ms);
+  canvas_->update(f.drawn);
+  floaters_.push_back(std::move(f));
+  while (floaters_.size() > kMaxFloats) {
+    canvas_->update(floaters_.front().drawn);
+    floaters_.pop_front();
+  }
   EnsureTicking();
+}
+
+// The outlined number, drawn once at the canvas's scale.
+QPixmap BattleScene::FloaterPicture(const Floater& f) const {
+  const qreal scale = canvas_ ? canvas_->Scale() : 1.0;
+  QFont font;
+  font.setPixelSize(std::max(6, qRound(f.pixel_size * scale)));
+  font.setBold(true);
+  QFontMetricsF metrics(font);
+  const qreal edge = 2.0;
+  QSizeF size(metrics.horizontalAdvance(f.text) + 2 * edge + 2, metrics.height() + 2 * edge);
+  QPixmap picture(size.toSize());
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath path;
+  path.addText(QPointF(edge + 1, edge + metrics.ascent()), font, f.text);
+  p.setPen(QPen(QColor(30, 16, 8), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(path);
+  p.setPen(Qt::NoPen);
+  p.setBrush(f.colour);
+  p.drawPath(path);
+  return picture;
+}
+
+QRect BattleScene::FloaterRect(const Floater& f, qint64 now) const {
+  if (!canvas_) return {};
+  const double t = std::clamp(static_cast<double>(now - f.born_ms) / kFloatMs, 0.0, 1.0);
+  // Rises quickly, then slows down.
+  const double rise = kFloatRise * (1.0 - (1.0 - t) * (1.0 - t));
+  const QPointF centre = canvas_->ToWidget(QPointF(f.origin.x(), f.origin.y() - rise));
+  QRect at(QPoint(0, 0), f.picture.size());
+  at.moveCenter(centre.toPoint());
+  return at;
+}
+
+std::vector<std::pair<int, QRect>> BattleScene::FloatingPlaces() const {
+  std::vector<std::pair<int, QRect>> places;
+  const qreal scale = canvas_ ? canvas_->Scale() : 1.0;
+  const QPoint corner = canvas_ ? canvas_->PictureRect().topLeft() : QPoint();
+  for (const Floater& f : floaters_) {
+    QRectF r = QRectF(f.drawn.translated(-corner));
+    places.emplace_back(f.row, QRectF(r.topLeft() / scale, r.size() / scale).toAlignedRect());
+  }
+  return places;
 }
 
 void BattleScene::ShowFell(int row) {
   if (row < 0 || row >= kBattlefieldRows) return;
   if (effect_ && effect_->actor == row) EndEffect();
+  const bool was_alive = alive_[row];
+  BattleSprite* figure = Figure(row);
+  const qint64 now = clock_.elapsed();
   HideSlot(row);
+  // It fades and sinks where it stood; its numbers end with it.
+  if (was_alive && figure && figures_[row]) {
+    figure->show();
+    fall_ms_[row] = now;
+    for (Floater& f : floaters_)
+      if (f.row == row) f.life_ms = std::min<qint64>(f.life_ms, now - f.born_ms + kFallMs);
+    EnsureTicking();
+  }
 }
 
 void BattleScene::ShowRefreshed(const BattleSnapshot& snapshot) {
   snapshot_ = snapshot;
   for (int row = 0; row < kBattlefieldRows; ++row) {
     const UnitSnapshot& unit = snapshot.units[row];
-    if (!unit.alive && alive_[row]) HideSlot(row);
-    if (unit.alive) ShowBars(row, unit);
+    if (!unit.alive && alive_[row]) ShowFell(row);
+    if (unit.alive && alive_[row]) ShowBars(row, unit);
   }
   // The progress bars wait for the sweep's own news: a newer one may already
   // have been shown.
@@ -491,7 +489,12 @@ void BattleScene::ShowRefreshed(const BattleSnapshot& snapshot) {
 void BattleScene::ShowProgress(const BattleSnapshot& snapshot) { SetProgress(snapshot); }
 
 void BattleScene::HideProgressBars() {
-  for (QProgressBar* bar : progress_bars_) bar->hide();
+  for (int row = 0; row < kBattlefieldRows; ++row) {
+    UnitMarks marks = marks_[row];
+    marks.progress_shown = false;
+    marks.progress = 0;
+    SetMarks(row, marks);
+  }
 }
 
 void BattleScene::Redraw() {
@@ -506,15 +509,20 @@ void BattleScene::Redraw() {
     figures_[row] = &PicturesOf(unit, row < kSideRows);
     PlaceSlot(row);
     ShowBars(row, unit);
-    progress_bars_[row]->show();  // with the newest sweep's value
+    UnitMarks marks = marks_[row];
+    marks.progress_shown = true;  // with the newest sweep's value
+    SetMarks(row, marks);
   }
-  floats_->raise();
   if (!frame_timer_->isActive()) frame_timer_->start();
 }
 
 void BattleScene::Rest() {
   EndEffect();
-  floats_->Clear();
+  for (const Floater& f : floaters_)
+    if (canvas_) canvas_->update(f.drawn);
+  floaters_.clear();
+  for (int row = 0; row < kBattlefieldRows; ++row)
+    if (fall_ms_[row] >= 0) HideSlot(row);
   frame_timer_->stop();
   tick_timer_->stop();
 }
@@ -527,18 +535,118 @@ void BattleScene::StepFrames() {
   for (int row = 0; row < kBattlefieldRows; ++row) {
     const std::vector<QPixmap>* frames = figures_[row];
     if (!alive_[row] || !frames || frames->size() < 2) continue;
-    if (QLabel* figure = Figure(row))
+    if (BattleSprite* figure = Figure(row))
       figure->setPixmap((*frames)[static_cast<std::size_t>(frame) % frames->size()]);
   }
 }
 
 void BattleScene::Tick() {
-  // Only the floating numbers age here; an effect waits for the battle.
-  if (floats_->Count() == 0 || !floats_->Age()) tick_timer_->stop();
+  if (!canvas_) return;
+  const qint64 now = clock_.elapsed();
+  // The numbers: each repaints where it was and where it is now.
+  for (auto it = floaters_.begin(); it != floaters_.end();) {
+    canvas_->update(it->drawn);
+    if (now - it->born_ms >= it->life_ms) {
+      it = floaters_.erase(it);
+      continue;
+    }
+    it->drawn = FloaterRect(*it, now);
+    canvas_->update(it->drawn);
+    ++it;
+  }
+  bool falling = false;
+  for (int row = 0; row < kBattlefieldRows; ++row) {
+    if (fall_ms_[row] < 0) continue;
+    BattleSprite* figure = Figure(row);
+    const double t = static_cast<double>(now - fall_ms_[row]) / kFallMs;
+    if (!figure || t >= 1.0) {
+      HideSlot(row);
+      continue;
+    }
+    figure->setOpacity(1.0 - t);
+    figure->setSink(t);
+    falling = true;
+  }
+  if (floaters_.empty() && !falling) tick_timer_->stop();
 }
 
 void BattleScene::EnsureTicking() {
   if (!tick_timer_->isActive()) tick_timer_->start();
+}
+
+const QPixmap& BattleScene::TagPicture(const QString& tag) {
+  auto found = tag_pictures_.find(tag);
+  if (found != tag_pictures_.end()) return *found;
+  const qreal scale = canvas_ ? canvas_->Scale() : 1.0;
+  QFont font = TagFont(scale);
+  QFontMetrics metrics(font);
+  QSize size(metrics.horizontalAdvance(tag) + qRound(8 * scale), qRound(kTagHeight * scale));
+  QPixmap picture(size.expandedTo(QSize(4, 4)));
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(24, 14, 6, 170));
+  p.drawRoundedRect(QRectF(picture.rect()), 3 * scale, 3 * scale);
+  p.setPen(QColor(255, 236, 160));
+  p.setFont(font);
+  p.drawText(picture.rect(), Qt::AlignCenter, tag);
+  p.end();
+  return *tag_pictures_.insert(tag, picture);
+}
+
+void BattleScene::Rescaled() {
+  tag_pictures_.clear();
+  for (Floater& f : floaters_) {
+    f.picture = FloaterPicture(f);
+    f.drawn = FloaterRect(f, clock_.elapsed());
+  }
+}
+
+// Over the sprites: every unit's bars and tags, then the numbers above all.
+void BattleScene::Paint(QPainter& p, const QRect& dirty) {
+  if (!canvas_) return;
+  const qreal scale = canvas_->Scale();
+  for (int row = 0; row < kBattlefieldRows; ++row) {
+    const UnitMarks& m = marks_[row];
+    if (!m.shown && !m.progress_shown) continue;
+    if (!canvas_->ToWidget(MarksRect(row)).intersects(dirty)) continue;
+    const QRect health = canvas_->ToWidget(HealthBarRect(row));
+    if (m.shown)
+      PaintBar(p, health, m.hp_bar, row < kSideRows ? QColor(86, 200, 80) : QColor(226, 70, 54));
+    if (m.progress_shown) {
+      QRect progress = canvas_->ToWidget(
+          QRect(HealthBarRect(row).topLeft() + QPoint(0, 9), QSize(kBarWidth, kProgressHeight)));
+      PaintBar(p, progress, m.progress, QColor(244, 196, 72));
+    }
+    if (m.tags.isEmpty()) continue;
+    // The tags one by one, kTagsPerLine a line, the last line nearest the figure.
+    const QRect area = canvas_->ToWidget(TagsRect(row));
+    const int gap = std::max(1, qRound(kTagGap * scale));
+    const int line_height = qRound(kTagHeight * scale) + gap;
+    const int count = static_cast<int>(m.tags.size());
+    for (int first = 0; first < count; first += kTagsPerLine) {
+      const int last = std::min(count, first + kTagsPerLine);
+      int width = -gap;
+      for (int i = first; i < last; ++i) width += TagPicture(m.tags[i]).width() + gap;
+      int x = area.center().x() - width / 2;
+      const int y = area.top() + (first / kTagsPerLine) * line_height;
+      for (int i = first; i < last; ++i) {
+        const QPixmap& tag = TagPicture(m.tags[i]);
+        p.drawPixmap(x, y, tag);
+        x += tag.width() + gap;
+      }
+    }
+  }
+  const qint64 now = clock_.elapsed();
+  for (const Floater& f : floaters_) {
+    if (!f.drawn.intersects(dirty)) continue;
+    const double t = std::clamp(static_cast<double>(now - f.born_ms) / f.life_ms, 0.0, 1.0);
+    // Fades out over the last part of its life.
+    p.setOpacity(t < 0.6 ? 1.0 : 1.0 - (t - 0.6) / 0.4);
+    p.drawPixmap(f.drawn.topLeft(), f.picture);
+  }
+  p.setOpacity(1.0);
 }
 
 }  // namespace tolvarn

@@ -1,10 +1,13 @@
 // Draws a battle on the battle page's canvas: the two formations facing each
 // other, each unit's figure with its HP bar, attack progress bar and status
-// label, the effects the battle plays, and the numbers that float up from
-// every hit. Its timers (the figures' frames, the floating numbers) run only
-// while a battle is shown; an effect is timed by the battle's pause alone.
+// tags, the effects the battle plays, and the numbers that float up from
+// every hit. Everything is painted by the canvas itself, and only where it
+// changed. Its timers (the figures' frames, the floating numbers, a fallen
+// unit's fading) run only while something moves; an effect is timed by the
+// battle's pause alone.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
@@ -12,7 +15,9 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -21,14 +26,22 @@
 #include "model/tables.h"
 #include "shell/battle_view_qt.h"
 
-class QLabel;
-class QProgressBar;
+class QPainter;
 class QTimer;
 
 namespace tolvarn {
 
 class BattleCanvas;
-class FloatLayer;
+class BattleSprite;
+
+// What the canvas shows of one unit besides its figure.
+struct UnitMarks {
+  bool shown = false;  // the HP bar (and the figure) of a living unit
+  int hp_bar = 0;      // 0-100
+  bool progress_shown = false;
+  int progress = 0;  // 0-100
+  QStringList tags;  // one a status, in the table's order
+};
 
 class BattleScene : public QObject {
   Q_OBJECT
@@ -52,8 +65,9 @@ class BattleScene : public QObject {
   void ShowEffectTime(int64_t part, int64_t whole);
   // The hit lands: its effect ends (the actor steps back), its number rises.
   void ShowHit(const HitEvent& hit);
+  // The unit fades and sinks; its bars, tags and numbers go with it.
   void ShowFell(int row);
-  // After every action: HP bars and status labels.
+  // After every action: HP bars and status tags.
   void ShowRefreshed(const BattleSnapshot& snapshot);
   // After every sweep: the progress bars.
   void ShowProgress(const BattleSnapshot& snapshot);
@@ -63,8 +77,8 @@ class BattleScene : public QObject {
   // The page goes to rest: the timers stop, effects and numbers are cleared.
   void Rest();
 
-  // The centre of a slot's figure on the canvas (of a figure of the common
-  // size; every figure stands with its feet 30 pixels below it): the
+  // The centre of a slot's figure on the canvas's picture (of a figure of the
+  // common size; every figure stands with its feet 30 pixels below it): the
   // player's formation on the left (line 1 furthest back, line 3 in front),
   // the enemies' on the right (line 7 in front, line 9 at the back), three
   // rows down each line. The battle background draws its spots there.
@@ -72,12 +86,17 @@ class BattleScene : public QObject {
 
   // The display objects, for the window's tests. Figure and EffectObject are
   // nullptr before the sprites exist.
-  QLabel* Figure(int row) const;
-  QLabel* EffectObject(int actor_row) const;
-  QProgressBar* HealthBar(int row) const { return health_bars_[row]; }
-  QProgressBar* ProgressBar(int row) const { return progress_bars_[row]; }
-  QLabel* StatusLabel(int row) const { return status_labels_[row]; }
-  int FloatingCount() const;
+  BattleSprite* Figure(int row) const;
+  BattleSprite* EffectObject(int actor_row) const;
+  const UnitMarks& Marks(int row) const { return marks_[row]; }
+  // A fallen unit still fading out.
+  bool Falling(int row) const { return fall_ms_[row] >= 0; }
+  // Where a unit's bars and tags are drawn on the picture.
+  QRect HealthBarRect(int row) const;
+  QRect TagsRect(int row) const;
+  int FloatingCount() const { return static_cast<int>(floaters_.size()); }
+  // The picture places of the numbers on screen and the rows they belong to.
+  std::vector<std::pair<int, QRect>> FloatingPlaces() const;
   bool Animating() const;
   int CachedPictures() const { return static_cast<int>(pictures_.size()); }
   // The effect on screen, or "" when none plays.
@@ -93,10 +112,24 @@ class BattleScene : public QObject {
     int shown = -1;
     std::vector<QPixmap> frames;
   };
+  // A number rising from a hit: made once as a picture, then only moved.
+  struct Floater {
+    int row = -1;
+    QPointF origin;  // picture coordinates, the number's centre at its start
+    QString text;
+    QColor colour;
+    int pixel_size = 18;
+    qint64 born_ms = 0;
+    qint64 life_ms = 0;
+    QPixmap picture;  // at the canvas's scale
+    QRect drawn;      // where it was last drawn, on the widget
+  };
 
   const std::vector<QPixmap>& PicturesOf(const UnitSnapshot& unit, bool player_side);
   QRect FigureRect(int row) const;
+  QRect MarksRect(int row) const;
   void PlaceSlot(int row);
+  void SetMarks(int row, const UnitMarks& marks);
   void ShowBars(int row, const UnitSnapshot& unit);
   void HideSlot(int row);
   void SetProgress(const BattleSnapshot& snapshot);
@@ -105,21 +138,28 @@ class BattleScene : public QObject {
   void StepFrames();
   void Tick();
   void EnsureTicking();
+  void AddFloater(Floater f);
+  QPixmap FloaterPicture(const Floater& f) const;
+  QRect FloaterRect(const Floater& f, qint64 now) const;
+  const QPixmap& TagPicture(const QString& tag);
+  void Paint(QPainter& painter, const QRect& dirty);
+  void Rescaled();
 
   QPointer<BattleCanvas> canvas_;
   std::filesystem::path folder_;
   std::vector<int> sprite_ids_;
-  std::array<QProgressBar*, kBattlefieldRows> health_bars_{};
-  std::array<QProgressBar*, kBattlefieldRows> progress_bars_{};
-  std::array<QLabel*, kBattlefieldRows> status_labels_{};
+  std::array<UnitMarks, kBattlefieldRows> marks_{};
   std::array<const std::vector<QPixmap>*, kBattlefieldRows> figures_{};
   std::array<bool, kBattlefieldRows> alive_{};
+  std::array<qint64, kBattlefieldRows> fall_ms_{};  // when it fell, -1 standing
   std::optional<BattleSnapshot> snapshot_;
   QHash<QString, std::vector<QPixmap>> pictures_;
+  QHash<QString, QPixmap> tag_pictures_;  // at the canvas's scale
   std::optional<Playing> effect_;
-  FloatLayer* floats_ = nullptr;
+  std::deque<Floater> floaters_;
+  QElapsedTimer clock_;
   QTimer* frame_timer_ = nullptr;  // the figures' three frames
-  QTimer* tick_timer_ = nullptr;   // effects and floating numbers
+  QTimer* tick_timer_ = nullptr;   // floating numbers and fading figures
   int frame_step_ = 0;
 };
 

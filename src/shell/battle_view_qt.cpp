@@ -42,8 +42,4 @@ void QtBattleView::Effect(int actor_row, int target_row, const std::string& effe
   sink_.OnEffect(show);
 }
 
-void QtBattleView::Hit(const HitEvent& hit) {
-  if (!skipping_) sink_.OnHit(hit);
-}
-
 }  // namespace tolvarn

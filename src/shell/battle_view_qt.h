@@ -47,14 +47,15 @@ class QtBattleView : public BattleView {
   // folder is where the effect frames are read from.
   QtBattleView(BattleEventSink& sink, std::filesystem::path folder);
 
-  // While skipping, effects and hit numbers are not shown (no frames are read):
-  // nobody could see them.
+  // While skipping, effects are not shown (no frames are read): nobody could
+  // see them. Hits still reach the sink, for the battle log.
   void set_skipping(bool skipping) { skipping_ = skipping; }
+  bool skipping() const { return skipping_; }
 
   void Prepared(const BattleSnapshot& snapshot) override { sink_.OnPrepared(snapshot); }
   void Acted(int actor_row) override { sink_.OnActed(actor_row); }
   void Effect(int actor_row, int target_row, const std::string& effect_name, int frames) override;
-  void Hit(const HitEvent& hit) override;
+  void Hit(const HitEvent& hit) override { sink_.OnHit(hit); }
   void Fell(int row) override { sink_.OnFell(row); }
   void Refreshed(const BattleSnapshot& snapshot) override { sink_.OnRefreshed(snapshot); }
   void Progress(const BattleSnapshot& snapshot) override { sink_.OnProgress(snapshot); }

@@ -180,7 +180,10 @@ void RunBattleChain(Game& game, FleeingPacer& pacer, BattleView& view, Dialogs& 
 std::unique_ptr<CountingHooks> MakeCountingHooks(std::vector<UnitSpec> enemies) {
   auto counting = std::make_unique<CountingHooks>();
   CountingHooks* c = counting.get();
-  c->hooks.generate_drop = [c](Game&) { ++c->drops; };
+  c->hooks.generate_drop = [c](Game&) {
+    ++c->drops;
+    return DropOutcome::kNone;
+  };
   c->hooks.start_battle = [c, enemies](Game& game) {
     ++c->starts;
     for (std::size_t i = 0; i < enemies.size(); ++i)

@@ -85,7 +85,7 @@ TEST(GenerateDrop, DropRollMustNotExceedTheChance) {
     DropGame game(1);
     game.drop_chance = 5;
     game.rng.Seed(seed);
-    GenerateDrop(game);
+    EXPECT_EQ(GenerateDrop(game), wanted <= 5 ? DropOutcome::kTaken : DropOutcome::kNone);
     EXPECT_EQ(game.items.RowCount(), wanted <= 5 ? 1 : 0) << "drop roll " << wanted;
   }
 }
@@ -93,17 +93,17 @@ TEST(GenerateDrop, DropRollMustNotExceedTheChance) {
 TEST(GenerateDrop, FullTableOrUntickedPickupGivesNothing) {
   DropGame full(1);
   for (int i = 0; i < 30; ++i) full.items.AppendRow();
-  GenerateDrop(full);
+  EXPECT_EQ(GenerateDrop(full), DropOutcome::kListFull);
   EXPECT_EQ(full.items.RowCount(), 30);
 
   DropGame room(1);
   for (int i = 0; i < 29; ++i) room.items.AppendRow();
-  GenerateDrop(room);
+  EXPECT_EQ(GenerateDrop(room), DropOutcome::kTaken);
   EXPECT_EQ(room.items.RowCount(), 30);
 
   DropGame unticked(1);
   unticked.options.auto_pickup = false;
-  GenerateDrop(unticked);
+  EXPECT_EQ(GenerateDrop(unticked), DropOutcome::kLeftBehind);
   EXPECT_EQ(unticked.items.RowCount(), 0);
 }
 

@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
-#include <QProgressBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -23,11 +23,14 @@
 #include <functional>
 
 #include "battle/battlefield.h"
+#include "equipment/items.h"
 #include "model/text.h"
 #include "persistence/save.h"
 #include "persistence/settings.h"
 #include "shell/battle_controller.h"
+#include "shell/battle_log.h"
 #include "shell/battle_page.h"
+#include "shell/battle_result.h"
 #include "shell/battle_scene.h"
 #include "shell/map_controller.h"
 #include "shell/map_page.h"
@@ -139,11 +142,12 @@ bool PagesAtRest(QTabWidget* tabs) {
   return tabs->currentIndex() == MainWindow::kMapPage;
 }
 
-QString FirstTwoOfEach(const std::string& buff, const std::string& debuff) {
-  QString label;
+// The tags the page draws apart: the first two characters of each status entry.
+QStringList StatusTagsOf(const std::string& buff, const std::string& debuff) {
+  QStringList tags;
   for (const QString& piece : QString::fromStdString(buff + "," + debuff).split(','))
-    label += piece.left(2);
-  return label;
+    if (!piece.isEmpty()) tags << piece.left(2);
+  return tags;
 }
 
 // What the battle page shows against what the battlefield table holds: every
@@ -157,35 +161,38 @@ QString DisplayMismatch(Session& s, BattleScene* scene) {
       int64_t hp = ToInt(Cell(bf, row, "当前血量"));
       bool alive = hp > 0;
       QString unit = QString("row %1: ").arg(row);
-      if (scene->HealthBar(row)->isHidden() == alive) {
+      const UnitMarks& marks = scene->Marks(row);
+      if (marks.shown != alive) {
         why += unit + "HP bar shown for a fallen unit or hidden for a living one; ";
         continue;
       }
-      if (scene->Figure(row) && scene->Figure(row)->isHidden() == alive) why += unit + "figure; ";
+      // A fallen figure may still be fading out where it stood.
+      if (BattleSprite* f = scene->Figure(row);
+          f && (alive ? f->isHidden() : f->isVisible() && !scene->Falling(row)))
+        why += unit + "figure; ";
       if (!alive) {
-        if (!scene->ProgressBar(row)->isHidden()) why += unit + "progress bar of the fallen; ";
+        if (marks.progress_shown) why += unit + "progress bar of the fallen; ";
+        if (!marks.tags.isEmpty()) why += unit + "tags of the fallen; ";
         continue;
       }
       int hp_bar = static_cast<int>(
           Trunc(static_cast<double>(hp) / static_cast<double>(MaxHp(g, row)) * 100.0));
-      if (scene->HealthBar(row)->value() != hp_bar)
-        why +=
-            unit + QString("HP bar %1, not %2; ").arg(scene->HealthBar(row)->value()).arg(hp_bar);
+      if (marks.hp_bar != hp_bar)
+        why += unit + QString("HP bar %1, not %2; ").arg(marks.hp_bar).arg(hp_bar);
       int progress = static_cast<int>(
           std::clamp<int64_t>(Trunc(ToInt(Cell(bf, row, "进攻进度条")) / 10.0), 0, 100));
-      if (scene->ProgressBar(row)->value() != progress)
-        why += unit +
-               QString("progress %1, not %2; ").arg(scene->ProgressBar(row)->value()).arg(progress);
-      QString label = FirstTwoOfEach(Cell(bf, row, "BUFF"), Cell(bf, row, "DEBUFF"));
-      if (scene->StatusLabel(row)->text() != label)
-        why += unit + "status '" + scene->StatusLabel(row)->text() + "', not '" + label + "'; ";
+      if (marks.progress != progress || !marks.progress_shown)
+        why += unit + QString("progress %1, not %2; ").arg(marks.progress).arg(progress);
+      QStringList tags = StatusTagsOf(Cell(bf, row, "BUFF"), Cell(bf, row, "DEBUFF"));
+      if (marks.tags != tags)
+        why += unit + "status '" + marks.tags.join('|') + "', not '" + tags.join('|') + "'; ";
     }
   }
   return why;
 }
 
 UnitSnapshot Unit(const char* name, const char* job, const char* sex, int64_t hp, int64_t max_hp,
-                  int64_t progress, const char* status) {
+                  int64_t progress, std::vector<std::string> tags) {
   UnitSnapshot u;
   u.name = name;
   u.class_name = job;
@@ -196,7 +203,8 @@ UnitSnapshot Unit(const char* name, const char* job, const char* sex, int64_t hp
   u.hp_bar = u.alive ? static_cast<int>(hp * 100 / max_hp) : 0;
   u.progress_value = progress;
   u.progress = static_cast<int>(std::clamp<int64_t>(progress / 10, 0, 100));
-  u.status_label = status;
+  u.status_tags = tags;
+  for (const std::string& tag : tags) u.status_label += tag;
   return u;
 }
 
@@ -241,6 +249,10 @@ class BattleWindowTest : public QObject {
   void SkipAndQuadrupleSpeedGiveTheSameBattle();
   void TheSpeedIsKeptBetweenStarts();
   void TwoHundredBattlesLeaveNothingBehind();
+  void TheResultShowsExperienceLevelsAndTheDrop();
+  void TheLogHasOneLinePerActionWithItsNames();
+  void AChainsResultKeepsARunningTotal();
+  void TheCanvasScalesItsPictureToItsRoom();
 };
 
 void BattleWindowTest::WithoutATeamTheMapSaysWhyAndNothingStarts() {
@@ -332,7 +344,7 @@ void BattleWindowTest::TheBarsAndLabelsFollowTheTableAfterEverySweep() {
   }
   QVERIFY(checked >= 10);
   // At the end every progress bar is hidden.
-  for (int row = 0; row < kBattlefieldRows; ++row) QVERIFY(scene->ProgressBar(row)->isHidden());
+  for (int row = 0; row < kBattlefieldRows; ++row) QVERIFY(!scene->Marks(row).progress_shown);
 }
 
 void BattleWindowTest::TheDisplayRefreshShowsSnapshotsAsTheRulesSay() {
@@ -346,10 +358,10 @@ void BattleWindowTest::TheDisplayRefreshShowsSnapshotsAsTheRulesSay() {
   canvas.show();
 
   BattleSnapshot snap;
-  snap.units[7] = Unit("阿强", "战士", "男", 37, 120, 555, "守护灼伤");
-  snap.units[9] = Unit("史莱姆", "史莱姆", "", 80, 80, 1234, "");
-  snap.units[10] = Unit("哥布林", "哥布林", "", 0, 90, 300, "");
-  snap.units[12] = Unit("果蝇", "果蝇", "", 1, 300, -150, "恐吓");
+  snap.units[7] = Unit("阿强", "战士", "男", 37, 120, 555, {"守护", "灼伤"});
+  snap.units[9] = Unit("史莱姆", "史莱姆", "", 80, 80, 1234, {});
+  snap.units[10] = Unit("哥布林", "哥布林", "", 0, 90, 300, {});
+  snap.units[12] = Unit("果蝇", "果蝇", "", 1, 300, -150, {"恐吓"});
   scene.ShowPrepared(snap, true);
 
   struct Expect {
@@ -357,29 +369,31 @@ void BattleWindowTest::TheDisplayRefreshShowsSnapshotsAsTheRulesSay() {
     bool shown;
     int hp_bar;
     int progress;
-    const char* status;
+    QStringList tags;
   };
   auto check = [&](const std::vector<Expect>& expects) {
     for (const Expect& e : expects) {
       QString where = QString("row %1").arg(e.row);
-      QVERIFY2(scene.HealthBar(e.row)->isHidden() == !e.shown, qPrintable(where));
-      QVERIFY2(scene.ProgressBar(e.row)->isHidden() == !e.shown, qPrintable(where));
-      QVERIFY2(scene.Figure(e.row)->isHidden() == !e.shown, qPrintable(where));
+      const UnitMarks& m = scene.Marks(e.row);
+      QVERIFY2(m.shown == e.shown, qPrintable(where));
+      QVERIFY2(m.progress_shown == e.shown, qPrintable(where));
+      QVERIFY2(scene.Figure(e.row)->isVisible() == (e.shown || scene.Falling(e.row)),
+               qPrintable(where));
       if (!e.shown) {
-        QVERIFY2(scene.StatusLabel(e.row)->isHidden(), qPrintable(where));
+        QVERIFY2(m.tags.isEmpty(), qPrintable(where));
         continue;
       }
-      QCOMPARE(scene.HealthBar(e.row)->value(), e.hp_bar);
-      QCOMPARE(scene.ProgressBar(e.row)->value(), e.progress);
-      QCOMPARE(scene.StatusLabel(e.row)->text(), QString::fromUtf8(e.status));
-      QCOMPARE(scene.StatusLabel(e.row)->isHidden(), QString::fromUtf8(e.status).isEmpty());
+      QCOMPARE(m.hp_bar, e.hp_bar);
+      QCOMPARE(m.progress, e.progress);
+      // Each status its own tag, never run together.
+      QCOMPARE(m.tags, e.tags);
     }
   };
-  check({{7, true, 30, 55, "守护灼伤"},
-         {9, true, 100, 100, ""},
-         {10, false, 0, 0, ""},
-         {12, true, 0, 0, "恐吓"},
-         {0, false, 0, 0, ""}});
+  check({{7, true, 30, 55, {"守护", "灼伤"}},
+         {9, true, 100, 100, {}},
+         {10, false, 0, 0, {}},
+         {12, true, 0, 0, {"恐吓"}},
+         {0, false, 0, 0, {}}});
   // Figures stand on their own spots, the player's facing the enemies'.
   QVERIFY(scene.Figure(7)->geometry().center().x() < scene.Figure(9)->geometry().center().x());
   QVERIFY(std::abs(scene.Figure(9)->geometry().center().x() - BattleScene::SlotCentre(9).x()) <= 1);
@@ -390,20 +404,35 @@ void BattleWindowTest::TheDisplayRefreshShowsSnapshotsAsTheRulesSay() {
 
   // After an action: the guard is gone, the slime has fallen. The progress
   // bars wait for the sweep.
-  snap.units[7] = Unit("阿强", "战士", "男", 119, 120, 0, "灼伤");
-  snap.units[9] = Unit("史莱姆", "史莱姆", "", 0, 80, 1100, "");
+  snap.units[7] = Unit("阿强", "战士", "男", 119, 120, 0, {"灼伤"});
+  snap.units[9] = Unit("史莱姆", "史莱姆", "", 0, 80, 1100, {});
+  HitEvent blow;
+  blow.actor_row = 7;
+  blow.target_row = 9;
+  blow.damage = 80;
+  scene.ShowHit(blow);
+  // The number stands over the figure, clear of its HP bar.
+  QCOMPARE(scene.FloatingPlaces().size(), std::size_t{1});
+  QVERIFY(scene.FloatingPlaces()[0].second.bottom() < scene.HealthBarRect(9).top());
   scene.ShowFell(9);
   scene.ShowRefreshed(snap);
-  check({{7, true, 99, 55, "灼伤"}, {9, false, 0, 0, ""}, {12, true, 0, 0, "恐吓"}});
+  check({{7, true, 99, 55, {"灼伤"}}, {9, false, 0, 0, {}}, {12, true, 0, 0, {"恐吓"}}});
+  // The slime fades where it stood, then is gone.
+  QVERIFY(scene.Falling(9));
+  QVERIFY(scene.Figure(9)->isVisible());
+  QTRY_VERIFY(!scene.Figure(9)->isVisible());
+  QVERIFY(!scene.Falling(9));
+  // Its number went with it: nothing floats over the empty place.
+  for (const auto& [row, place] : scene.FloatingPlaces()) QVERIFY(row != 9);
   // After a sweep only the progress bars move.
   snap.units[7].progress = 20;
   snap.units[7].hp_bar = 5;
   snap.units[12].progress = 64;
   scene.ShowProgress(snap);
-  check({{7, true, 99, 20, "灼伤"}, {12, true, 0, 64, "恐吓"}});
+  check({{7, true, 99, 20, {"灼伤"}}, {12, true, 0, 64, {"恐吓"}}});
   scene.HideProgressBars();
-  QVERIFY(scene.ProgressBar(7)->isHidden());
-  QVERIFY(!scene.HealthBar(7)->isHidden());
+  QVERIFY(!scene.Marks(7).progress_shown);
+  QVERIFY(scene.Marks(7).shown);
 
   // Every hit leaves a number, which goes again.
   HitEvent hit;
@@ -478,8 +507,21 @@ void BattleWindowTest::FleeingEndsAtOnceWithoutExperience() {
   DoubleClickLocation(*s, 0);
   // In the middle of the first hit's pause, as a real battle spends it.
   QVERIFY(StepUntil(*s, [&] { return c->last_pause_ms() == 2100; }));
+  // It asks once; "no" goes on with the battle (a chain's question says the chain stops).
+  s->dialogs.answers = {false};
   QTest::mouseClick(s->window->battle_page()->flee, Qt::LeftButton);
+  QCOMPARE(s->dialogs.asked.size(), std::size_t{1});
+  QVERIFY(QString::fromStdString(s->dialogs.asked[0]).contains("自动连续战斗也会停止"));
+  QVERIFY(c->running());
+  QCOMPARE(rest.count(), 0);
+  QVERIFY(c->StepForTesting());
+  QVERIFY(c->running());
+  s->dialogs.answers = {true};
+  QTest::mouseClick(s->window->battle_page()->flee, Qt::LeftButton);
+  QCOMPARE(s->dialogs.asked.size(), std::size_t{2});
   QCOMPARE(rest.count(), 1);
+  QVERIFY(c->result_panel()->isVisible());
+  QVERIFY(c->result_panel()->title()->text().startsWith("逃跑"));
   QVERIFY(!c->running());
   QCOMPARE(c->last_end()->summary.result, BattleResult::kFled);
   QCOMPARE(c->battles_shown(), 1);  // the chain ends with the flight
@@ -489,9 +531,15 @@ void BattleWindowTest::FleeingEndsAtOnceWithoutExperience() {
   QVERIFY(!s->game.battle_running);
   QVERIFY(PagesAtRest(s->window->tabs()));
   QCOMPARE(InfoInt(s->game.info, kInfoStory), int64_t{0});
-  // The next battle runs again.
+  // The next battle runs again; outside a chain the question says nothing of one.
   s->window->map_page()->auto_continue->setChecked(false);
   DoubleClickLocation(*s, 0);
+  QVERIFY(!c->result_panel()->isVisible());  // the next battle took it away
+  QVERIFY(c->StepForTesting());
+  s->dialogs.answers = {false};
+  QTest::mouseClick(s->window->battle_page()->flee, Qt::LeftButton);
+  QCOMPARE(s->dialogs.asked.size(), std::size_t{3});
+  QVERIFY(!QString::fromStdString(s->dialogs.asked[2]).contains("自动连续战斗"));
   StepToRest(*s);
   QCOMPARE(rest.count(), 2);
   QCOMPARE(c->last_end()->summary.result, BattleResult::kVictory);
@@ -574,17 +622,17 @@ void BattleWindowTest::EffectsPlayOverTheirPauseAndTheFigureStepsBack() {
   int actor = scene->PlayingActor();
   int target = scene->PlayingTarget();
   QVERIFY(actor >= 0 && target >= 0);
-  QLabel* object = scene->EffectObject(actor);
+  BattleSprite* object = scene->EffectObject(actor);
   QVERIFY(object && !object->isHidden());
   QCOMPARE(object->size(), QSize(48, 48));
-  QLabel* target_figure = scene->Figure(target);
+  BattleSprite* target_figure = scene->Figure(target);
   QCOMPARE(object->geometry().center(), target_figure->geometry().center());
   // Each battle position plays on its own effect object: sprite row 18 + row
   // for the player's, 9 + row for the enemy's.
   int sprite =
       static_cast<int>(ToInt(s->game.sprite_ids.Cell(actor < 9 ? actor + 18 : actor + 9, 0)));
   QCOMPARE(object, s->window->battle_page()->canvas->Sprite(sprite));
-  QLabel* actor_figure = scene->Figure(actor);
+  BattleSprite* actor_figure = scene->Figure(actor);
   QPoint home = BattleScene::SlotCentre(actor);
   const QString effect = scene->PlayingEffect();
   if (effect == "平砍" || effect == "剑") {
@@ -624,6 +672,7 @@ void BattleWindowTest::ActivationPutsEveryFigureBackInPlace() {
   QCOMPARE(scene->Figure(7)->geometry(), home);
   QVERIFY(scene->Figure(7)->pixmap().width() > 0);
   // At rest an activation redraws nothing.
+  s->dialogs.answers = {true};
   QTest::mouseClick(s->window->battle_page()->flee, Qt::LeftButton);
   QVERIFY(!c->running());
   scene->Figure(7)->move(0, 0);
@@ -756,6 +805,173 @@ void BattleWindowTest::TwoHundredBattlesLeaveNothingBehind() {
   QCOMPARE(late.timers, early.timers);
   QCOMPARE(late.pictures, early.pictures);
   QVERIFY(!scene->Animating());
+}
+
+// A won battle at 地点1 of a warrior one point of experience short of his
+// level: the result on the map page holds his gain, his new level and the
+// drop as the tables have them, for each way a drop can go.
+void BattleWindowTest::TheResultShowsExperienceLevelsAndTheDrop() {
+  struct Case {
+    const char* name;
+    bool pickup;
+    int items_before;
+    const char* drop_text;  // "" for the new item's own line
+  };
+  const Case cases[] = {
+      {"taken", true, 0, ""},
+      {"list full", true, kDropRowLimit, "物品栏已满"},
+      {"pickup off", false, 0, "未勾选自动拾取装备，留在了战场上"},
+  };
+  for (const Case& k : cases) {
+    TestFolder folder;
+    auto s = OpenGame(folder, kStrongWarrior);
+    QVERIFY2(s, k.name);
+    SetCell(s->game.battlefield, 7, "经验", "2700");  // 3 × 30²: one more is a level
+    for (int i = 0; i < k.items_before; ++i) {
+      int row = s->game.items.AppendRow();
+      SetCell(s->game.items, row, "名称", "戒指");
+    }
+    s->window->map_page()->auto_pickup->setChecked(k.pickup);
+    s->game.drop_chance = 100;  // every won battle drops
+    BattleController* c = Manual(*s);
+    DoubleClickLocation(*s, 0);
+    StepToRest(*s);
+    QCOMPARE(c->last_end()->summary.result, BattleResult::kVictory);
+    QCOMPARE(TeamCell(*s, 7, "等级"), std::string("31"));
+    BattleResultPanel* panel = c->result_panel();
+    QCOMPARE(panel->objectName(), QString("战斗结果"));
+    // Where the player lands, at rest, without a box.
+    QVERIFY(PagesAtRest(s->window->tabs()));
+    QCOMPARE(panel->parentWidget(), static_cast<QWidget*>(s->window->map_page()));
+    QVERIFY2(panel->isVisible(), k.name);
+    QVERIFY(s->dialogs.shown.empty());
+    QCOMPARE(panel->title()->text(), QString("胜利 · 地点1"));
+    const QString body = panel->body()->text();
+    QVERIFY2(body.contains("阿强  经验 +1  升级！现在 31 级"), qPrintable(body));
+    QVERIFY2(body.contains("剧情进度：已通关地点1"), qPrintable(body));
+    const int items = s->game.items.RowCount();
+    if (*k.drop_text == 0) {
+      QCOMPARE(items, 1);
+      const QString line = "掉落：" + QString::fromStdString(Cell(s->game.items, 0, "名称"));
+      QVERIFY2(body.contains(line + "（已放入物品栏）"), qPrintable(body));
+    } else {
+      QCOMPARE(items, k.items_before);
+      QVERIFY2(body.contains(k.drop_text), qPrintable(body));
+    }
+    QVERIFY(!body.contains("连续战斗"));  // one battle: no chain total
+    // A click puts it away.
+    QTest::mouseClick(panel, Qt::LeftButton);
+    QVERIFY(!panel->isVisible());
+  }
+}
+
+// Every action of a battle with skills makes one line, which begins with the
+// actor's name and names every target; the battle's first and last lines say
+// where and how it went.
+void BattleWindowTest::TheLogHasOneLinePerActionWithItsNames() {
+  TestFolder folder;
+  auto s = OpenGame(folder, kParty, 20);
+  QVERIFY(s);
+  BattleController* c = Manual(*s);
+  DoubleClickLocation(*s, 14);
+  QPlainTextEdit* log = s->window->battle_page()->log;
+  QCOMPARE(log->objectName(), QString("战斗记录"));
+  StepToRest(*s);
+  const BattleSummary& sum = c->last_end()->summary;
+  const QStringList lines = log->toPlainText().split('\n');
+  QVERIFY(sum.actions + 2 <= BattleLog::kMaxLines);
+  QCOMPARE(lines.size(), static_cast<int>(sum.actions) + 2);
+  QVERIFY2(lines.front().startsWith("—— 地点15："), qPrintable(lines.front()));
+  QCOMPARE(lines.back(),
+           QString(sum.result == BattleResult::kVictory ? "—— 胜利 ——" : "—— 失败 ——"));
+  QStringList names;
+  for (const Member& m : kParty) names << QString::fromUtf8(m.name);
+  for (const std::string& enemy : sum.enemies) names << QString::fromStdString(enemy);
+  auto named = [&](const QString& text) {
+    for (const QString& n : names)
+      if (text.startsWith(n)) return true;
+    return false;
+  };
+  int skills = 0, hits = 0;
+  for (int i = 1; i + 1 < lines.size(); ++i) {
+    const QString& line = lines[i];
+    QVERIFY2(named(line), qPrintable(line));
+    if (line.contains("施放「")) ++skills;
+    const int colon = line.indexOf("：");
+    if (colon < 0) {
+      QVERIFY2(line.contains("没有目标"), qPrintable(line));
+      continue;
+    }
+    QString targets = line.mid(colon + 1).section("；", 0, 0);
+    for (const QString& target : targets.split("，")) {
+      QVERIFY2(named(target), qPrintable(line));
+      ++hits;
+    }
+  }
+  QVERIFY(hits >= sum.actions);
+  QVERIFY(skills > 0);  // 地点15's monsters and the party use skills
+}
+
+// Four battles of a chain: the result stands over the battle page while the
+// chain goes on and counts the chain up; at rest it holds the whole chain.
+void BattleWindowTest::AChainsResultKeepsARunningTotal() {
+  TestFolder folder;
+  auto s = OpenGame(folder, kStrongWarrior, 0, 3);
+  QVERIFY(s);
+  BattleController* c = Manual(*s);
+  s->window->map_page()->auto_continue->setChecked(true);
+  QSignalSpy finished(c, &BattleController::BattleFinished);
+  DoubleClickLocation(*s, 0);
+  BattleResultPanel* panel = c->result_panel();
+  QVERIFY(StepUntil(*s, [&] { return finished.count() == 2; }));
+  QVERIFY(c->running());
+  QCOMPARE(panel->parentWidget(), static_cast<QWidget*>(s->window->battle_page()));
+  QVERIFY(panel->isVisible());
+  QVERIFY2(panel->body()->text().contains("连续战斗 2 场：胜 2 负 0；经验 阿强 +2"),
+           qPrintable(panel->body()->text()));
+  QVERIFY(panel->body()->text().contains("下一场战斗已开始"));
+  // The panel and the log share the column; neither covers the canvas.
+  QVERIFY(!panel->geometry().intersects(s->window->battle_page()->canvas->geometry()));
+  StepToRest(*s);
+  QCOMPARE(finished.count(), 4);
+  QCOMPARE(panel->parentWidget(), static_cast<QWidget*>(s->window->map_page()));
+  QVERIFY(panel->isVisible());
+  const QString body = panel->body()->text();
+  QVERIFY2(body.contains("连续战斗 4 场：胜 4 负 0；经验 阿强 +4"), qPrintable(body));
+  QVERIFY(!body.contains("下一场战斗已开始"));
+  QCOMPARE(TeamCell(*s, 7, "经验"), std::string("4"));
+}
+
+// The canvas keeps its picture's shape and shows all of it, whatever room
+// the page gives it; the log stands beside or below, never over it.
+void BattleWindowTest::TheCanvasScalesItsPictureToItsRoom() {
+  BattlePage shown;
+  shown.show();
+  BattlePage* page = &shown;
+  for (QSize size :
+       {QSize(800, 600), QSize(1092, 600), QSize(1366, 768), QSize(1920, 1080), QSize(820, 1000)}) {
+    page->resize(size);
+    BattleCanvas* canvas = page->canvas;
+    const QRect picture = canvas->PictureRect().translated(canvas->pos());
+    const QString where = QString("%1x%2").arg(size.width()).arg(size.height());
+    QVERIFY2(page->rect().contains(picture), qPrintable(where));
+    const double aspect = double(picture.width()) / picture.height();
+    QVERIFY2(std::abs(aspect - 785.0 / 520.0) < 0.01, qPrintable(where));
+    QVERIFY2(!page->log->geometry().intersects(canvas->geometry()), qPrintable(where));
+    QVERIFY2(page->rect().contains(page->log->geometry()), qPrintable(where));
+    QVERIFY2(page->log->width() >= 240 || page->log->height() >= 100, qPrintable(where));
+    // The buttons keep their corners of the picture, below every unit.
+    const int below_units = canvas->y() + canvas->ToWidget(QRect(0, 400, 1, 1)).top();
+    for (QWidget* w : std::initializer_list<QWidget*>{page->flee, page->speed, page->cancel_auto})
+      QVERIFY2(picture.contains(w->geometry()) && w->y() >= below_units,
+               qPrintable(where + " " + w->objectName()));
+    QVERIFY(page->flee->x() < page->speed->x() && page->speed->x() < page->cancel_auto->x());
+    QVERIFY2(!page->speed->geometry().intersects(page->cancel_auto->geometry()), qPrintable(where));
+    // The picture takes the room: one of its sides meets the page's bounds
+    // less the log's band or column.
+    QVERIFY2(picture.height() >= size.height() - 170 || picture.width() >= size.width() - 430,
+             qPrintable(where));
+  }
 }
 
 QTEST_MAIN(BattleWindowTest)
