@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -71,8 +72,9 @@ BattleController::BattleController(MainWindow& window)
   connect(page->speed, &QComboBox::activated, this, &BattleController::SpeedChosen);
   connect(&window, &MainWindow::Activated, this, &BattleController::WindowActivated);
   result_ = new BattleResultPanel(window.map_page());
-  // At rest the result keeps to the map page's lower right corner.
-  window.map_page()->installEventFilter(this);
+  // At rest the result keeps to the lower right corner of the map page's
+  // 地点信息 box, which moves when the page is resized.
+  window.map_page()->location_box->installEventFilter(this);
   // The battle must be over before the window's last save.
   window.installEventFilter(this);
   // At rest the battle page is locked; only a battle opens it.
@@ -265,13 +267,16 @@ void BattleController::ShowResult(const BattleEnd& end) {
 }
 
 void BattleController::PlaceResultOnMap() {
-  QWidget* map = window_.map_page();
+  MapPage* map = window_.map_page();
   if (result_->parentWidget() != map) return;
-  const int width = std::min(300, std::max(200, map->width() - 2 * kResultMargin));
+  // Inside the 地点信息 box, in its lower right corner: the box is mostly
+  // empty until a location is chosen, and nothing else is covered there.
+  const QRect box = map->location_box->geometry().adjusted(kResultMargin, 24, -kResultMargin,
+                                                            -kResultMargin);
+  const int width = std::min(300, std::max(200, box.width()));
   result_->resize(width, result_->height());
-  const int height = std::min(result_->sizeHint().height(), map->height() - 2 * kResultMargin);
-  result_->setGeometry(map->width() - width - kResultMargin, map->height() - height - kResultMargin,
-                       width, height);
+  const int height = std::min(result_->sizeHint().height(), box.height());
+  result_->setGeometry(box.right() - width, box.bottom() - height, width, height);
   result_->raise();
 }
 
@@ -307,7 +312,9 @@ void BattleController::WindowActivated() {
 
 bool BattleController::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &window_ && event->type() == QEvent::Close) Stop();
-  if (watched == window_.map_page() && event->type() == QEvent::Resize) PlaceResultOnMap();
+  if (watched == window_.map_page()->location_box &&
+      (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+    PlaceResultOnMap();
   return QObject::eventFilter(watched, event);
 }
 
