@@ -249,7 +249,7 @@ void BattleController::ReturnToRest() {
 
 void BattleController::WindowActivated() {
   if (window_.tabs()->currentIndex() == MainWindow::kBattlePage &&
-      window_.game().battle_running.load())
+      window_.game().battle_running)
     scene_->Redraw();
 }
 

@@ -275,7 +275,7 @@ void BattleWindowTest::ABattleFromTheMapReturnsToItWithExperience() {
   QCOMPARE(TeamCell(*s, 7, "等级"), std::string("30"));
   QVERIFY(PagesAtRest(s->window->tabs()));
   QVERIFY(!s->game.battle_running);
-  QCOMPARE(s->game.current_location.load(), -1);
+  QCOMPARE(s->game.current_location, -1);
   // Without effects every hit paused 2100 ms, every sweep 120 ms.
   const int64_t sweeps = c->last_end()->summary.sweeps;
   QVERIFY(paused >= 2100 + 120 * sweeps);
@@ -306,7 +306,7 @@ void BattleWindowTest::PagesAreLockedWhileABattleRuns() {
   // Another location entered meanwhile (the map page is locked; a script
   // could) changes nothing of the running battle.
   s->window->findChild<MapController*>()->EnterLocation(1);
-  QCOMPARE(s->game.current_location.load(), 1);
+  QCOMPARE(s->game.current_location, 1);
   StepToRest(*s);
   QCOMPARE(rest.count(), 1);
   QVERIFY(PagesAtRest(tabs));
@@ -485,7 +485,7 @@ void BattleWindowTest::FleeingEndsAtOnceWithoutExperience() {
   QCOMPARE(c->battles_shown(), 1);  // the chain ends with the flight
   QCOMPARE(TeamCell(*s, 7, "经验"), std::string("0"));
   QCOMPARE(TeamCell(*s, 9, "名称"), std::string());
-  QCOMPARE(s->game.current_location.load(), -1);
+  QCOMPARE(s->game.current_location, -1);
   QVERIFY(!s->game.battle_running);
   QVERIFY(PagesAtRest(s->window->tabs()));
   QCOMPARE(InfoInt(s->game.info, kInfoStory), int64_t{0});
@@ -720,7 +720,7 @@ void BattleWindowTest::TwoHundredBattlesLeaveNothingBehind() {
   // 新手/权限 99: the privileged pace of 1 ms a sweep.
   auto s = OpenGame(folder, kStrongWarrior, 0, 199, 99);
   QVERIFY(s);
-  QCOMPARE(s->game.battle_tick_delay.load(), 1);
+  QCOMPARE(s->game.battle_tick_delay, 1);
   BattleController* c = Manual(*s);
   s->window->map_page()->show_effects->setChecked(true);
   s->window->map_page()->auto_continue->setChecked(true);
