@@ -601,6 +601,10 @@ void BattleWindowTest::EffectsPlayOverTheirPauseAndTheFigureStepsBack() {
     QCOMPARE(scene->PlayingEffect(), effect);
   }
   QVERIFY(c->StepForTesting());  // the last slice: the hit lands
+  // A skill of several hits (the battle's dice hang on the start's clock)
+  // begins its next hit in that same step; the action's last hit ends it.
+  for (int i = 0; i < kStepLimit && !scene->PlayingEffect().isEmpty(); ++i)
+    QVERIFY(c->StepForTesting());
   QVERIFY(scene->PlayingEffect().isEmpty());
   QVERIFY(object->isHidden());
   QVERIFY(std::abs(actor_figure->geometry().center().x() - home.x()) <= 1);
