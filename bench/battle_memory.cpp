@@ -132,6 +132,8 @@ int main(int argc, char** argv) {
   MapController* map = window.findChild<MapController*>();
   if (!battle || !map) return 2;
   battle->SetSpeed(BattleSpeed::kSkip);
+  if (qEnvironmentVariableIsSet("BATTLE_MEMORY_EXTRA_QSS"))
+    app.setStyleSheet(app.styleSheet() + qEnvironmentVariable("BATTLE_MEMORY_EXTRA_QSS"));
   if (qEnvironmentVariableIsSet("BATTLE_MEMORY_HIDE_SPEED"))
     window.battle_page()->speed->setVisible(false);
 
