@@ -53,5 +53,21 @@ TEST(ExtremeNumbersTest, AHealOfTheLargestPowerFillsTheTargetUpToItsMaximum) {
   EXPECT_EQ(view.hits[0].target_hp, 1020);
 }
 
+// Every enemy hit for the largest damage: the action's damage total saturates.
+TEST(ExtremeNumbersTest, AStrikeOfTheLargestPowerOnEveryEnemyFellsThemAll) {
+  auto game = MakeBattleGame();
+  AddClass(*game, "软靶", {1000, 0, -5, 0, 0, 0, 0});
+  for (int row : {9, 10, 11}) PutPreparedUnit(*game, row, {"软靶"});
+  AddSkill(*game, SkillRow("神击").Targeting("全体").Power("999999999").Sfx("剑"));
+  AddClass(*game, "神兵", {1000, kHuge, 0, 0, 100, 0, 0}, {"神击"});
+  PutPreparedUnit(*game, 6, UnitSpec("神兵", 1, "0,0,0,0,1,0,0,0,0,0"));
+  RecordingView view;
+  FleeingPacer pacer;
+  ScriptedDialogs dialogs;
+  ASSERT_TRUE(testing::Act(*game, 6, view, pacer, dialogs));
+  ASSERT_EQ(view.hits.size(), 3u);
+  for (int row : {9, 10, 11}) EXPECT_EQ(Hp(*game, row), 0) << row;
+}
+
 }  // namespace
 }  // namespace tolvarn
