@@ -1,5 +1,6 @@
 // Modded tables can push a unit's numbers to the 64-bit limits: a heal or a
 // hit of that size lands at the target's bounds instead of wrapping round.
+// A build with -fsanitize=undefined shows the overflow itself, if any.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 #include "battle_fixture.h"
 #include "model/dialogs.h"
 #include "model/game.h"
-#include "model/tables.h"
 
 namespace tolvarn {
 namespace {
