@@ -230,7 +230,7 @@ std::optional<int64_t> ActionRun::Resume(BattleContext& context) {
     pending_max_hp_ = d.max_hp;
     ++next_hit_;
     // Missed, healing and dispelling hits are shown like any other.
-    if (!game.options.show_effects.load()) return kPlainHitPauseMs;
+    if (!game.options.show_effects) return kPlainHitPauseMs;
     effect_frames_ = EffectFrames(a_.effect_name);
     context.view().Effect(a_.actor, row, a_.effect_name, effect_frames_);
     return kEffectPauseMs;
@@ -244,7 +244,9 @@ void ActionRun::Land(BattleContext& context) {
   Table& bf = context.game().battlefield;
   HitEvent hit = *pending_;
   pending_.reset();
-  int64_t hp = CurrentHp(bf, hit.target_row) - hit.damage;
+  int64_t hp = 0;  // a modded heal or hit past the 64-bit range lands at its bound below
+  if (__builtin_sub_overflow(CurrentHp(bf, hit.target_row), hit.damage, &hp))
+    hp = hit.damage < 0 ? INT64_MAX : 0;
   if (hp <= 0) {
     hp = 0;
   } else if (hp > pending_max_hp_) {

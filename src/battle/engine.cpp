@@ -64,7 +64,7 @@ BattleHooks DefaultBattleHooks() { return BattleHooks{GenerateDrop, StartBattle}
 
 bool AfterBattleReset(Game& game) {
   game.battle_running = false;
-  bool chain_goes_on = game.options.auto_continue.load() && game.current_location.load() >= 0 &&
+  bool chain_goes_on = game.options.auto_continue && game.current_location >= 0 &&
                        InfoInt(game.info, kInfoAutoBattles) > 0;
   // 名称 … 闪避 of the enemy rows: they count as empty positions again.
   for (int row = kEnemyBase; row < kBattlefieldRows; ++row)
@@ -91,7 +91,7 @@ uint32_t BattleRun::ticks() const {
 void BattleRun::Prepare() {
   summary_ = BattleSummary{};
   end_reason_ = BattleEndReason::kNone;
-  summary_.location = game_.current_location.load();
+  summary_.location = game_.current_location;
   PrepareBattlefield(game_);
   summary_.enemies = LivingEnemyNames(game_.battlefield);
   context_.MarkShownAlive();
@@ -123,7 +123,7 @@ std::optional<int64_t> BattleRun::Sweep() {
   ++summary_.sweeps;
   // Read at every sweep, so a change takes effect at the next one (a change
   // the view makes on hearing of this sweep counts from the next).
-  const int64_t delay = game_.battle_tick_delay.load();
+  const int64_t delay = game_.battle_tick_delay;
   view_.Progress(TakeBattleSnapshot(game_));
   phase_ = Phase::kAfterSweep;
   return delay;
@@ -173,7 +173,7 @@ void BattleRun::EndBattle(BattleResult result) {
   end.summary = s;
   end.return_to_rest = return_to_rest_;
   if (result != BattleResult::kFled) {
-    if (game_.options.auto_continue.load() && game_.current_location.load() > 0 &&
+    if (game_.options.auto_continue && game_.current_location > 0 &&
         InfoInt(game_.info, kInfoAutoBattles) > 0) {
       SetInfoInt(game_.info, kInfoAutoBattles, InfoInt(game_.info, kInfoAutoBattles) - 1);
       StartResult start = hooks_.start_battle ? hooks_.start_battle(game_) : StartResult{};

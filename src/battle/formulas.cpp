@@ -24,7 +24,8 @@ int64_t HitChance(int64_t hit, int64_t dodge) {
 
 int64_t HitDamage(int64_t power, int64_t defence, int64_t spread, bool critical,
                   double crit_multiplier, int64_t crit_damage_bonus) {
-  int64_t spread_damage = Trunc(static_cast<double>(power - defence) * static_cast<double>(spread));
+  int64_t spread_damage = Trunc((static_cast<double>(power) - static_cast<double>(defence)) *
+                                static_cast<double>(spread));
   int64_t damage = Trunc(static_cast<double>(spread_damage) / 100.0);
   if (critical) {
     double factor = crit_multiplier + static_cast<double>(crit_damage_bonus) / 100.0;

@@ -21,7 +21,7 @@ enum class LineMode { kFront, kBack };
 // Reseeds from the clock, takes the first opposing line with HP left (front:
 // nearest the actor's side first; back: farthest first) and draws one of its
 // living rows. With no such line it adds kNoLineMessage to messages (the
-// caller shows it once the lock is released) and returns nullopt.
+// caller shows it after the step has returned) and returns nullopt.
 std::optional<int> PickLineTarget(Game& game, LineMode mode, int actor_row,
                                   std::vector<std::string>* messages);
 

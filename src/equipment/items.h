@@ -27,8 +27,8 @@ enum class DropOutcome {
 
 // The drop at the end of a won battle: a slot roll, a drop roll against
 // game.drop_chance, and, when the table has room and auto pickup is ticked,
-// a new ItemTable row with the slot's bonus rolls and a luck value. The caller
-// holds game.mutex. The item list is not refreshed here.
+// a new ItemTable row with the slot's bonus rolls and a luck value. The item
+// list is not refreshed here.
 DropOutcome GenerateDrop(Game& game);
 
 // The item list box's lines: every ItemTable row's 名称, in table order.

@@ -4,7 +4,6 @@
 // and is never locked; workers never see it.
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,12 +23,12 @@ inline constexpr std::string_view kDefaultReservedNameChar = "★";
 
 inline constexpr int kClientVersion = 13;  // the program's version times ten
 
-// The three play options. The battle reads them while it runs and the window
-// writes them, so they are atomic.
+// The three play options: the window writes them, the battle reads them
+// between its steps.
 struct GameOptions {
-  std::atomic<bool> auto_continue{false};  // 自动连续战斗
-  std::atomic<bool> auto_pickup{false};    // 自动拾取装备
-  std::atomic<bool> show_effects{false};   // 显示技能效果
+  bool auto_continue = false;  // 自动连续战斗
+  bool auto_pickup = false;    // 自动拾取装备
+  bool show_effects = false;   // 显示技能效果
 };
 
 struct Game {
@@ -50,10 +49,10 @@ struct Game {
   std::shared_ptr<Clock> clock;
   GameOptions options;
 
-  std::atomic<int> battle_tick_delay{120};  // ms slept after each sweep
-  std::atomic<int> drop_chance{5};          // percent
-  std::atomic<int> current_location{0};     // 0 or less: none chosen
-  std::atomic<bool> battle_running{false};
+  int battle_tick_delay = 120;  // the pause after each sweep, ms at speed 1
+  int drop_chance = 5;          // percent
+  int current_location = 0;     // 0 or less: none chosen
+  bool battle_running = false;
   int client_version = kClientVersion;
   bool privileged_mode = false;  // 新手/权限 >= 99 at load
 

@@ -228,7 +228,7 @@ void BattleController::Flee() {
   asking_ = true;
   // The box is modal: the timer waits behind it, so nothing moves meanwhile.
   const bool yes = window_.dialogs().Ask(
-      window_.game().options.auto_continue.load() ? kFleeChainQuestion : kFleeQuestion);
+      window_.game().options.auto_continue ? kFleeChainQuestion : kFleeQuestion);
   asking_ = false;
   if (yes) FleeNow();
 }
@@ -306,7 +306,7 @@ void BattleController::ReturnToRest() {
 
 void BattleController::WindowActivated() {
   if (window_.tabs()->currentIndex() == MainWindow::kBattlePage &&
-      window_.game().battle_running.load())
+      window_.game().battle_running)
     scene_->Redraw();
 }
 
@@ -321,7 +321,7 @@ bool BattleController::eventFilter(QObject* watched, QEvent* event) {
 void BattleController::OnPrepared(const BattleSnapshot& snapshot) {
   if (detached_) return;
   ++battles_shown_;
-  log_.Prepared(snapshot, window_.game().current_location.load());
+  log_.Prepared(snapshot, window_.game().current_location);
   // A minimised window loads the pictures when it is shown again.
   scene_->ShowPrepared(snapshot, !window_.isMinimized());
   emit BattleShown();

@@ -48,8 +48,8 @@ class EnterLocationAction : public Action {
   int location_, line_;
 };
 
-// What StartBattle did. A refusal is returned rather than shown because the
-// caller holds game.mutex and must release it before any dialog.
+// What StartBattle did. A refusal is returned rather than shown: no box
+// opens in the middle of a change, so the caller shows it afterwards.
 struct StartResult {
   bool started = false;
   std::string refusal;  // the message to show, or "" (also when a battle already runs)
@@ -57,7 +57,7 @@ struct StartResult {
 
 // Checks StartRefusal at current_location, reseeds from the clock, places the
 // location's monsters into battlefield rows 9-17 and marks the battle as
-// running. The caller holds game.mutex; the battle itself is run by the engine.
+// running. The battle itself is run by the engine.
 StartResult StartBattle(Game& game);
 
 // The number of enemies a battle start may place.

@@ -22,8 +22,8 @@ inline constexpr std::string_view kRetreatCaption = "撤退";
 inline constexpr std::string_view kChooseCharacterMessage = "请选择左边角色！";
 inline constexpr std::string_view kTeamFullMessage = "参战人数已满！";
 
-// Team rows whose 职业 is not empty: the one count of team members (the map,
-// the tutorial and the formation all ask this).
+// Team rows whose 职业 is not empty: the one count of team members (the map
+// and the formation ask this; the tutorial watches 血量 instead).
 int TeamSize(const Game& game);
 bool HasTeamMember(const Game& game);
 // A team row is empty when its 名称 is empty.

@@ -7,7 +7,9 @@
 namespace tolvarn {
 namespace {
 
-bool AnyTeamMember(const Game& game) {
+// The tutorial moves on when a team row has 血量 above 0, a member who can
+// fight; HasTeamMember counts filled 职业 rows, a fallen member among them.
+bool AnyTeamMemberWithHp(const Game& game) {
   for (int r = 0; r < kTeamRows; ++r)
     if (IntCell(game.battlefield, r, "血量") > 0) return true;
   return false;
@@ -39,7 +41,7 @@ TutorialStep TutorialPass(Game& game, const TutorialView& view) {
   };
   switch (step.stage) {
     case 0:
-      if (game.roster.RowCount() > 0 || AnyTeamMember(game)) {
+      if (game.roster.RowCount() > 0 || AnyTeamMemberWithHp(game)) {
         advance(1);
       } else if (!view.tavern_selected) {
         Hold(step, TutorialPlace::kTavern, "请用鼠标单击左边的佣兵", TutorialTarget::kRecruitList);
@@ -48,7 +50,7 @@ TutorialStep TutorialPass(Game& game, const TutorialView& view) {
       }
       break;
     case 1:
-      if (AnyTeamMember(game)) {
+      if (AnyTeamMemberWithHp(game)) {
         advance(2);
       } else if (!view.character_selected || game.roster.RowCount() == 0) {
         Hold(step, TutorialPlace::kCharacters, "请用鼠标单击左边的第一个佣兵",

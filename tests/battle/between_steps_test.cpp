@@ -111,7 +111,7 @@ TEST_F(BetweenStepsTest, SavesBetweenAnyTwoStepsSeeAWholeState) {
     for (const std::string& text : step.messages) dialogs.Inform(text);
     const Game& snapshot = *game_;  // what a save built now would read
     ++pictures;
-    std::string problem = Inconsistency(snapshot, game_->battle_running.load());
+    std::string problem = Inconsistency(snapshot, game_->battle_running);
     if (first_problem.empty() && !problem.empty())
       first_problem = problem + " after step " + Str(pictures);
     if (pictures % 25 == 0 && SaveGameNow(*game_, 1)) ++saves;

@@ -287,7 +287,7 @@ void BattleWindowTest::ABattleFromTheMapReturnsToItWithExperience() {
   QCOMPARE(TeamCell(*s, 7, "等级"), std::string("30"));
   QVERIFY(PagesAtRest(s->window->tabs()));
   QVERIFY(!s->game.battle_running);
-  QCOMPARE(s->game.current_location.load(), -1);
+  QCOMPARE(s->game.current_location, -1);
   // Without effects every hit paused 2100 ms, every sweep 120 ms.
   const int64_t sweeps = c->last_end()->summary.sweeps;
   QVERIFY(paused >= 2100 + 120 * sweeps);
@@ -318,7 +318,7 @@ void BattleWindowTest::PagesAreLockedWhileABattleRuns() {
   // Another location entered meanwhile (the map page is locked; a script
   // could) changes nothing of the running battle.
   s->window->findChild<MapController*>()->EnterLocation(1);
-  QCOMPARE(s->game.current_location.load(), 1);
+  QCOMPARE(s->game.current_location, 1);
   StepToRest(*s);
   QCOMPARE(rest.count(), 1);
   QVERIFY(PagesAtRest(tabs));
@@ -527,7 +527,7 @@ void BattleWindowTest::FleeingEndsAtOnceWithoutExperience() {
   QCOMPARE(c->battles_shown(), 1);  // the chain ends with the flight
   QCOMPARE(TeamCell(*s, 7, "经验"), std::string("0"));
   QCOMPARE(TeamCell(*s, 9, "名称"), std::string());
-  QCOMPARE(s->game.current_location.load(), -1);
+  QCOMPARE(s->game.current_location, -1);
   QVERIFY(!s->game.battle_running);
   QVERIFY(PagesAtRest(s->window->tabs()));
   QCOMPARE(InfoInt(s->game.info, kInfoStory), int64_t{0});
@@ -649,6 +649,10 @@ void BattleWindowTest::EffectsPlayOverTheirPauseAndTheFigureStepsBack() {
     QCOMPARE(scene->PlayingEffect(), effect);
   }
   QVERIFY(c->StepForTesting());  // the last slice: the hit lands
+  // A skill of several hits (the battle's dice hang on the start's clock)
+  // begins its next hit in that same step; the action's last hit ends it.
+  for (int i = 0; i < kStepLimit && !scene->PlayingEffect().isEmpty(); ++i)
+    QVERIFY(c->StepForTesting());
   QVERIFY(scene->PlayingEffect().isEmpty());
   QVERIFY(object->isHidden());
   QVERIFY(std::abs(actor_figure->geometry().center().x() - home.x()) <= 1);
@@ -769,7 +773,7 @@ void BattleWindowTest::TwoHundredBattlesLeaveNothingBehind() {
   // 新手/权限 99: the privileged pace of 1 ms a sweep.
   auto s = OpenGame(folder, kStrongWarrior, 0, 199, 99);
   QVERIFY(s);
-  QCOMPARE(s->game.battle_tick_delay.load(), 1);
+  QCOMPARE(s->game.battle_tick_delay, 1);
   BattleController* c = Manual(*s);
   s->window->map_page()->show_effects->setChecked(true);
   s->window->map_page()->auto_continue->setChecked(true);

@@ -137,8 +137,8 @@ void WindowTest::NewGameStartsWithDiamondsMapAndTheTutorialQuestion() {
   QCOMPARE(Find<QTableWidget>(s, "表格图")->item(1, 2)->text(), QString("8"));
   QCOMPARE(Find<QTableWidget>(s, "表格图1")->item(2, 0)->text(), QString("12"));
   QCOMPARE(Text(Find<QLabel>(s, "透明标签7")), QString("自动战斗次数:0"));
-  QCOMPARE(s.game.battle_tick_delay.load(), 120);
-  QCOMPARE(s.game.drop_chance.load(), 5);
+  QCOMPARE(s.game.battle_tick_delay, 120);
+  QCOMPARE(s.game.drop_chance, 5);
   // The pictures come out of their archive beside the running window.
   QTRY_VERIFY(!s.window->fish()->pixmap().isNull());
   QVERIFY(folder.Exists("pictures-cache/背景.png"));
@@ -477,8 +477,8 @@ void WindowTest::PrivilegedModeShowsTheTablesLive() {
   for (int i = 6; i < 10; ++i) QVERIFY(tabs->isTabVisible(i));
   QVERIFY(!Find(s, "表格图")->isHidden());
   QVERIFY(!Find(s, "表格图1")->isHidden());
-  QCOMPARE(s.game.battle_tick_delay.load(), 1);
-  QCOMPARE(s.game.drop_chance.load(), 100);
+  QCOMPARE(s.game.battle_tick_delay, 1);
+  QCOMPARE(s.game.drop_chance, 100);
 
   tabs->setCurrentIndex(8);
   auto* info = Find<QTableView>(s, "综合信息");
