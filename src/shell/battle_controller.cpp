@@ -104,6 +104,8 @@ void BattleController::LoadStoredSpeed() {
   const Game& g = window_.game();
   GameSettings stored = ParseSettingsText(ReadSettingsText(g.folder, g.save_key_text));
   speed_ = SpeedOfFactor(stored.battle_speed.value_or(1));
+  if (speed_ == BattleSpeed::kSkip) speed_ = BattleSpeed::kNormal;  // a file from before
+  paced_speed_ = speed_;
   window_.battle_page()->speed->setCurrentIndex(static_cast<int>(speed_));
 }
 
@@ -214,6 +216,8 @@ void BattleController::SetSpeed(BattleSpeed speed) {
     const int factor = Factor(speed);
     timer_->start(factor == 0 ? 0 : left * old_factor / factor);
   }
+  if (speed == BattleSpeed::kSkip) return;  // for the battles under way only
+  paced_speed_ = speed;
   // Kept between starts on the settings file's sixth line; the other five stay
   // as the file has them.
   const Game& g = window_.game();
@@ -291,6 +295,11 @@ void BattleController::LockPagesForBattle() {
 }
 
 void BattleController::ReturnToRest() {
+  if (speed_ == BattleSpeed::kSkip) {
+    speed_ = paced_speed_;
+    window_.battle_page()->speed->setCurrentIndex(static_cast<int>(speed_));
+    view_->set_skipping(false);
+  }
   scene_->Rest();
   QTabWidget* tabs = window_.tabs();
   QTabBar* bar = tabs->tabBar();

@@ -111,6 +111,11 @@ class BattleController : public QObject, private BattleEventSink {
   std::unique_ptr<QtBattleView> view_;
   std::unique_ptr<BattleRun> run_;
   BattleSpeed speed_ = BattleSpeed::kNormal;
+  // 跳过 holds for the battles under way only: at rest the control returns to
+  // the last paced speed, which is the one kept between starts. Otherwise a
+  // player who chose it could never watch a battle again (the control is on
+  // the battle page, and every battle would end at once).
+  BattleSpeed paced_speed_ = BattleSpeed::kNormal;
   bool speed_loaded_ = false;
   bool manual_ = false;
   bool detached_ = false;  // the window is being destroyed: draw nothing

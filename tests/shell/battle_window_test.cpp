@@ -765,7 +765,15 @@ void BattleWindowTest::TheSpeedIsKeptBetweenStarts() {
   DoubleClickLocation(*s, 0);
   QCOMPARE(s->window->battle_page()->speed->currentIndex(), 2);
   QCOMPARE(c->speed(), BattleSpeed::kQuadruple);
+  // 跳过 ends the battles under way; at rest the control is back at 4×, and
+  // the file still says 4.
+  emit s->window->battle_page()->speed->activated(3);
+  QCOMPARE(c->speed(), BattleSpeed::kSkip);
   StepToRest(*s);
+  QCOMPARE(c->speed(), BattleSpeed::kQuadruple);
+  QCOMPARE(s->window->battle_page()->speed->currentIndex(), 2);
+  lines = Split(ReadSettingsText(folder.path(), kDefaultSaveKeyText), "\r\n");
+  QCOMPARE(lines[5], std::string("4"));
 }
 
 void BattleWindowTest::TwoHundredBattlesLeaveNothingBehind() {
