@@ -14,6 +14,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <functional>
 
 #include "data_totals.h"
 #include "economy/diamonds.h"
@@ -52,6 +55,36 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+// The tab control, with a tab bar that tells the window of a new page before
+// the tab control shows it, so that a page built on first use is there before
+// anything (the tab control, the controllers) looks at it.
+class PageTabs : public QTabWidget {
+ public:
+  PageTabs(QWidget* parent, std::function<void(int)> before_shown) : QTabWidget(parent) {
+    auto* bar = new QTabBar(this);
+    bar->setObjectName("qt_tabwidget_tabbar");
+    bar->setDrawBase(false);
+    connect(bar, &QTabBar::currentChanged, this, std::move(before_shown));
+    setTabBar(bar);
+  }
+};
+
+QWidget* MakeHolder() {
+  auto* holder = new QWidget;
+  auto* layout = new QVBoxLayout(holder);
+  layout->setContentsMargins(0, 0, 0, 0);
+  return holder;
+}
+
+QImage ReadImage(const std::filesystem::path& folder, std::string_view name) {
+  QImage picture;
+  if (std::optional<std::string> bytes = tolvarn::ReadPicture(folder, name)) {
+    picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
+                         static_cast<int>(bytes->size()));
+  }
+  return picture;
+}
+
 }  // namespace
 
 void FishPicture::mousePressEvent(QMouseEvent* event) {
@@ -62,17 +95,19 @@ void FishPicture::mousePressEvent(QMouseEvent* event) {
 MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidget* parent)
     : QWidget(parent), game_(game), dialogs_(dialogs), inputs_(std::move(inputs)) {
   setObjectName("MainWindow");
+  // The skin goes on before the first control exists, so each control is
+  // styled once when it is first shown; a failed skin is told in its turn in
+  // Start.
+  skin_applied_ = ApplySkin(game_.folder);
+  if (!skin_applied_ && !qApp->styleSheet().isEmpty()) qApp->setStyleSheet(QString());
   // The pages were laid out for a 12-pixel font; larger ones would clip their texts.
   QFont small = font();
   small.setPixelSize(12);
   setFont(small);
   BuildControls();
   ConnectControls();
-  new CharacterController(this);
-  new EquipmentController(this);
-  new TavernController(this);
-  new AgencyController(this);
-  new ShopController(this), new SignInController(this);
+  // The controllers of the pages built now; the others come with their page.
+  new SignInController(this);
   auto* battle = new BattleController(*this);
   new MapController(*this, *battle);
   // The other pages follow the battle by its signals rather than by polling,
@@ -120,24 +155,21 @@ void MainWindow::BuildControls() {
   settings_button_ = MakeButton(this, "保存设置", "保存设置");
   settings_button_->setGeometry(60, 2, 56, 24);
 
-  tabs_ = new QTabWidget(this);
+  tabs_ = new PageTabs(this, [this](int index) { BuildPage(index); });
   tabs_->setObjectName("高级选择夹1");
   tabs_->setGeometry(0, 27, 799, 571);
+  // The map page is the first one shown, the battle page's canvas holds the
+  // sprites from the start and the other page is a button and a text; the rest
+  // are built when first shown.
   map_page_ = new MapPage;
-  character_page_ = new CharacterPage;
   battle_page_ = new BattlePage;
-  tavern_page_ = new TavernPage;
-  agency_page_ = new AgencyPage;
   other_page_ = new OtherPage;
-  tabs_->addTab(map_page_, "地图");
-  tabs_->addTab(character_page_, "角色/装备");
-  tabs_->addTab(battle_page_, "战斗");
-  tabs_->addTab(tavern_page_, "酒馆/商店");
-  tabs_->addTab(agency_page_, "婚介所");
-  tabs_->addTab(other_page_, "其他");
-  debug_ = new DebugPages(game_, this);
-  for (int i = 0; i < 4; ++i) {
-    int index = tabs_->addTab(debug_->pages[i], "");
+  holders_ = {map_page_,   MakeHolder(), battle_page_, MakeHolder(), MakeHolder(),
+              other_page_, MakeHolder(), MakeHolder(), MakeHolder(), MakeHolder()};
+  const char* captions[] = {"地图", "角色/装备", "战斗", "酒馆/商店", "婚介所", "其他"};
+  for (int i = 0; i < kPageCount; ++i) {
+    int index = tabs_->addTab(holders_[i], i < kFirstHiddenPage ? captions[i] : "");
+    if (index < kFirstHiddenPage) continue;
     tabs_->setTabToolTip(index, QString::number(index));
     tabs_->setTabVisible(index, false);
   }
@@ -154,7 +186,12 @@ void MainWindow::BuildControls() {
   save_note_ = MakeLabel(status_box_, "存档提示", "");
   save_note_->setGeometry(712, 8, 78, 25);
   save_note_->setAlignment(Qt::AlignCenter);
-  save_note_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+  QPalette red = save_note_->palette();
+  red.setColor(QPalette::WindowText, QColor(0xb0, 0, 0));
+  save_note_->setPalette(red);
+  QFont bold = save_note_->font();
+  bold.setBold(true);
+  save_note_->setFont(bold);
   save_note_->hide();
 
   info_label_ = MakeLabel(this, "透明标签8", ".");
@@ -215,9 +252,8 @@ bool MainWindow::Start() {
   game_.client_version = kClientVersion;
   // 7.
   SizeToScreen();
-  // 8.
-  if (!ApplySkin(game_.folder)) {
-    qApp->setStyleSheet(QString());
+  // 8. The skin was put on when the window was built.
+  if (!skin_applied_) {
     dialogs_.Inform(std::string(kSkinErrorMessage));
     if (closed_) return false;
   }
@@ -243,9 +279,7 @@ bool MainWindow::Start() {
   // 12. Unpacking writes a few hundred files; it runs beside the window, which
   // takes the pictures as soon as they are read.
   StartUnpacking();
-  // 13.
-  FillSlotGrid(character_page_->grid_player, 0);
-  FillSlotGrid(character_page_->grid_enemy, 9);
+  // 13. The slot grids are filled when the character page is built.
   // 14.
   setWindowTitle(Q(WindowCaption(game_.client_version)));
   // 15.
@@ -280,11 +314,67 @@ void MainWindow::CreateSprites() {
   }
 }
 
+CharacterPage* MainWindow::character_page() {
+  BuildPage(kCharacterPage);
+  return character_page_;
+}
+
+TavernPage* MainWindow::tavern_page() {
+  BuildPage(kTavernPage);
+  return tavern_page_;
+}
+
+AgencyPage* MainWindow::agency_page() {
+  BuildPage(kAgencyPage);
+  return agency_page_;
+}
+
+DebugPages* MainWindow::debug_pages() {
+  BuildPage(kFirstHiddenPage);
+  return debug_;
+}
+
+template <typename P>
+P* MainWindow::Adopt(int index, P* page) {
+  holders_[index]->layout()->addWidget(page);
+  page->show();  // with its holder
+  return page;
+}
+
+void MainWindow::BuildPage(int index) {
+  if (index == kCharacterPage && !character_page_) {
+    character_page_ = Adopt(index, new CharacterPage);
+    FillSlotGrid(character_page_->grid_player, 0);
+    FillSlotGrid(character_page_->grid_enemy, 9);
+    character_page_->grid_player->setVisible(privileged_);
+    character_page_->grid_enemy->setVisible(privileged_);
+    new CharacterController(this);
+    new EquipmentController(this);
+    // Built while a battle runs: the page takes the battle's locks at once.
+    if (game_.battle_running) emit BattleStateChanged();
+  } else if (index == kTavernPage && !tavern_page_) {
+    tavern_page_ = Adopt(index, new TavernPage);
+    new TavernController(this);
+    new ShopController(this);
+  } else if (index == kAgencyPage && !agency_page_) {
+    agency_page_ = Adopt(index, new AgencyPage);
+    new AgencyController(this);
+  } else if (index >= kFirstHiddenPage && index < kPageCount && !debug_) {
+    // Only privileged mode shows these tabs.
+    debug_ = new DebugPages(game_, this);
+    for (int i = 0; i < 4; ++i) Adopt(kFirstHiddenPage + i, debug_->pages[i]);
+    if (privileged_) debug_->BuildTables();
+  }
+}
+
 void MainWindow::ApplyPrivilegedMode() {
-  debug_->BuildTables();
+  privileged_ = true;
+  if (debug_) debug_->BuildTables();
   for (int i = kFirstHiddenPage; i < kPageCount; ++i) tabs_->setTabVisible(i, true);
-  character_page_->grid_player->show();
-  character_page_->grid_enemy->show();
+  if (character_page_) {
+    character_page_->grid_player->show();
+    character_page_->grid_enemy->show();
+  }
 }
 
 void MainWindow::ApplySettings() {
@@ -296,58 +386,53 @@ void MainWindow::ApplySettings() {
   map_page_->boss_key->setCurrentIndex(s.boss_key_index);
 }
 
-namespace {
-
-struct Pictures {
-  QImage background, battle_background, fish;
-  bool complete() const {
-    return !background.isNull() && !battle_background.isNull() && !fish.isNull();
-  }
-};
-
-QImage ReadImage(const std::filesystem::path& folder, std::string_view name) {
-  QImage picture;
-  if (std::optional<std::string> bytes = tolvarn::ReadPicture(folder, name)) {
-    picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
-                         static_cast<int>(bytes->size()));
-  }
-  return picture;
-}
-
-Pictures ReadPictures(const std::filesystem::path& folder) {
-  return {ReadImage(folder, "背景.png"), ReadImage(folder, "战斗背景.png"),
-          ReadImage(folder, "彩蛋.png")};
-}
-
-}  // namespace
-
 void MainWindow::StartUnpacking() {
   std::filesystem::path folder = game_.folder;
   unpack_thread_ = std::thread([this, folder] {
-    auto deliver = [this](Pictures p) {
+    // Only the window's own picture is decoded here, the one the first paint
+    // shows; the others are read when they are first needed.
+    auto deliver = [this](QImage background) {
       QMetaObject::invokeMethod(
           this,
-          [this, p] {
-            background_ = QPixmap::fromImage(p.background);
-            battle_page_->canvas->SetBackground(QPixmap::fromImage(p.battle_background));
-            fish_picture_ = QPixmap::fromImage(p.fish);
-            fish_->setPixmap(fish_picture_);
-            update();
+          [this, background] {
+            if (!background.isNull()) {
+              background_ = QPixmap::fromImage(background);
+              update();
+            }
+            pictures_ready_ = true;
+            LoadLaterPictures();
           },
           Qt::QueuedConnection);
     };
     // The pictures of the last start are on disk already: show them at once.
-    Pictures pictures = ReadPictures(folder);
-    if (pictures.complete()) deliver(pictures);
+    QImage background = ReadImage(folder, "背景.png");
+    const bool shown = !background.isNull();
+    if (shown) deliver(std::move(background));
     UnpackResult unpacked = UnpackPictureArchive(folder, &unpack_stop_);
     if (unpacked.stopped) return;
-    if (!pictures.complete()) deliver(ReadPictures(folder));
+    // Whatever was missing before is there now, as far as the archive has it.
+    deliver(shown ? QImage() : ReadImage(folder, "背景.png"));
     if (!unpacked.message.empty()) {
       QMetaObject::invokeMethod(
           this, [this, message = unpacked.message] { dialogs_.Inform(message); },
           Qt::QueuedConnection);
     }
   });
+}
+
+// The pictures no first paint needs: the fish once the window is up, the
+// battle's background once the battle page is shown.
+void MainWindow::LoadLaterPictures() {
+  if (!pictures_ready_ || !painted_) return;
+  if (fish_picture_.isNull()) {
+    fish_picture_ = QPixmap::fromImage(ReadImage(game_.folder, "彩蛋.png"));
+    fish_->setPixmap(fish_picture_);
+  }
+  if (!battle_background_loaded_ && tabs_->currentIndex() == kBattlePage) {
+    QImage picture = ReadImage(game_.folder, "战斗背景.png");
+    battle_background_loaded_ = !picture.isNull();
+    if (battle_background_loaded_) battle_page_->canvas->SetBackground(QPixmap::fromImage(picture));
+  }
 }
 
 void MainWindow::StartCycle() {
@@ -403,8 +488,10 @@ void MainWindow::PageChanged(int index) {
     ShowAutoBattleCount();
   } else if (index == kTavernPage) {
     tavern_page_->FillShopList();
+  } else if (index == kBattlePage) {
+    LoadLaterPictures();
   }
-  debug_->PageShown(index);
+  if (debug_) debug_->PageShown(index);
 }
 
 void MainWindow::ManualSave() {
@@ -546,6 +633,7 @@ void MainWindow::paintEvent(QPaintEvent*) {
   if (!painted_) {
     painted_ = true;
     emit FirstPainted();
+    QTimer::singleShot(0, this, &MainWindow::LoadLaterPictures);
   }
 }
 
@@ -556,7 +644,7 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  debug_->PageShown(tabs_->currentIndex());
+  if (debug_) debug_->PageShown(tabs_->currentIndex());
 }
 
 }  // namespace tolvarn
