@@ -85,6 +85,16 @@ QImage ReadImage(const std::filesystem::path& folder, std::string_view name) {
   return picture;
 }
 
+// The window's picture scaled to cover size, centred with the overflow cut off,
+// as the window shows it: a paint is then one plain copy.
+QImage CoverImage(const QImage& picture, QSize size) {
+  if (picture.isNull() || size.isEmpty()) return picture;
+  QImage scaled = picture.scaled(picture.size().scaled(size, Qt::KeepAspectRatioByExpanding),
+                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QPoint corner((scaled.width() - size.width()) / 2, (scaled.height() - size.height()) / 2);
+  return scaled.copy(QRect(corner, size)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 }  // namespace
 
 void FishPicture::mousePressEvent(QMouseEvent* event) {
@@ -388,7 +398,7 @@ void MainWindow::ApplySettings() {
 
 void MainWindow::StartUnpacking() {
   std::filesystem::path folder = game_.folder;
-  unpack_thread_ = std::thread([this, folder] {
+  unpack_thread_ = std::thread([this, folder, size = size()] {
     // Only the window's own picture is decoded here, the one the first paint
     // shows; the others are read when they are first needed.
     auto deliver = [this](QImage background) {
@@ -396,7 +406,7 @@ void MainWindow::StartUnpacking() {
           this,
           [this, background] {
             if (!background.isNull()) {
-              background_ = QPixmap::fromImage(background);
+              background_ = QPixmap::fromImage(std::move(background));
               update();
             }
             pictures_ready_ = true;
@@ -405,13 +415,13 @@ void MainWindow::StartUnpacking() {
           Qt::QueuedConnection);
     };
     // The pictures of the last start are on disk already: show them at once.
-    QImage background = ReadImage(folder, "背景.png");
+    QImage background = CoverImage(ReadImage(folder, "背景.png"), size);
     const bool shown = !background.isNull();
     if (shown) deliver(std::move(background));
     UnpackResult unpacked = UnpackPictureArchive(folder, &unpack_stop_);
     if (unpacked.stopped) return;
     // Whatever was missing before is there now, as far as the archive has it.
-    deliver(shown ? QImage() : ReadImage(folder, "背景.png"));
+    deliver(shown ? QImage() : CoverImage(ReadImage(folder, "背景.png"), size));
     if (!unpacked.message.empty()) {
       QMetaObject::invokeMethod(
           this, [this, message = unpacked.message] { dialogs_.Inform(message); },
@@ -617,6 +627,19 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   tabs_->setGeometry(0, 27, width(), std::max(0, height() - 27));
 }
 
+void MainWindow::FitBackgroundSoon() {
+  if (fit_pending_) return;
+  fit_pending_ = true;
+  // Once the resizing has stopped for a moment.
+  QTimer::singleShot(150, this, [this] {
+    fit_pending_ = false;
+    if (background_.size() == size()) return;
+    QImage fitted = CoverImage(ReadImage(game_.folder, "背景.png"), size());
+    if (!fitted.isNull()) background_ = QPixmap::fromImage(std::move(fitted));
+    update();
+  });
+}
+
 void MainWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (background_.isNull()) {
@@ -624,11 +647,12 @@ void MainWindow::paintEvent(QPaintEvent*) {
     g.setColorAt(0, QColor(236, 222, 190));
     g.setColorAt(1, QColor(196, 172, 128));
     painter.fillRect(rect(), g);
+  } else if (background_.size() == size()) {
+    painter.drawPixmap(0, 0, background_);
   } else {
-    QSize size = background_.size().scaled(this->size(), Qt::KeepAspectRatioByExpanding);
-    QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(target, background_);
+    // Resized: stretched until the picture is fitted again.
+    painter.drawPixmap(rect(), background_);
+    FitBackgroundSoon();
   }
   if (!painted_) {
     painted_ = true;

@@ -145,6 +145,7 @@ class MainWindow : public QWidget {
   template <typename P>
   P* Adopt(int index, P* page);
   void LoadLaterPictures();
+  void FitBackgroundSoon();  // the window's picture to the window's new size
   bool EndFatally(const std::string& message);
   void PageChanged(int index);
   void ApplySettings();
@@ -172,6 +173,7 @@ class MainWindow : public QWidget {
   bool privileged_ = false;
   bool pictures_ready_ = false;  // the cache holds what the archive gave
   bool battle_background_loaded_ = false;
+  bool fit_pending_ = false;
 
   QGroupBox* status_box_ = nullptr;
   QLabel* copper_label_ = nullptr;
@@ -195,7 +197,7 @@ class MainWindow : public QWidget {
   QLabel* save_note_ = nullptr;
   BossKey* boss_key_ = nullptr;
   TutorialRunner* tutorial_ = nullptr;
-  QPixmap background_;
+  QPixmap background_;  // fitted to the window (CoverImage)
   QPixmap fish_picture_;
 
   std::unique_ptr<BackgroundCycle> cycle_;
