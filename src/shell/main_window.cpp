@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -21,6 +23,7 @@
 #include "data_totals.h"
 #include "economy/diamonds.h"
 #include "model/text.h"
+#include "nettime/curl_http_get.h"
 #include "persistence/data_files.h"
 #include "persistence/files.h"
 #include "persistence/picture_archive.h"
@@ -76,11 +79,21 @@ QWidget* MakeHolder() {
   return holder;
 }
 
+// The reader Qt needs for a picture's bytes: named, so that Qt does not load
+// every image plug-in to ask each whether it knows them.
+const char* PictureFormat(std::string_view bytes) {
+  if (bytes.starts_with("\x89PNG")) return "PNG";
+  if (bytes.starts_with("\xFF\xD8")) return "JPG";
+  if (bytes.starts_with("GIF")) return "GIF";
+  if (bytes.starts_with("BM")) return "BMP";
+  return nullptr;
+}
+
 QImage ReadImage(const std::filesystem::path& folder, std::string_view name) {
   QImage picture;
   if (std::optional<std::string> bytes = tolvarn::ReadPicture(folder, name)) {
     picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
-                         static_cast<int>(bytes->size()));
+                         static_cast<int>(bytes->size()), PictureFormat(*bytes));
   }
   return picture;
 }
@@ -427,6 +440,9 @@ void MainWindow::StartUnpacking() {
           this, [this, message = unpacked.message] { dialogs_.Inform(message); },
           Qt::QueuedConnection);
     }
+    // Decoding and scaling took a few MB that are free again: hand them back
+    // to the system rather than keep them for the hours the game runs.
+    malloc_trim(0);
   });
 }
 
@@ -500,6 +516,8 @@ void MainWindow::PageChanged(int index) {
     tavern_page_->FillShopList();
   } else if (index == kBattlePage) {
     LoadLaterPictures();
+  } else if (index == kOtherPage) {
+    InitHttpOnce();  // before the page's first fetch (see main.cpp)
   }
   if (debug_) debug_->PageShown(index);
 }
