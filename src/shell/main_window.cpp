@@ -149,12 +149,17 @@ MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidg
   });
   cycle_timer_ = new GameTimer(this, [this] { StepCycle(); });
   tell_timer_ = new GameTimer(this, [this] { ShowTold(); });
+  StartReadingBackground();
 }
 
 MainWindow::~MainWindow() {
   StopTimers();
   writer_.reset();  // bounded: a dead disk does not hold the program open
-  if (unpack_thread_.joinable()) unpack_thread_.join();
+  if (unpack_thread_.joinable()) unpack_thread_.join();  // it joined the picture thread
+  if (picture_thread_.joinable()) picture_thread_.join();
+  // Never shown: it goes with the tab control, before the battle's controller,
+  // as a page that was shown does.
+  if (!battle_page_->parent()) battle_page_->setParent(holders_[kBattlePage]);
 }
 
 void MainWindow::BuildControls() {
@@ -181,13 +186,15 @@ void MainWindow::BuildControls() {
   tabs_ = new PageTabs(this, [this](int index) { BuildPage(index); });
   tabs_->setObjectName("高级选择夹1");
   tabs_->setGeometry(0, 27, 799, 571);
-  // The map page is the first one shown, the battle page's canvas holds the
-  // sprites from the start and the other page is a button and a text; the rest
-  // are built when first shown.
+  // The map page is the first one shown and the other page is a button and a
+  // text. The battle page is built now, for its controller holds its canvas
+  // from the start, but joins the window only when first shown: until then
+  // nothing styles or lays out its few dozen controls. The rest are built
+  // when first shown.
   map_page_ = new MapPage;
   battle_page_ = new BattlePage;
   other_page_ = new OtherPage;
-  holders_ = {map_page_,   MakeHolder(), battle_page_, MakeHolder(), MakeHolder(),
+  holders_ = {map_page_,   MakeHolder(), MakeHolder(), MakeHolder(), MakeHolder(),
               other_page_, MakeHolder(), MakeHolder(), MakeHolder(), MakeHolder()};
   const char* captions[] = {"地图", "角色/装备", "战斗", "酒馆/商店", "婚介所", "其他"};
   for (int i = 0; i < kPageCount; ++i) {
@@ -314,9 +321,9 @@ bool MainWindow::Start() {
   return !closed_;
 }
 
-void MainWindow::SizeToScreen() {
+QSize MainWindow::ScreenFitSize() const {
   QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
+  if (!screen) return {};
   QRect area = screen->geometry();
   int width = static_cast<int>(Trunc(area.width() * 0.8));
   int height = static_cast<int>(Trunc(area.height() * 0.6));
@@ -324,7 +331,13 @@ void MainWindow::SizeToScreen() {
   // the lowest controls of the pages sit near the bottom of that.
   width = std::min(std::max(width, 800), area.width());
   height = std::min(std::max(height, 600), area.height());
-  setGeometry(0, 0, width, height);
+  return {width, height};
+}
+
+void MainWindow::SizeToScreen() {
+  QSize size = ScreenFitSize();
+  if (size.isEmpty()) return;
+  setGeometry(0, 0, size.width(), size.height());
   move(0, 0);
 }
 
@@ -365,7 +378,9 @@ P* MainWindow::Adopt(int index, P* page) {
 }
 
 void MainWindow::BuildPage(int index) {
-  if (index == kCharacterPage && !character_page_) {
+  if (index == kBattlePage && !battle_page_->parent()) {
+    Adopt(index, battle_page_);
+  } else if (index == kCharacterPage && !character_page_) {
     character_page_ = Adopt(index, new CharacterPage);
     FillSlotGrid(character_page_->grid_player, 0);
     FillSlotGrid(character_page_->grid_enemy, 9);
@@ -409,32 +424,40 @@ void MainWindow::ApplySettings() {
   map_page_->boss_key->setCurrentIndex(s.boss_key_index);
 }
 
+void MainWindow::DeliverPictures(QImage background) {
+  QMetaObject::invokeMethod(
+      this,
+      [this, background] {
+        if (!background.isNull()) {
+          background_ = QPixmap::fromImage(background);
+          update();
+        }
+        pictures_ready_ = true;
+        LoadLaterPictures();
+      },
+      Qt::QueuedConnection);
+}
+
+void MainWindow::StartReadingBackground() {
+  // The pictures of the last start are on disk already. Only the window's own
+  // is decoded now, the one the first paint shows, while the window is built;
+  // the others are read when they are first needed.
+  picture_thread_ = std::thread([this, folder = game_.folder, size = ScreenFitSize()] {
+    QImage background = CoverImage(ReadImage(folder, "背景.png"), size);
+    background_read_ = !background.isNull();
+    if (background_read_) DeliverPictures(std::move(background));
+  });
+}
+
 void MainWindow::StartUnpacking() {
   std::filesystem::path folder = game_.folder;
   unpack_thread_ = std::thread([this, folder, size = size()] {
-    // Only the window's own picture is decoded here, the one the first paint
-    // shows; the others are read when they are first needed.
-    auto deliver = [this](QImage background) {
-      QMetaObject::invokeMethod(
-          this,
-          [this, background] {
-            if (!background.isNull()) {
-              background_ = QPixmap::fromImage(std::move(background));
-              update();
-            }
-            pictures_ready_ = true;
-            LoadLaterPictures();
-          },
-          Qt::QueuedConnection);
-    };
-    // The pictures of the last start are on disk already: show them at once.
-    QImage background = CoverImage(ReadImage(folder, "背景.png"), size);
-    const bool shown = !background.isNull();
-    if (shown) deliver(std::move(background));
+    if (picture_thread_.joinable()) picture_thread_.join();
+    const bool shown = background_read_;
     UnpackResult unpacked = UnpackPictureArchive(folder, &unpack_stop_);
     if (unpacked.stopped) return;
     // Whatever was missing before is there now, as far as the archive has it.
-    deliver(shown ? QImage() : CoverImage(ReadImage(folder, "背景.png"), size));
+    DeliverPictures(shown ? QImage() : CoverImage(ReadImage(folder, "背景.png"), size));
     if (!unpacked.message.empty()) {
       QMetaObject::invokeMethod(
           this, [this, message = unpacked.message] { dialogs_.Inform(message); },

@@ -2,10 +2,12 @@
 // and everything that runs from start-up to closing.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <memory>
@@ -84,8 +86,9 @@ class MainWindow : public QWidget {
   Game& game() { return game_; }
   Dialogs& dialogs() { return dialogs_; }
   QTabWidget* tabs() const { return tabs_; }
-  // The map, battle and other pages are built with the window; the character,
-  // tavern, agency and hidden pages when first shown or asked for here.
+  // The map, battle and other pages are built with the window (the battle page
+  // joins it when first shown); the character, tavern, agency and hidden pages
+  // when first shown or asked for here.
   MapPage* map_page() const { return map_page_; }
   CharacterPage* character_page();
   BattlePage* battle_page() const { return battle_page_; }
@@ -151,7 +154,10 @@ class MainWindow : public QWidget {
   void ApplySettings();
   void ApplyPrivilegedMode();
   void CreateSprites();
+  void StartReadingBackground();
+  void DeliverPictures(QImage background);  // from a worker; null: none new
   void StartUnpacking();
+  QSize ScreenFitSize() const;
   void SizeToScreen();
   void StartCycle();
   void StepCycle();
@@ -207,6 +213,8 @@ class MainWindow : public QWidget {
   SaveReports save_reports_;
   std::deque<std::string> told_;  // messages waiting for the open box to close
   GameTimer* tell_timer_ = nullptr;
+  std::thread picture_thread_;  // decodes the window's picture while it is built
+  std::atomic<bool> background_read_{false};
   std::thread unpack_thread_;
   std::atomic<bool> unpack_stop_{false};
 };
