@@ -1,7 +1,5 @@
 #include "shell/main_window.h"
 
-#include <malloc.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -463,9 +461,6 @@ void MainWindow::StartUnpacking() {
           this, [this, message = unpacked.message] { dialogs_.Inform(message); },
           Qt::QueuedConnection);
     }
-    // Decoding and scaling took a few MB that are free again: hand them back
-    // to the system rather than keep them for the hours the game runs.
-    malloc_trim(0);
   });
 }
 
