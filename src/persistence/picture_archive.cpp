@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -159,6 +160,65 @@ Inflated ReadCurrentEntry(unzFile zip, std::uint64_t cap, const std::atomic<bool
   return result;
 }
 
+// The stamp of an unpacked archive, kept in the cache: what the archive was
+// (its size and modification time) and what came out of it (each picture's
+// size and modification time once written). While both still hold, the
+// archive is not opened again, so a start costs a few file looks instead of
+// inflating and comparing 5 MB.
+constexpr std::string_view kStampFile = "archive.stamp";
+constexpr std::string_view kStampTitle = "tolvarn picture cache 1";
+
+// Size and modification time of a regular file (not a link); nullopt otherwise.
+std::optional<std::string> FileStamp(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::symlink_status(path, ec))) return std::nullopt;
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec) return std::nullopt;
+  const fs::file_time_type time = fs::last_write_time(path, ec);
+  if (ec) return std::nullopt;
+  return std::to_string(size) + " " + std::to_string(time.time_since_epoch().count());
+}
+
+// The lines a stamp starts with for this archive under these caps.
+std::string StampHead(const std::string& archive_stamp, const ArchiveLimits& limits) {
+  return std::string(kStampTitle) + "\narchive " + archive_stamp + "\nlimits " +
+         std::to_string(limits.max_entries) + " " + std::to_string(limits.max_entry_bytes) + " " +
+         std::to_string(limits.max_total_bytes) + "\n";
+}
+
+// The outcome the stamp remembers when the archive and every picture it lists
+// are as they were; nullopt when anything differs (then the archive is read).
+std::optional<UnpackResult> StampedResult(const fs::path& cache, const std::string& head) {
+  const std::optional<std::string> stamp = ReadWholeFile(GamePath(cache, kStampFile), 1u << 20);
+  if (!stamp || !stamp->starts_with(head)) return std::nullopt;
+  std::string_view rest = std::string_view(*stamp).substr(head.size());
+  UnpackResult result;
+  bool counted = false;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    if (end == std::string_view::npos) return std::nullopt;  // cut short
+    const std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end + 1);
+    if (!counted) {
+      // "result <pictures> <skipped>"
+      if (std::sscanf(std::string(line).c_str(), "result %d %d", &result.pictures,
+                      &result.skipped) != 2)
+        return std::nullopt;
+      counted = true;
+      continue;
+    }
+    // "<size> <time> <name>"
+    const std::size_t first = line.find(' ');
+    const std::size_t second = first == std::string_view::npos ? first : line.find(' ', first + 1);
+    if (second == std::string_view::npos) return std::nullopt;
+    const std::optional<std::string> name = PictureName(line.substr(second + 1));
+    if (!name) return std::nullopt;
+    if (FileStamp(GamePath(cache, *name)) != line.substr(0, second)) return std::nullopt;
+  }
+  if (!counted) return std::nullopt;
+  return result;
+}
+
 }  // namespace
 
 std::optional<std::string> PictureName(std::string_view name) {
@@ -220,6 +280,13 @@ UnpackResult UnpackPictureArchive(const fs::path& archive, const fs::path& folde
     result.message = damaged;
     return result;
   }
+  const fs::path cache = GamePath(folder, kPictureCacheFolder);
+  const fs::path stamp_file = GamePath(cache, kStampFile);
+  const std::optional<std::string> archive_stamp = FileStamp(fs::canonical(archive, ec));
+  const std::string head = archive_stamp ? StampHead(*archive_stamp, limits) : std::string();
+  if (archive_stamp && fs::is_directory(fs::symlink_status(cache, ec))) {
+    if (std::optional<UnpackResult> stamped = StampedResult(cache, head)) return *stamped;
+  }
   std::unique_ptr<void, ZipCloser> zip(unzOpen64(archive.c_str()));
   if (!zip) {
     result.message = damaged;
@@ -264,12 +331,14 @@ UnpackResult UnpackPictureArchive(const fs::path& archive, const fs::path& folde
     return result;
   }
 
-  const fs::path cache = GamePath(folder, kPictureCacheFolder);
   if (!EnsureFolder(cache)) {
     result.message =
         Message("无法解压（无法创建文件夹“" + std::string(kPictureCacheFolder) + "”）");
     return result;
   }
+  // The old stamp goes first: a cache half rewritten never passes for whole.
+  fs::remove(stamp_file, ec);
+  std::string pictures;  // the stamp's lines of the pictures in place
   std::uint64_t unpacked = 0;
   std::string bytes;
   for (step = unzGoToFirstFile(handle); step == UNZ_OK; step = unzGoToNextFile(handle)) {
@@ -300,14 +369,21 @@ UnpackResult UnpackPictureArchive(const fs::path& archive, const fs::path& folde
       ++result.skipped;
       continue;
     }
-    // Every start unpacks again; a picture already in place as packed is left
-    // alone, which spares the disk hundreds of synced writes.
+    // A changed archive is unpacked again; a picture already in place as
+    // packed is left alone, which spares the disk hundreds of synced writes.
     if (fs::is_symlink(target, ec)) fs::remove(target, ec);
     if (ReadWholeFile(target, limits.max_entry_bytes) == bytes || WriteFileAtomic(target, bytes)) {
       ++result.pictures;
+      if (std::optional<std::string> in_place = FileStamp(target))
+        pictures += *in_place + " " + entry->name + "\n";
     } else {
       ++result.skipped;
     }
+  }
+  if (step == UNZ_END_OF_LIST_OF_FILE && archive_stamp) {
+    // Unpacked whole: the next start trusts the cache while nothing changed.
+    WriteFileAtomic(stamp_file, head + "result " + std::to_string(result.pictures) + " " +
+                                    std::to_string(result.skipped) + "\n" + pictures);
   }
   return result;
 }

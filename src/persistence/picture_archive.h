@@ -41,6 +41,9 @@ struct UnpackResult {
 // Unpacks the pictures of "<folder>/数据种类1.edb" into "<folder>/pictures-cache/". Checks the
 // whole archive against the limits before writing anything. The stop flag (may be null)
 // is looked at before every entry and every 64 KB, so a closing window never waits.
+// A whole unpack leaves a stamp in the cache (the archive's size and modification time,
+// and each picture's as written); while the archive and those pictures still match it,
+// the archive is not opened again and the stamp's counts are the result.
 UnpackResult UnpackPictureArchive(const std::filesystem::path& folder,
                                   const std::atomic<bool>* stop = nullptr,
                                   const ArchiveLimits& limits = {});

@@ -14,10 +14,14 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <functional>
 
 #include "data_totals.h"
 #include "economy/diamonds.h"
 #include "model/text.h"
+#include "nettime/curl_http_get.h"
 #include "persistence/data_files.h"
 #include "persistence/files.h"
 #include "persistence/picture_archive.h"
@@ -53,6 +57,56 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+// The tab control, with a tab bar that tells the window of a new page before
+// the tab control shows it, so that a page built on first use is there before
+// anything (the tab control, the controllers) looks at it.
+class PageTabs : public QTabWidget {
+ public:
+  PageTabs(QWidget* parent, std::function<void(int)> before_shown) : QTabWidget(parent) {
+    auto* bar = new QTabBar(this);
+    bar->setObjectName("qt_tabwidget_tabbar");
+    bar->setDrawBase(false);
+    connect(bar, &QTabBar::currentChanged, this, std::move(before_shown));
+    setTabBar(bar);
+  }
+};
+
+QWidget* MakeHolder() {
+  auto* holder = new QWidget;
+  auto* layout = new QVBoxLayout(holder);
+  layout->setContentsMargins(0, 0, 0, 0);
+  return holder;
+}
+
+// The reader Qt needs for a picture's bytes: named, so that Qt does not load
+// every image plug-in to ask each whether it knows them.
+const char* PictureFormat(std::string_view bytes) {
+  if (bytes.starts_with("\x89PNG")) return "PNG";
+  if (bytes.starts_with("\xFF\xD8")) return "JPG";
+  if (bytes.starts_with("GIF")) return "GIF";
+  if (bytes.starts_with("BM")) return "BMP";
+  return nullptr;
+}
+
+QImage ReadImage(const std::filesystem::path& folder, std::string_view name) {
+  QImage picture;
+  if (std::optional<std::string> bytes = tolvarn::ReadPicture(folder, name)) {
+    picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
+                         static_cast<int>(bytes->size()), PictureFormat(*bytes));
+  }
+  return picture;
+}
+
+// The window's picture scaled to cover size, centred with the overflow cut off,
+// as the window shows it: a paint is then one plain copy.
+QImage CoverImage(const QImage& picture, QSize size) {
+  if (picture.isNull() || size.isEmpty()) return picture;
+  QImage scaled = picture.scaled(picture.size().scaled(size, Qt::KeepAspectRatioByExpanding),
+                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QPoint corner((scaled.width() - size.width()) / 2, (scaled.height() - size.height()) / 2);
+  return scaled.copy(QRect(corner, size)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 }  // namespace
 
 void FishPicture::mousePressEvent(QMouseEvent* event) {
@@ -63,17 +117,19 @@ void FishPicture::mousePressEvent(QMouseEvent* event) {
 MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidget* parent)
     : QWidget(parent), game_(game), dialogs_(dialogs), inputs_(std::move(inputs)) {
   setObjectName("MainWindow");
+  // The skin goes on before the first control exists, so each control is
+  // styled once when it is first shown; a failed skin is told in its turn in
+  // Start.
+  skin_applied_ = ApplySkin(game_.ReadOnlyFolder());
+  if (!skin_applied_ && !qApp->styleSheet().isEmpty()) qApp->setStyleSheet(QString());
   // The pages were laid out for a 12-pixel font; larger ones would clip their texts.
   QFont small = font();
   small.setPixelSize(12);
   setFont(small);
   BuildControls();
   ConnectControls();
-  new CharacterController(this);
-  new EquipmentController(this);
-  new TavernController(this);
-  new AgencyController(this);
-  new ShopController(this), new SignInController(this);
+  // The controllers of the pages built now; the others come with their page.
+  new SignInController(this);
   auto* battle = new BattleController(*this);
   new MapController(*this, *battle);
   // The other pages follow the battle by its signals rather than by polling,
@@ -93,12 +149,17 @@ MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidg
   cycle_timer_ = new GameTimer(this, [this] { StepCycle(); });
   note_timer_ = new GameTimer(this, [this] { status_note_->hide(); });
   tell_timer_ = new GameTimer(this, [this] { ShowTold(); });
+  StartReadingBackground();
 }
 
 MainWindow::~MainWindow() {
   StopTimers();
   writer_.reset();  // bounded: a dead disk does not hold the program open
-  if (unpack_thread_.joinable()) unpack_thread_.join();
+  if (unpack_thread_.joinable()) unpack_thread_.join();  // it joined the picture thread
+  if (picture_thread_.joinable()) picture_thread_.join();
+  // Never shown: it goes with the tab control, before the battle's controller,
+  // as a page that was shown does.
+  if (!battle_page_->parent()) battle_page_->setParent(holders_[kBattlePage]);
 }
 
 void MainWindow::BuildControls() {
@@ -122,24 +183,23 @@ void MainWindow::BuildControls() {
   settings_button_ = MakeButton(this, "保存设置", "保存设置");
   settings_button_->setGeometry(60, 2, 56, 24);
 
-  tabs_ = new QTabWidget(this);
+  tabs_ = new PageTabs(this, [this](int index) { BuildPage(index); });
   tabs_->setObjectName("高级选择夹1");
   tabs_->setGeometry(0, 27, 799, 571);
+  // The map page is the first one shown and the other page is a button and a
+  // text. The battle page is built now, for its controller holds its canvas
+  // from the start, but joins the window only when first shown: until then
+  // nothing styles or lays out its few dozen controls. The rest are built
+  // when first shown.
   map_page_ = new MapPage;
-  character_page_ = new CharacterPage;
   battle_page_ = new BattlePage;
-  tavern_page_ = new TavernPage;
-  agency_page_ = new AgencyPage;
   other_page_ = new OtherPage;
-  tabs_->addTab(map_page_, "地图");
-  tabs_->addTab(character_page_, "角色/装备");
-  tabs_->addTab(battle_page_, "战斗");
-  tabs_->addTab(tavern_page_, "酒馆/商店");
-  tabs_->addTab(agency_page_, "婚介所");
-  tabs_->addTab(other_page_, "其他");
-  debug_ = new DebugPages(game_, this);
-  for (int i = 0; i < 4; ++i) {
-    int index = tabs_->addTab(debug_->pages[i], "");
+  holders_ = {map_page_,   MakeHolder(), MakeHolder(), MakeHolder(), MakeHolder(),
+              other_page_, MakeHolder(), MakeHolder(), MakeHolder(), MakeHolder()};
+  const char* captions[] = {"地图", "角色/装备", "战斗", "酒馆/商店", "婚介所", "其他"};
+  for (int i = 0; i < kPageCount; ++i) {
+    int index = tabs_->addTab(holders_[i], i < kFirstHiddenPage ? captions[i] : "");
+    if (index < kFirstHiddenPage) continue;
     tabs_->setTabToolTip(index, QString::number(index));
     tabs_->setTabVisible(index, false);
   }
@@ -156,7 +216,12 @@ void MainWindow::BuildControls() {
   save_note_ = MakeLabel(status_box_, "存档提示", "");
   save_note_->setGeometry(712, 8, 78, 25);
   save_note_->setAlignment(Qt::AlignCenter);
-  save_note_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+  QPalette red = save_note_->palette();
+  red.setColor(QPalette::WindowText, QColor(0xb0, 0, 0));
+  save_note_->setPalette(red);
+  QFont bold = save_note_->font();
+  bold.setBold(true);
+  save_note_->setFont(bold);
   save_note_->hide();
   // A short word on what the last action did; it fades after a few seconds.
   status_note_ = MakeLabel(status_box_, "状态提示", "");
@@ -224,9 +289,8 @@ bool MainWindow::Start() {
   game_.client_version = kClientVersion;
   // 7.
   SizeToScreen();
-  // 8.
-  if (!ApplySkin(game_.ReadOnlyFolder())) {
-    qApp->setStyleSheet(QString());
+  // 8. The skin was put on when the window was built.
+  if (!skin_applied_) {
     dialogs_.Inform(std::string(kSkinErrorMessage));
     if (closed_) return false;
   }
@@ -252,9 +316,7 @@ bool MainWindow::Start() {
   // 12. Unpacking writes a few hundred files; it runs beside the window, which
   // takes the pictures as soon as they are read.
   StartUnpacking();
-  // 13.
-  FillSlotGrid(character_page_->grid_player, 0);
-  FillSlotGrid(character_page_->grid_enemy, 9);
+  // 13. The slot grids are filled when the character page is built.
   // 14.
   setWindowTitle(Q(WindowCaption(game_.client_version)));
   // 15.
@@ -266,9 +328,9 @@ bool MainWindow::Start() {
   return !closed_;
 }
 
-void MainWindow::SizeToScreen() {
+QSize MainWindow::ScreenFitSize() const {
   QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
+  if (!screen) return {};
   QRect area = screen->geometry();
   int width = static_cast<int>(Trunc(area.width() * 0.8));
   int height = static_cast<int>(Trunc(area.height() * 0.6));
@@ -276,7 +338,13 @@ void MainWindow::SizeToScreen() {
   // the lowest controls of the pages sit near the bottom of that.
   width = std::min(std::max(width, 800), area.width());
   height = std::min(std::max(height, 600), area.height());
-  setGeometry(0, 0, width, height);
+  return {width, height};
+}
+
+void MainWindow::SizeToScreen() {
+  QSize size = ScreenFitSize();
+  if (size.isEmpty()) return;
+  setGeometry(0, 0, size.width(), size.height());
   move(0, 0);
 }
 
@@ -289,11 +357,69 @@ void MainWindow::CreateSprites() {
   }
 }
 
+CharacterPage* MainWindow::character_page() {
+  BuildPage(kCharacterPage);
+  return character_page_;
+}
+
+TavernPage* MainWindow::tavern_page() {
+  BuildPage(kTavernPage);
+  return tavern_page_;
+}
+
+AgencyPage* MainWindow::agency_page() {
+  BuildPage(kAgencyPage);
+  return agency_page_;
+}
+
+DebugPages* MainWindow::debug_pages() {
+  BuildPage(kFirstHiddenPage);
+  return debug_;
+}
+
+template <typename P>
+P* MainWindow::Adopt(int index, P* page) {
+  holders_[index]->layout()->addWidget(page);
+  page->show();  // with its holder
+  return page;
+}
+
+void MainWindow::BuildPage(int index) {
+  if (index == kBattlePage && !battle_page_->parent()) {
+    Adopt(index, battle_page_);
+  } else if (index == kCharacterPage && !character_page_) {
+    character_page_ = Adopt(index, new CharacterPage);
+    FillSlotGrid(character_page_->grid_player, 0);
+    FillSlotGrid(character_page_->grid_enemy, 9);
+    character_page_->grid_player->setVisible(privileged_);
+    character_page_->grid_enemy->setVisible(privileged_);
+    new CharacterController(this);
+    new EquipmentController(this);
+    // Built while a battle runs: the page takes the battle's locks at once.
+    if (game_.battle_running) emit BattleStateChanged();
+  } else if (index == kTavernPage && !tavern_page_) {
+    tavern_page_ = Adopt(index, new TavernPage);
+    new TavernController(this);
+    new ShopController(this);
+  } else if (index == kAgencyPage && !agency_page_) {
+    agency_page_ = Adopt(index, new AgencyPage);
+    new AgencyController(this);
+  } else if (index >= kFirstHiddenPage && index < kPageCount && !debug_) {
+    // Only privileged mode shows these tabs.
+    debug_ = new DebugPages(game_, this);
+    for (int i = 0; i < 4; ++i) Adopt(kFirstHiddenPage + i, debug_->pages[i]);
+    if (privileged_) debug_->BuildTables();
+  }
+}
+
 void MainWindow::ApplyPrivilegedMode() {
-  debug_->BuildTables();
+  privileged_ = true;
+  if (debug_) debug_->BuildTables();
   for (int i = kFirstHiddenPage; i < kPageCount; ++i) tabs_->setTabVisible(i, true);
-  character_page_->grid_player->show();
-  character_page_->grid_enemy->show();
+  if (character_page_) {
+    character_page_->grid_player->show();
+    character_page_->grid_enemy->show();
+  }
 }
 
 void MainWindow::ApplySettings() {
@@ -305,59 +431,62 @@ void MainWindow::ApplySettings() {
   map_page_->SetBossKeyIndex(s.boss_key_index);
 }
 
-namespace {
-
-struct Pictures {
-  QImage background, battle_background, fish;
-  bool complete() const {
-    return !background.isNull() && !battle_background.isNull() && !fish.isNull();
-  }
-};
-
-QImage ReadImage(const std::filesystem::path& folder, std::string_view name) {
-  QImage picture;
-  if (std::optional<std::string> bytes = tolvarn::ReadPicture(folder, name)) {
-    picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
-                         static_cast<int>(bytes->size()));
-  }
-  return picture;
+void MainWindow::DeliverPictures(QImage background) {
+  QMetaObject::invokeMethod(
+      this,
+      [this, background] {
+        if (!background.isNull()) {
+          background_ = QPixmap::fromImage(background);
+          update();
+        }
+        pictures_ready_ = true;
+        LoadLaterPictures();
+      },
+      Qt::QueuedConnection);
 }
 
-Pictures ReadPictures(const std::filesystem::path& folder) {
-  return {ReadImage(folder, "背景.png"), ReadImage(folder, "战斗背景.png"),
-          ReadImage(folder, "彩蛋.png")};
+void MainWindow::StartReadingBackground() {
+  // The pictures of the last start are on disk already. Only the window's own
+  // is decoded now, the one the first paint shows, while the window is built;
+  // the others are read when they are first needed.
+  picture_thread_ = std::thread([this, folder = game_.folder, size = ScreenFitSize()] {
+    QImage background = CoverImage(ReadImage(folder, "背景.png"), size);
+    background_read_ = !background.isNull();
+    if (background_read_) DeliverPictures(std::move(background));
+  });
 }
-
-}  // namespace
 
 void MainWindow::StartUnpacking() {
   std::filesystem::path folder = game_.folder;
   std::filesystem::path archive = GamePath(game_.ReadOnlyFolder(), kPictureArchive);
-  unpack_thread_ = std::thread([this, folder, archive] {
-    auto deliver = [this](Pictures p) {
-      QMetaObject::invokeMethod(
-          this,
-          [this, p] {
-            background_ = QPixmap::fromImage(p.background);
-            battle_page_->canvas->SetBackground(QPixmap::fromImage(p.battle_background));
-            fish_picture_ = QPixmap::fromImage(p.fish);
-            fish_->setPixmap(fish_picture_);
-            update();
-          },
-          Qt::QueuedConnection);
-    };
-    // The pictures of the last start are on disk already: show them at once.
-    Pictures pictures = ReadPictures(folder);
-    if (pictures.complete()) deliver(pictures);
+  unpack_thread_ = std::thread([this, folder, archive, size = size()] {
+    if (picture_thread_.joinable()) picture_thread_.join();
+    const bool shown = background_read_;
     UnpackResult unpacked = UnpackPictureArchive(archive, folder, &unpack_stop_);
     if (unpacked.stopped) return;
-    if (!pictures.complete()) deliver(ReadPictures(folder));
+    // Whatever was missing before is there now, as far as the archive has it.
+    DeliverPictures(shown ? QImage() : CoverImage(ReadImage(folder, "背景.png"), size));
     if (!unpacked.message.empty()) {
       QMetaObject::invokeMethod(
           this, [this, message = unpacked.message] { dialogs_.Inform(message); },
           Qt::QueuedConnection);
     }
   });
+}
+
+// The pictures no first paint needs: the fish once the window is up, the
+// battle's background once the battle page is shown.
+void MainWindow::LoadLaterPictures() {
+  if (!pictures_ready_ || !painted_) return;
+  if (fish_picture_.isNull()) {
+    fish_picture_ = QPixmap::fromImage(ReadImage(game_.folder, "彩蛋.png"));
+    fish_->setPixmap(fish_picture_);
+  }
+  if (!battle_background_loaded_ && tabs_->currentIndex() == kBattlePage) {
+    QImage picture = ReadImage(game_.folder, "战斗背景.png");
+    battle_background_loaded_ = !picture.isNull();
+    if (battle_background_loaded_) battle_page_->canvas->SetBackground(QPixmap::fromImage(picture));
+  }
 }
 
 void MainWindow::StartCycle() {
@@ -414,8 +543,12 @@ void MainWindow::PageChanged(int index) {
     ShowAutoBattleCount();
   } else if (index == kTavernPage) {
     tavern_page_->FillShopList();
+  } else if (index == kBattlePage) {
+    LoadLaterPictures();
+  } else if (index == kOtherPage) {
+    InitHttpOnce();  // before the page's first fetch (see main.cpp)
   }
-  debug_->PageShown(index);
+  if (debug_) debug_->PageShown(index);
 }
 
 void MainWindow::ManualSave() {
@@ -560,6 +693,19 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
                            static_cast<int>(220 * sy));
 }
 
+void MainWindow::FitBackgroundSoon() {
+  if (fit_pending_) return;
+  fit_pending_ = true;
+  // Once the resizing has stopped for a moment.
+  QTimer::singleShot(150, this, [this] {
+    fit_pending_ = false;
+    if (background_.size() == size()) return;
+    QImage fitted = CoverImage(ReadImage(game_.folder, "背景.png"), size());
+    if (!fitted.isNull()) background_ = QPixmap::fromImage(std::move(fitted));
+    update();
+  });
+}
+
 void MainWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (background_.isNull()) {
@@ -567,15 +713,17 @@ void MainWindow::paintEvent(QPaintEvent*) {
     g.setColorAt(0, QColor(236, 222, 190));
     g.setColorAt(1, QColor(196, 172, 128));
     painter.fillRect(rect(), g);
+  } else if (background_.size() == size()) {
+    painter.drawPixmap(0, 0, background_);
   } else {
-    QSize size = background_.size().scaled(this->size(), Qt::KeepAspectRatioByExpanding);
-    QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(target, background_);
+    // Resized: stretched until the picture is fitted again.
+    painter.drawPixmap(rect(), background_);
+    FitBackgroundSoon();
   }
   if (!painted_) {
     painted_ = true;
     emit FirstPainted();
+    QTimer::singleShot(0, this, &MainWindow::LoadLaterPictures);
   }
 }
 
@@ -586,7 +734,7 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  debug_->PageShown(tabs_->currentIndex());
+  if (debug_) debug_->PageShown(tabs_->currentIndex());
 }
 
 }  // namespace tolvarn

@@ -2,9 +2,12 @@
 // and everything that runs from start-up to closing.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <memory>
@@ -83,13 +86,16 @@ class MainWindow : public QWidget {
   Game& game() { return game_; }
   Dialogs& dialogs() { return dialogs_; }
   QTabWidget* tabs() const { return tabs_; }
+  // The map, battle and other pages are built with the window (the battle page
+  // joins it when first shown); the character, tavern, agency and hidden pages
+  // when first shown or asked for here.
   MapPage* map_page() const { return map_page_; }
-  CharacterPage* character_page() const { return character_page_; }
+  CharacterPage* character_page();
   BattlePage* battle_page() const { return battle_page_; }
-  TavernPage* tavern_page() const { return tavern_page_; }
-  AgencyPage* agency_page() const { return agency_page_; }
+  TavernPage* tavern_page();
+  AgencyPage* agency_page();
   OtherPage* other_page() const { return other_page_; }
-  DebugPages* debug_pages() const { return debug_; }
+  DebugPages* debug_pages();
   QLabel* copper_label() const { return copper_label_; }    // 透明标签1
   QLabel* diamond_label() const { return diamond_label_; }  // 透明标签2
   QLabel* info_label() const { return info_label_; }        // 透明标签8
@@ -142,12 +148,22 @@ class MainWindow : public QWidget {
  private:
   void BuildControls();
   void ConnectControls();
+  // Builds the page of tab index with its controllers, once; called before
+  // the tab control shows the page.
+  void BuildPage(int index);
+  template <typename P>
+  P* Adopt(int index, P* page);
+  void LoadLaterPictures();
+  void FitBackgroundSoon();  // the window's picture to the window's new size
   bool EndFatally(const std::string& message);
   void PageChanged(int index);
   void ApplySettings();
   void ApplyPrivilegedMode();
   void CreateSprites();
+  void StartReadingBackground();
+  void DeliverPictures(QImage background);  // from a worker; null: none new
   void StartUnpacking();
+  QSize ScreenFitSize() const;
   void SizeToScreen();
   void StartCycle();
   void StepCycle();
@@ -165,6 +181,11 @@ class MainWindow : public QWidget {
   bool fatal_ = false;
   bool closed_ = false;
   bool painted_ = false;
+  bool skin_applied_ = false;
+  bool privileged_ = false;
+  bool pictures_ready_ = false;  // the cache holds what the archive gave
+  bool battle_background_loaded_ = false;
+  bool fit_pending_ = false;
 
   QGroupBox* status_box_ = nullptr;
   QLabel* copper_label_ = nullptr;
@@ -179,6 +200,9 @@ class MainWindow : public QWidget {
   AgencyPage* agency_page_ = nullptr;
   OtherPage* other_page_ = nullptr;
   DebugPages* debug_ = nullptr;
+  // What each tab holds: the page itself, or for a page built on first use an
+  // empty holder it is put into then.
+  std::array<QWidget*, kPageCount> holders_{};
   QLabel* info_label_ = nullptr;
   FishPicture* fish_ = nullptr;
   Balloon* balloon_ = nullptr;
@@ -187,7 +211,7 @@ class MainWindow : public QWidget {
   GameTimer* note_timer_ = nullptr;
   BossKey* boss_key_ = nullptr;
   TutorialRunner* tutorial_ = nullptr;
-  QPixmap background_;
+  QPixmap background_;  // fitted to the window (CoverImage)
   QPixmap fish_picture_;
 
   std::unique_ptr<BackgroundCycle> cycle_;
@@ -197,6 +221,8 @@ class MainWindow : public QWidget {
   SaveReports save_reports_;
   std::deque<std::string> told_;  // messages waiting for the open box to close
   GameTimer* tell_timer_ = nullptr;
+  std::thread picture_thread_;  // decodes the window's picture while it is built
+  std::atomic<bool> background_read_{false};
   std::thread unpack_thread_;
   std::atomic<bool> unpack_stop_{false};
 };

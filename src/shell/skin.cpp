@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <system_error>
 
 #include "persistence/files.h"
@@ -30,6 +31,11 @@ bool ApplySkin(const std::filesystem::path& folder) {
   // The sheet names its texture as url(skin:Quellin).
   QString dir = folder.empty() ? QStringLiteral(".") : QString::fromStdString(folder.string());
   QDir::setSearchPaths("skin", {dir});
+  // The skin's typeface, for every control and box: as the application's font
+  // rather than a style rule matched against every widget.
+  QFont font = QApplication::font();
+  font.setFamilies({QStringLiteral("WenQuanYi Micro Hei")});
+  QApplication::setFont(font);
   qApp->setStyleSheet(QString::fromStdString(*sheet));
   return true;
 }

@@ -121,10 +121,54 @@ TEST_F(PictureArchiveTest, UnpacksEveryPictureIntoTheCacheAndLeavesTheArchiveInP
   EXPECT_EQ(ReadPicture(game_, "tx/平砍0"), Png("slash"));
   EXPECT_EQ(ReadPicture(game_, "tx/暗影箭0"), Png("bolt"));  // a Windows packer's separator
   EXPECT_EQ(Slurp(Archive()), archive_bytes);
-  EXPECT_EQ(FilesUnder(root_), (std::vector<std::string>{
-                                   "game/pictures-cache/m/女法师左1",
-                                   "game/pictures-cache/tx/平砍0", "game/pictures-cache/tx/暗影箭0",
-                                   "game/pictures-cache/背景.png", "game/数据种类1.edb"}));
+  EXPECT_EQ(FilesUnder(root_),
+            (std::vector<std::string>{
+                "game/pictures-cache/archive.stamp", "game/pictures-cache/m/女法师左1",
+                "game/pictures-cache/tx/平砍0", "game/pictures-cache/tx/暗影箭0",
+                "game/pictures-cache/背景.png", "game/数据种类1.edb"}));
+  EXPECT_EQ(ReadPicture(game_, "archive.stamp"), std::nullopt);
+}
+
+// The archive is read again only when it or one of its pictures in the cache
+// changed; an unchanged archive is not even opened (here: bytes that no longer
+// read as a zip, with the size and time it had, pass untouched).
+TEST_F(PictureArchiveTest, AnUnchangedArchiveIsNotReadAgain) {
+  WriteZip(Archive(), {{"背景.png", Png("window")}, {"m/史莱姆", Png("slime")}, {"a.txt", "x"}});
+  const UnpackResult first = UnpackPictureArchive(game_);
+  ASSERT_EQ(first.pictures, 2);
+  ASSERT_EQ(first.skipped, 1);
+  const auto archive_time = fs::last_write_time(Archive());
+  const std::string archive_bytes = Slurp(Archive());
+  Spit(Archive(), std::string(archive_bytes.size(), 'z'));
+  fs::last_write_time(Archive(), archive_time);
+
+  const UnpackResult again = UnpackPictureArchive(game_);
+  EXPECT_EQ(again.message, "");
+  EXPECT_EQ(again.pictures, 2);
+  EXPECT_EQ(again.skipped, 1);
+
+  // A newer archive is read: this one is unreadable, and the player is told.
+  fs::last_write_time(Archive(), archive_time + std::chrono::seconds(5));
+  EXPECT_NE(UnpackPictureArchive(game_).message, "");
+  EXPECT_EQ(ReadPicture(game_, "m/史莱姆"), Png("slime"));
+}
+
+TEST_F(PictureArchiveTest, APictureMissingOrChangedInTheCacheIsUnpackedAgain) {
+  WriteZip(Archive(), {{"背景.png", Png("window")}, {"m/史莱姆", Png("slime")}});
+  ASSERT_EQ(UnpackPictureArchive(game_).pictures, 2);
+  fs::remove(Cache() / "背景.png");
+  EXPECT_EQ(UnpackPictureArchive(game_).pictures, 2);
+  EXPECT_EQ(ReadPicture(game_, "背景.png"), Png("window"));
+
+  Spit(Cache() / "m" / "史莱姆", Png("edited"));
+  EXPECT_EQ(UnpackPictureArchive(game_).pictures, 2);
+  EXPECT_EQ(ReadPicture(game_, "m/史莱姆"), Png("slime"));
+
+  // A stamp that was tampered with counts for nothing.
+  Spit(Cache() / "archive.stamp", "tolvarn picture cache 1\n");
+  fs::remove(Cache() / "背景.png");
+  EXPECT_EQ(UnpackPictureArchive(game_).pictures, 2);
+  EXPECT_EQ(ReadPicture(game_, "背景.png"), Png("window"));
 }
 
 TEST_F(PictureArchiveTest, ReplacesAnOlderCopyAndLeavesAnEqualOneAlone) {
@@ -211,7 +255,8 @@ TEST_F(PictureArchiveTest, NothingButPicturesEverLeavesTheArchive) {
   EXPECT_EQ(result.message, "");
   for (const std::string& name : kept) EXPECT_EQ(Slurp(game_ / name), "the player's own " + name);
   EXPECT_EQ(Slurp(Archive()), archive_bytes);
-  std::vector<std::string> expected = {"game/pictures-cache/m/史莱姆", "game/数据种类1.edb"};
+  std::vector<std::string> expected = {"game/pictures-cache/archive.stamp",
+                                       "game/pictures-cache/m/史莱姆", "game/数据种类1.edb"};
   for (const std::string& name : kept) expected.push_back("game/" + name);
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(FilesUnder(root_), expected);
@@ -297,6 +342,10 @@ TEST_F(PictureArchiveTest, ThePlayersOwnPicturesWinAndAreNeverWritten) {
   UnpackPictureArchive(game_);
   EXPECT_EQ(ReadPicture(game_, "m/史莱姆"), Png("mine"));
   EXPECT_EQ(Slurp(game_ / "pictures" / "m" / "史莱姆"), Png("mine"));
+  // Nor on a later start, when the cache is checked by its stamp.
+  UnpackPictureArchive(game_);
+  EXPECT_EQ(Slurp(game_ / "pictures" / "m" / "史莱姆"), Png("mine"));
+  EXPECT_EQ(FilesUnder(game_ / "pictures"), std::vector<std::string>{"m/史莱姆"});
   // Only pictures are read, and only below the two folders.
   Spit(game_ / "pictures" / "m" / "文本", "text");
   EXPECT_EQ(ReadPicture(game_, "m/文本"), std::nullopt);

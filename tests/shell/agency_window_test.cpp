@@ -153,7 +153,9 @@ void AgencyWindowTest::PanelCyclesThroughThreeTabs() {
     QCOMPARE(page.Panel(), RuleText(CharacterPanelText(s->game, s->game.roster, 3, t.tab)));
     Q_UNUSED(before);
   }
-  // There is no growth tab here, and no "+" column.
+  // There is no growth tab here, and no "+" column (the character page's,
+  // built on first use).
+  s->window->character_page();
   QVERIFY(!page.PlusColumn()->isVisible());
 }
 

@@ -133,6 +133,14 @@ void WindowTest::NewGameStartsWithDiamondsMapAndTheTutorialQuestion() {
   QCOMPARE(Cell(s.game.sprite_ids, 26, "标识符"), std::string("27"));
   QCOMPARE(s.window->battle_page()->canvas->SpriteCount(), 27);
   for (int i = 6; i < 10; ++i) QVERIFY(!tabs->isTabVisible(i));
+  // A player's start builds the map, battle and other pages only; the others
+  // come when first shown or asked for, the hidden ones never.
+  QVERIFY(!Find(s, "角色表"));
+  QVERIFY(!Find(s, "雇佣"));
+  QVERIFY(!Find(s, "角色表1"));
+  QVERIFY(!Find(s, "注册热键"));
+  QVERIFY(s.window->character_page());
+  QVERIFY(Find(s, "角色表"));
   QVERIFY(Find(s, "表格图")->isHidden());
   QCOMPARE(Find<QTableWidget>(s, "表格图")->item(1, 2)->text(), QString("8"));
   QCOMPARE(Find<QTableWidget>(s, "表格图1")->item(2, 0)->text(), QString("12"));
@@ -475,6 +483,7 @@ void WindowTest::PrivilegedModeShowsTheTablesLive() {
   QVERIFY(s.dialogs.asked.empty());
   auto* tabs = Find<QTabWidget>(s, "高级选择夹1");
   for (int i = 6; i < 10; ++i) QVERIFY(tabs->isTabVisible(i));
+  tabs->setCurrentIndex(MainWindow::kCharacterPage);
   QVERIFY(!Find(s, "表格图")->isHidden());
   QVERIFY(!Find(s, "表格图1")->isHidden());
   QCOMPARE(s.game.battle_tick_delay, 1);
@@ -556,7 +565,9 @@ void WindowTest::EveryPageOpensWithItsControls() {
   for (const Control& c : controls) {
     QWidget* w = s.window->findChild<QWidget*>(QString::fromUtf8(c.name));
     QVERIFY2(w, c.name);
-    tabs->setCurrentWidget(w->parentWidget());
+    QWidget* page = w->parentWidget();
+    while (tabs->indexOf(page) < 0) page = page->parentWidget();  // a page built on first use
+    tabs->setCurrentWidget(page);
     QRect at(w->mapTo(tabs, QPoint(0, 0)), w->size());
     QVERIFY2(at == c.design, c.name);
     if (c.text) {
