@@ -1,7 +1,9 @@
 #include "battle/battlefield.h"
 
 #include <algorithm>
+#include <array>
 
+#include "battle/units.h"
 #include "model/text.h"
 
 namespace tolvarn {
@@ -55,13 +57,16 @@ int64_t MaxHp(const Game& game, int row) { return EffectiveStatsOf(game, row).ma
 
 void PrepareBattlefield(Game& game) {
   Table& bf = game.battlefield;
+  const int hp = bf.FindColumn("当前血量"), bonuses = bf.FindColumn("战场属性");
+  const std::array<int, 5> cleared = {bf.FindColumn("进攻进度条"), hp, bonuses,
+                                      bf.FindColumn("BUFF"), bf.FindColumn("DEBUFF")};
+  const int base_hp = bf.FindColumn("血量");
   for (int row = 0; row < kBattlefieldRows; ++row) {
-    for (std::string_view column : {"进攻进度条", "当前血量", "战场属性", "BUFF", "DEBUFF"})
-      SetCell(bf, row, column, "");
-    if (IntCell(bf, row, "血量") <= 0) continue;
-    SetCell(bf, row, "战场属性", EquipmentBonusText(bf, row));
+    for (int column : cleared) bf.AssignCell(row, column, "");
+    if (ToInt(bf.Cell(row, base_hp)) <= 0) continue;
+    bf.SetCell(row, bonuses, EquipmentBonusText(bf, row));
     // The leading number of 战场属性 is the equipment 血量.
-    int64_t bonus_hp = ToInt(Cell(bf, row, "战场属性"));
+    int64_t bonus_hp = ToInt(bf.Cell(row, bonuses));
     SetCurrentHp(bf, row, LeveledStat(game.classes, bf, row, "血量") + bonus_hp);
   }
 }
@@ -70,32 +75,35 @@ int ProgressBar(int64_t progress) {
   return static_cast<int>(std::clamp<int64_t>(progress / 10, 0, 100));
 }
 
+void AppendStatusLabel(std::string& label, std::string_view cell) {
+  std::size_t start = 0;
+  while (true) {
+    std::size_t end = cell.find(',', start);
+    std::string_view piece =
+        cell.substr(start, end == std::string_view::npos ? cell.size() - start : end - start);
+    // The first two UTF-8 characters of the piece.
+    std::size_t count = 0, i = 0;
+    for (; i < piece.size(); ++i) {
+      if ((static_cast<unsigned char>(piece[i]) & 0xC0) == 0x80) continue;
+      if (count == 2) break;
+      ++count;
+    }
+    label.append(piece.data(), i);
+    if (end == std::string_view::npos) return;
+    start = end + 1;
+  }
+}
+
 std::string StatusLabel(std::string_view buff, std::string_view debuff) {
   std::string label;
-  for (const std::string& piece : Split(std::string(buff) + "," + std::string(debuff), ","))
-    label += Utf8Prefix(piece, 2);
+  AppendStatusLabel(label, buff);
+  AppendStatusLabel(label, debuff);
   return label;
 }
 
 BattleSnapshot TakeBattleSnapshot(const Game& game) {
-  const Table& bf = game.battlefield;
   BattleSnapshot snapshot;
-  for (int row = 0; row < kBattlefieldRows; ++row) {
-    UnitSnapshot& u = snapshot.units[row];
-    u.name = Cell(bf, row, "名称");
-    u.class_name = Cell(bf, row, "职业");
-    u.sex = Cell(bf, row, "性别");
-    u.hp = CurrentHp(bf, row);
-    u.alive = u.hp > 0;
-    u.max_hp = IntCell(bf, row, "血量") > 0 ? MaxHp(game, row) : 0;
-    if (u.alive && u.max_hp > 0) {
-      double ratio = static_cast<double>(u.hp) / static_cast<double>(u.max_hp) * 100.0;
-      u.hp_bar = static_cast<int>(std::clamp<int64_t>(Trunc(ratio), 0, 100));
-    }
-    u.progress_value = Progress(bf, row);
-    u.progress = ProgressBar(u.progress_value);
-    u.status_label = StatusLabel(Cell(bf, row, "BUFF"), Cell(bf, row, "DEBUFF"));
-  }
+  BattleUnits(game).Snapshot(snapshot);
   return snapshot;
 }
 

@@ -51,6 +51,9 @@ void PrepareBattlefield(Game& game);
 int ProgressBar(int64_t progress);
 // The first two characters of every piece of BUFF + "," + DEBUFF, run together.
 std::string StatusLabel(std::string_view buff, std::string_view debuff);
+// Appends those of one cell's pieces (split at ",") to label.
+void AppendStatusLabel(std::string& label, std::string_view cell);
+// The window's picture of the battlefield table as it stands.
 BattleSnapshot TakeBattleSnapshot(const Game& game);
 
 }  // namespace tolvarn

@@ -1,16 +1,35 @@
 // A unit's class skills: the six skill slots of its class, the trained level
-// of each, and the skill table row behind each name.
+// of each, and the skill table row behind each name, read into records once
+// per content of the class and skill tables.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "battle/statuses.h"
 #include "model/game.h"
 
 namespace tolvarn {
+
+// What a skill's 技能效果 does when its owner acts (exact names).
+enum class OwnEffect {
+  kRepeatCast,      // 连续施法
+  kLastStand,       // 背水一战
+  kBlessing,        // 祖灵祝福
+  kCritChance,      // 会心一击
+  kCritMultiplier,  // 致命一击
+  kStatus,          // a status name: placed by the action's landed hits
+  kActive,          // anything else: an active skill that decides the action
+};
+// What it does when its owner is hit (kTargetPassives).
+enum class PassiveEffect { kNone, kThorns, kDivine, kDeepen, kCounter, kIdeal };
+enum class SkillArea { kOther, kOwn, kOpposing };  // 技能区域
 
 struct SkillData {
   std::string name;          // 名称
@@ -22,19 +41,58 @@ struct SkillData {
   double power_growth = 0;   // 伤害增幅, per level
   std::string effect_name;   // 技能特效
   std::string effect;        // 技能效果
+
+  // Worked out from the texts above.
+  SkillArea area_kind = SkillArea::kOther;
+  OwnEffect own = OwnEffect::kActive;
+  PassiveEffect passive = PassiveEffect::kNone;
+  StatusMask statuses = 0;  // kStatus: the statuses the effect's name holds
+  // The markers an active effect holds (kActiveMarkers).
+  bool heal = false, dispel = false, slow = false, crit5 = false, sure = false;
+};
+
+// Every skill record by name and every class's six slot skills, for one
+// content of the class and skill tables.
+class SkillBook {
+ public:
+  // Built on first use and kept with the skill table until either table changes.
+  static std::shared_ptr<const SkillBook> Of(const Game& game);
+  SkillBook(const Table& classes, const Table& skills);
+
+  // The first skill row named exactly name; nullptr for an unknown or empty name.
+  const SkillData* Find(std::string_view name) const;
+  // The skills of slots 1-6 (技能5 … 技能10) of the first class row of that
+  // name (nullptr for a name not in the skill table); nullptr for an unknown class.
+  using ClassSlots = std::array<const SkillData*, 6>;
+  const ClassSlots* SlotsOf(std::string_view class_name) const;
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::vector<SkillData> skills_;
+  std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> skill_of_;
+  std::vector<ClassSlots> classes_;
+  std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> class_of_;
 };
 
 // The skill table row named exactly name; nullopt for an unknown or empty name.
 std::optional<SkillData> FindSkill(const Table& skills, std::string_view name);
 
 struct LearnedSlot {
-  int slot = 0;                    // 1-6
-  int64_t level = 0;               // L > 0
-  std::optional<SkillData> skill;  // nullopt: the name is not in the skill table
+  int slot = 0;                      // 1-6
+  int64_t level = 0;                 // L > 0
+  const SkillData* skill = nullptr;  // nullptr: the name is not in the skill table
 };
-// Slots 1-6 of the row's class (技能5 … 技能10) whose level (技能等级 entries
-// 5-10) is above 0, in slot order. A class missing from the class table has none.
-std::vector<LearnedSlot> LearnedSlots(const Game& game, int row);
-
+struct LearnedSlots {
+  std::array<LearnedSlot, 6> learned;
+  int count = 0;
+  const LearnedSlot* begin() const { return learned.data(); }
+  const LearnedSlot* end() const { return learned.data() + count; }
+};
+// Slots 1-6 of the row's class whose level (技能等级 entries 5-10) is above 0,
+// in slot order. A class missing from the class table has none.
+LearnedSlots LearnedSlotsOf(const SkillBook& book, const Table& table, int row);
 
 }  // namespace tolvarn

@@ -1,42 +1,68 @@
 #include "model/stats.h"
 
+#include <algorithm>
+
 #include "model/game.h"
 #include "model/tables.h"
 #include "model/text.h"
 
 namespace tolvarn {
+namespace {
+
+// Piece `index` of text split at sep, as a number (what ToInt(Split(text,
+// sep)[index]) reads, without building the pieces); 0 when there is no such piece.
+int64_t PieceInt(std::string_view text, char sep, std::size_t index) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < index; ++i) {
+    std::size_t next = text.find(sep, start);
+    if (next == std::string_view::npos) return 0;
+    start = next + 1;
+  }
+  std::size_t end = text.find(sep, start);
+  return ToInt(
+      text.substr(start, end == std::string_view::npos ? text.size() - start : end - start));
+}
+
+int64_t Leveled(int64_t base, int64_t ability, int64_t level) {
+  return Trunc(static_cast<double>(base) *
+               (1.0 + (static_cast<double>(ability) + static_cast<double>(level)) / 50.0));
+}
+
+int64_t Trained(int64_t leveled, int64_t trained) {
+  return Trunc(static_cast<double>(leveled) * (1.0 + static_cast<double>(trained) / 100.0));
+}
+
+// The ability index of a base stat: its class-table column − 1.
+int64_t AbilityOf(const Table& classes, std::string_view abilities, std::string_view stat) {
+  int k = classes.FindColumn(stat) - 1;
+  return k >= 0 ? PieceInt(abilities, ',', static_cast<std::size_t>(k)) : 0;
+}
+
+constexpr std::array<std::string_view, 4> kTrained = {"攻击", "防御", "命中", "闪避"};
+
+}  // namespace
 
 int64_t LeveledStat(const Table& classes, const Table& table, int row, std::string_view stat) {
-  std::vector<std::string> abilities = Split(Cell(table, row, "能力值"), ",");
-  int k = classes.FindColumn(stat) - 1;
-  int64_t a = (k >= 0 && k < static_cast<int>(abilities.size())) ? ToInt(abilities[k]) : 0;
-  double base = static_cast<double>(IntCell(table, row, stat));
-  double level = static_cast<double>(IntCell(table, row, "等级"));
-  return Trunc(base * (1.0 + (static_cast<double>(a) + level) / 50.0));
+  return Leveled(IntCell(table, row, stat), AbilityOf(classes, Cell(table, row, "能力值"), stat),
+                 IntCell(table, row, "等级"));
 }
 
 int64_t TrainedLevel(const Table& table, int row, std::string_view stat) {
-  static constexpr std::array<std::string_view, 4> kTrained = {"攻击", "防御", "命中", "闪避"};
-  for (std::size_t j = 0; j < kTrained.size(); ++j) {
-    if (kTrained[j] != stat) continue;
-    std::vector<std::string> levels = Split(Cell(table, row, "技能等级"), ",");
-    return j < levels.size() ? ToInt(levels[j]) : 0;
-  }
+  for (std::size_t j = 0; j < kTrained.size(); ++j)
+    if (kTrained[j] == stat) return PieceInt(Cell(table, row, "技能等级"), ',', j);
   return 0;
 }
 
 int64_t TrainedStat(const Table& classes, const Table& table, int row, std::string_view stat) {
-  double leveled = static_cast<double>(LeveledStat(classes, table, row, stat));
-  double t = static_cast<double>(TrainedLevel(table, row, stat));
-  return Trunc(leveled * (1.0 + t / 100.0));
+  return Trained(LeveledStat(classes, table, row, stat), TrainedLevel(table, row, stat));
 }
 
 EquipmentBonuses SumEquipment(const Table& table, int row) {
   EquipmentBonuses sums{};
   for (std::string_view slot : kSlotColumns) {
-    std::vector<std::string> fields = Split(Cell(table, row, slot), ",");
-    if (fields.size() < 11) continue;
-    for (int i = 0; i < 8; ++i) sums[i] += ToInt(fields[i + 3]);
+    std::string_view item = Cell(table, row, slot);
+    if (std::count(item.begin(), item.end(), ',') < 10) continue;  // fewer than 11 fields
+    for (std::size_t i = 0; i < 8; ++i) sums[i] += PieceInt(item, ',', i + 3);
   }
   return sums;
 }
@@ -49,21 +75,36 @@ std::string EquipmentBonusText(const Table& table, int row) {
 
 EquipmentBonuses ParseBonusText(std::string_view text) {
   EquipmentBonuses b{};
-  std::vector<std::string> parts = Split(text, "|");
-  for (std::size_t i = 0; i < b.size() && i < parts.size(); ++i) b[i] = ToInt(parts[i]);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < b.size() && start <= text.size(); ++i) {
+    std::size_t end = text.find('|', start);
+    if (end == std::string_view::npos) end = text.size();
+    b[i] = ToInt(text.substr(start, end - start));
+    start = end + 1;
+  }
   return b;
 }
 
 EffectiveStats ComputeEffectiveStats(const Table& classes, const Table& table, int row,
                                      const EquipmentBonuses& e) {
+  // 能力值 and 技能等级 are read once for all seven stats.
+  const std::string& abilities = Cell(table, row, "能力值");
+  const std::string& trained = Cell(table, row, "技能等级");
+  const int64_t level = IntCell(table, row, "等级");
+  auto leveled = [&](std::string_view stat) {
+    return Leveled(IntCell(table, row, stat), AbilityOf(classes, abilities, stat), level);
+  };
+  auto trained_stat = [&](std::size_t j) {
+    return Trained(leveled(kTrained[j]), PieceInt(trained, ',', j));
+  };
   EffectiveStats s;
-  s.max_hp = LeveledStat(classes, table, row, "血量") + e[kBonusHp];
-  s.attack = TrainedStat(classes, table, row, "攻击") + e[kBonusAttack];
-  s.defence = TrainedStat(classes, table, row, "防御") + e[kBonusDefence];
-  s.hit = TrainedStat(classes, table, row, "命中") + e[kBonusHit];
-  s.dodge = TrainedStat(classes, table, row, "闪避") + e[kBonusDodge];
+  s.max_hp = leveled("血量") + e[kBonusHp];
+  s.attack = trained_stat(0) + e[kBonusAttack];
+  s.defence = trained_stat(1) + e[kBonusDefence];
+  s.hit = trained_stat(2) + e[kBonusHit];
+  s.dodge = trained_stat(3) + e[kBonusDodge];
   s.crit_chance = IntCell(table, row, "暴击") + e[kBonusCritChance];
-  s.speed = LeveledStat(classes, table, row, "速度");
+  s.speed = leveled("速度");
   return s;
 }
 

@@ -1,16 +1,22 @@
 #include "model/table.h"
 
+#include <atomic>
+
 #include "model/text.h"
 
 namespace tolvarn {
 namespace {
 const std::string kEmpty;
 const std::vector<std::string> kEmptyRow;
+std::atomic<uint64_t> next_revision{1};
 }  // namespace
 
 Table::Table(std::vector<std::string> headers) : headers_(std::move(headers)) {
   for (int c = 0; c < ColumnCount(); ++c) column_of_[headers_[c]] = c;
+  Touch();
 }
+
+void Table::Touch() { revision_ = next_revision.fetch_add(1, std::memory_order_relaxed); }
 
 const std::string& Table::Header(int column) const {
   if (column < 0 || column >= ColumnCount()) return kEmpty;
@@ -35,16 +41,25 @@ const std::string& Table::Cell(int row, int column) const {
 void Table::SetCell(int row, int column, std::string text) {
   if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return;
   rows_[row][column] = std::move(text);
+  Touch();
+}
+
+void Table::AssignCell(int row, int column, std::string_view text) {
+  if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return;
+  rows_[row][column].assign(text.data(), text.size());
+  Touch();
 }
 
 int Table::AppendRow() {
   rows_.emplace_back(headers_.size());
+  Touch();
   return RowCount() - 1;
 }
 
 void Table::DeleteRow(int row) {
   if (row < 0 || row >= RowCount()) return;
   rows_.erase(rows_.begin() + row);
+  Touch();
 }
 
 int Table::FindRow(std::string_view text) const {
@@ -62,6 +77,7 @@ void Table::SetRow(int row, std::vector<std::string> cells) {
   if (row < 0 || row >= RowCount()) return;
   cells.resize(headers_.size());
   rows_[row] = std::move(cells);
+  Touch();
 }
 
 int64_t IntCell(const Table& t, int row, std::string_view header) {

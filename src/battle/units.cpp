@@ -1,0 +1,158 @@
+#include "battle/units.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+#include "battle/battlefield.h"
+#include "model/text.h"
+
+namespace tolvarn {
+namespace {
+
+// Room for every status at once, so that placing one never allocates.
+constexpr std::size_t kStatusCapacity = 96;
+
+void AssignInt(Table& table, int row, int column, int64_t value) {
+  char text[24];
+  auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  table.AssignCell(row, column, std::string_view(text, static_cast<std::size_t>(end - text)));
+}
+
+}  // namespace
+
+void BattleUnits::Load(const Game& game) {
+  const Table& bf = game.battlefield;
+  battlefield_ = &bf;
+  columns_.name = bf.FindColumn("名称");
+  columns_.class_name = bf.FindColumn("职业");
+  columns_.sex = bf.FindColumn("性别");
+  columns_.base_hp = bf.FindColumn("血量");
+  columns_.hp = bf.FindColumn("当前血量");
+  columns_.progress = bf.FindColumn("进攻进度条");
+  columns_.bonuses = bf.FindColumn("战场属性");
+  columns_.buff = bf.FindColumn("BUFF");
+  columns_.debuff = bf.FindColumn("DEBUFF");
+  book_ = SkillBook::Of(game);
+  for (int row = 0; row < kBattlefieldRows; ++row) {
+    BattleUnit& u = units_[row];
+    u.hp = ToInt(bf.Cell(row, columns_.hp));
+    u.progress = ToInt(bf.Cell(row, columns_.progress));
+    u.buff.reserve(kStatusCapacity);
+    u.debuff.reserve(kStatusCapacity);
+    u.buff = bf.Cell(row, columns_.buff);
+    u.debuff = bf.Cell(row, columns_.debuff);
+    u.present = ToInt(bf.Cell(row, columns_.base_hp)) > 0;
+    if (u.present || u.hp > 0) {
+      EquipmentBonuses bonuses = ParseBonusText(bf.Cell(row, columns_.bonuses));
+      u.stats = ComputeEffectiveStats(game.classes, bf, row, bonuses);
+      u.crit_damage_bonus = bonuses[kBonusCritDamage];
+      u.skills = LearnedSlotsOf(*book_, bf, row);
+    } else {
+      u.stats = EffectiveStats{};
+      u.crit_damage_bonus = 0;
+      u.skills = LearnedSlots{};
+    }
+  }
+  dirty_ = {};
+  any_dirty_ = false;
+  synced_revision_ = bf.revision();
+}
+
+void BattleUnits::Sync(const Game& game) {
+  if (battlefield_ != &game.battlefield || game.battlefield.revision() != synced_revision_)
+    Load(game);
+}
+
+void BattleUnits::Flush(Table& battlefield) {
+  // Units that no longer match the table stay so: the next Sync reads it.
+  const bool synced = battlefield_ == &battlefield && battlefield.revision() == synced_revision_;
+  if (any_dirty_) {
+    for (int row = 0; row < kBattlefieldRows; ++row) {
+      const uint8_t dirty = dirty_[row];
+      if (!dirty) continue;
+      const BattleUnit& u = units_[row];
+      if (dirty & kHp) AssignInt(battlefield, row, columns_.hp, u.hp);
+      if (dirty & kProgress) AssignInt(battlefield, row, columns_.progress, u.progress);
+      if (dirty & kBuff) battlefield.AssignCell(row, columns_.buff, u.buff);
+      if (dirty & kDebuff) battlefield.AssignCell(row, columns_.debuff, u.debuff);
+      dirty_[row] = 0;
+    }
+    any_dirty_ = false;
+  }
+  if (synced) synced_revision_ = battlefield.revision();
+}
+
+const std::string& BattleUnits::class_name(int row) const {
+  return battlefield_->Cell(row, columns_.class_name);
+}
+
+void BattleUnits::SetHp(int row, int64_t hp) {
+  units_[row].hp = hp;
+  dirty_[row] |= kHp;
+  any_dirty_ = true;
+}
+
+void BattleUnits::LoseHp(int row, int64_t amount) {
+  int64_t hp = units_[row].hp - amount;
+  SetHp(row, hp < 0 ? 0 : hp);
+}
+
+void BattleUnits::SetProgress(int row, int64_t progress) {
+  units_[row].progress = progress;
+  dirty_[row] |= kProgress;
+  any_dirty_ = true;
+}
+
+const std::string& BattleUnits::status(int row, StatusCell cell) const {
+  return cell == StatusCell::kBuff ? units_[row].buff : units_[row].debuff;
+}
+
+std::string& BattleUnits::MutableStatus(int row, StatusCell cell) {
+  dirty_[row] |= cell == StatusCell::kBuff ? kBuff : kDebuff;
+  any_dirty_ = true;
+  return cell == StatusCell::kBuff ? units_[row].buff : units_[row].debuff;
+}
+
+bool BattleUnits::AnyLiving(int base) const {
+  for (int r = base; r < base + kSideRows; ++r)
+    if (living(r)) return true;
+  return false;
+}
+
+int64_t BattleUnits::LineHp(int line) const {
+  int first = LineFirstRow(line);
+  int64_t sum = units_[first].hp + units_[first + 1].hp + units_[first + 2].hp;
+  return sum < 0 ? 0 : sum;
+}
+
+int64_t BattleUnits::SideTotal(bool player_side) const {
+  if (player_side) return LineHp(1) + LineHp(2) + LineHp(3);
+  return LineHp(7) + LineHp(8) + LineHp(9);
+}
+
+void BattleUnits::Snapshot(BattleSnapshot& snapshot) const {
+  const Table& bf = *battlefield_;
+  for (int row = 0; row < kBattlefieldRows; ++row) {
+    const BattleUnit& b = units_[row];
+    UnitSnapshot& u = snapshot.units[row];
+    u.name = bf.Cell(row, columns_.name);
+    u.class_name = bf.Cell(row, columns_.class_name);
+    u.sex = bf.Cell(row, columns_.sex);
+    u.hp = b.hp;
+    u.alive = u.hp > 0;
+    u.max_hp = b.present ? b.stats.max_hp : 0;
+    u.hp_bar = 0;
+    if (u.alive && u.max_hp > 0) {
+      double ratio = static_cast<double>(u.hp) / static_cast<double>(u.max_hp) * 100.0;
+      u.hp_bar = static_cast<int>(std::clamp<int64_t>(Trunc(ratio), 0, 100));
+    }
+    u.progress_value = b.progress;
+    u.progress = ProgressBar(u.progress_value);
+    u.status_label.clear();
+    AppendStatusLabel(u.status_label, b.buff);
+    AppendStatusLabel(u.status_label, b.debuff);
+  }
+}
+
+}  // namespace tolvarn
