@@ -60,14 +60,15 @@ void PrepareBattlefield(Game& game) {
   const int hp = bf.FindColumn("当前血量"), bonuses = bf.FindColumn("战场属性");
   const std::array<int, 5> cleared = {bf.FindColumn("进攻进度条"), hp, bonuses,
                                       bf.FindColumn("BUFF"), bf.FindColumn("DEBUFF")};
-  const int base_hp = bf.FindColumn("血量");
+  const StatColumns stats(game.classes, bf);
+  const SlotColumns slots = SlotColumnsOf(bf);
   for (int row = 0; row < kBattlefieldRows; ++row) {
     for (int column : cleared) bf.AssignCell(row, column, "");
-    if (ToInt(bf.Cell(row, base_hp)) <= 0) continue;
-    bf.SetCell(row, bonuses, EquipmentBonusText(bf, row));
+    if (ToInt(bf.Cell(row, stats.base[0])) <= 0) continue;  // 血量
+    const EquipmentBonuses sums = SumEquipment(bf, row, slots);
+    bf.SetCell(row, bonuses, EquipmentBonusText(sums));
     // The leading number of 战场属性 is the equipment 血量.
-    int64_t bonus_hp = ToInt(bf.Cell(row, bonuses));
-    SetCurrentHp(bf, row, LeveledStat(game.classes, bf, row, "血量") + bonus_hp);
+    bf.SetCell(row, hp, Str(LeveledStat(stats, bf, row, 0) + sums[kBonusHp]));
   }
 }
 

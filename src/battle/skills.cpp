@@ -57,23 +57,18 @@ SkillData ReadSkill(const Table& skills, int r) {
 
 }  // namespace
 
-SkillBook::SkillBook(const Table& classes, const Table& skills) {
-  skills_.reserve(static_cast<std::size_t>(skills.RowCount()));
-  for (int r = 0; r < skills.RowCount(); ++r) {
-    const std::string& name = Cell(skills, r, "名称");
-    if (name.empty() || skill_of_.count(name)) continue;  // the first row of a name counts
-    skill_of_.emplace(name, skills_.size());
-    skills_.push_back(ReadSkill(skills, r));
-  }
-  for (int r = 0; r < classes.RowCount(); ++r) {
-    const std::string& name = Cell(classes, r, "职业");
-    if (class_of_.count(name)) continue;
-    ClassSlots slots{};
-    for (int slot = 1; slot <= 6; ++slot)
-      slots[slot - 1] = Find(Cell(classes, r, "技能" + Str(slot + 4)));
-    class_of_.emplace(name, classes_.size());
-    classes_.push_back(slots);
-  }
+SkillBook::SkillBook(const Table& classes, const Table& skills)
+    : classes_revision_(classes.revision()), skills_revision_(skills.revision()) {
+  const int name = skills.FindColumn("名称");
+  skill_row_.reserve(static_cast<std::size_t>(skills.RowCount()));
+  for (int r = 0; r < skills.RowCount(); ++r)
+    skill_row_.emplace(skills.Cell(r, name), r);  // the first row of a name counts
+  skill_row_.erase("");
+  const int class_name = classes.FindColumn("职业");
+  class_row_.reserve(static_cast<std::size_t>(classes.RowCount()));
+  for (int r = 0; r < classes.RowCount(); ++r) class_row_.emplace(classes.Cell(r, class_name), r);
+  skills_.resize(static_cast<std::size_t>(skills.RowCount()));
+  classes_.resize(static_cast<std::size_t>(classes.RowCount()));
 }
 
 std::shared_ptr<const SkillBook> SkillBook::Of(const Game& game) {
@@ -83,15 +78,31 @@ std::shared_ptr<const SkillBook> SkillBook::Of(const Game& game) {
   });
 }
 
-const SkillData* SkillBook::Find(std::string_view name) const {
-  if (name.empty()) return nullptr;
-  auto it = skill_of_.find(name);
-  return it == skill_of_.end() ? nullptr : &skills_[it->second];
+bool SkillBook::Current(const Game& game) const {
+  return game.classes.revision() == classes_revision_ && game.skills.revision() == skills_revision_;
 }
 
-const SkillBook::ClassSlots* SkillBook::SlotsOf(std::string_view class_name) const {
-  auto it = class_of_.find(class_name);
-  return it == class_of_.end() ? nullptr : &classes_[it->second];
+const SkillData* SkillBook::Find(const Game& game, std::string_view name) const {
+  if (name.empty() || !Current(game)) return nullptr;
+  auto it = skill_row_.find(name);
+  if (it == skill_row_.end()) return nullptr;
+  std::unique_ptr<SkillData>& record = skills_[static_cast<std::size_t>(it->second)];
+  if (!record) record = std::make_unique<SkillData>(ReadSkill(game.skills, it->second));
+  return record.get();
+}
+
+const SkillBook::ClassSlots* SkillBook::SlotsOf(const Game& game,
+                                                std::string_view class_name) const {
+  if (!Current(game)) return nullptr;
+  auto it = class_row_.find(class_name);
+  if (it == class_row_.end()) return nullptr;
+  std::unique_ptr<ClassSlots>& slots = classes_[static_cast<std::size_t>(it->second)];
+  if (!slots) {
+    slots = std::make_unique<ClassSlots>();
+    for (int slot = 1; slot <= 6; ++slot)
+      (*slots)[slot - 1] = Find(game, Cell(game.classes, it->second, kClassColumns[7 + slot]));
+  }
+  return slots.get();
 }
 
 std::optional<SkillData> FindSkill(const Table& skills, std::string_view name) {
@@ -101,9 +112,9 @@ std::optional<SkillData> FindSkill(const Table& skills, std::string_view name) {
   return std::nullopt;
 }
 
-LearnedSlots LearnedSlotsOf(const SkillBook& book, const Table& table, int row) {
+LearnedSlots LearnedSlotsOf(const Game& game, const SkillBook& book, const Table& table, int row) {
   LearnedSlots learned;
-  const SkillBook::ClassSlots* slots = book.SlotsOf(Cell(table, row, "职业"));
+  const SkillBook::ClassSlots* slots = book.SlotsOf(game, Cell(table, row, "职业"));
   if (!slots) return learned;
   std::string_view levels = Cell(table, row, "技能等级");
   // Entries 5-10 of 技能等级.

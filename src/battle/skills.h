@@ -52,29 +52,36 @@ struct SkillData {
 };
 
 // Every skill record by name and every class's six slot skills, for one
-// content of the class and skill tables.
+// content of the class and skill tables. The names are indexed when the book
+// is made; a record is read from its row the first time it is asked for, from
+// the game's tables, which must be the content the book was made of (as they
+// are right after Of).
 class SkillBook {
  public:
-  // Built on first use and kept with the skill table until either table changes.
+  // Made on first use and kept with the skill table until either table changes.
   static std::shared_ptr<const SkillBook> Of(const Game& game);
   SkillBook(const Table& classes, const Table& skills);
 
   // The first skill row named exactly name; nullptr for an unknown or empty name.
-  const SkillData* Find(std::string_view name) const;
+  const SkillData* Find(const Game& game, std::string_view name) const;
   // The skills of slots 1-6 (技能5 … 技能10) of the first class row of that
   // name (nullptr for a name not in the skill table); nullptr for an unknown class.
   using ClassSlots = std::array<const SkillData*, 6>;
-  const ClassSlots* SlotsOf(std::string_view class_name) const;
+  const ClassSlots* SlotsOf(const Game& game, std::string_view class_name) const;
 
  private:
   struct Hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-  std::vector<SkillData> skills_;
-  std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> skill_of_;
-  std::vector<ClassSlots> classes_;
-  std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> class_of_;
+  using Index = std::unordered_map<std::string, int, Hash, std::equal_to<>>;
+  bool Current(const Game& game) const;
+
+  uint64_t classes_revision_, skills_revision_;
+  Index skill_row_, class_row_;
+  // Read on first use (the book is shared, but only on the game thread).
+  mutable std::vector<std::unique_ptr<SkillData>> skills_;
+  mutable std::vector<std::unique_ptr<ClassSlots>> classes_;
 };
 
 // The skill table row named exactly name; nullopt for an unknown or empty name.
@@ -93,6 +100,6 @@ struct LearnedSlots {
 };
 // Slots 1-6 of the row's class whose level (技能等级 entries 5-10) is above 0,
 // in slot order. A class missing from the class table has none.
-LearnedSlots LearnedSlotsOf(const SkillBook& book, const Table& table, int row);
+LearnedSlots LearnedSlotsOf(const Game& game, const SkillBook& book, const Table& table, int row);
 
 }  // namespace tolvarn

@@ -27,13 +27,13 @@ void BattleUnits::Load(const Game& game) {
   columns_.name = bf.FindColumn("名称");
   columns_.class_name = bf.FindColumn("职业");
   columns_.sex = bf.FindColumn("性别");
-  columns_.base_hp = bf.FindColumn("血量");
   columns_.hp = bf.FindColumn("当前血量");
   columns_.progress = bf.FindColumn("进攻进度条");
   columns_.bonuses = bf.FindColumn("战场属性");
   columns_.buff = bf.FindColumn("BUFF");
   columns_.debuff = bf.FindColumn("DEBUFF");
   book_ = SkillBook::Of(game);
+  const StatColumns stat_columns(game.classes, bf);
   for (int row = 0; row < kBattlefieldRows; ++row) {
     BattleUnit& u = units_[row];
     u.hp = ToInt(bf.Cell(row, columns_.hp));
@@ -42,12 +42,12 @@ void BattleUnits::Load(const Game& game) {
     u.debuff.reserve(kStatusCapacity);
     u.buff = bf.Cell(row, columns_.buff);
     u.debuff = bf.Cell(row, columns_.debuff);
-    u.present = ToInt(bf.Cell(row, columns_.base_hp)) > 0;
+    u.present = ToInt(bf.Cell(row, stat_columns.base[0])) > 0;  // 血量
     if (u.present || u.hp > 0) {
       EquipmentBonuses bonuses = ParseBonusText(bf.Cell(row, columns_.bonuses));
-      u.stats = ComputeEffectiveStats(game.classes, bf, row, bonuses);
+      u.stats = ComputeEffectiveStats(stat_columns, bf, row, bonuses);
       u.crit_damage_bonus = bonuses[kBonusCritDamage];
-      u.skills = LearnedSlotsOf(*book_, bf, row);
+      u.skills = LearnedSlotsOf(game, *book_, bf, row);
     } else {
       u.stats = EffectiveStats{};
       u.crit_damage_bonus = 0;

@@ -70,8 +70,7 @@ class BattleUnits {
  private:
   enum Dirty : uint8_t { kHp = 1, kProgress = 2, kBuff = 4, kDebuff = 8 };
   struct Columns {
-    int name = 0, class_name = 0, sex = 0, base_hp = 0, hp = 0, progress = 0, bonuses = 0, buff = 0,
-        debuff = 0;
+    int name = 0, class_name = 0, sex = 0, hp = 0, progress = 0, bonuses = 0, buff = 0, debuff = 0;
   };
 
   const Table* battlefield_ = nullptr;

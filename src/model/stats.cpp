@@ -1,6 +1,7 @@
 #include "model/stats.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "model/game.h"
 #include "model/tables.h"
@@ -57,20 +58,41 @@ int64_t TrainedStat(const Table& classes, const Table& table, int row, std::stri
   return Trained(LeveledStat(classes, table, row, stat), TrainedLevel(table, row, stat));
 }
 
-EquipmentBonuses SumEquipment(const Table& table, int row) {
+SlotColumns SlotColumnsOf(const Table& table) {
+  SlotColumns columns{};
+  for (std::size_t i = 0; i < kSlotColumns.size(); ++i)
+    columns[i] = table.FindColumn(kSlotColumns[i]);
+  return columns;
+}
+
+EquipmentBonuses SumEquipment(const Table& table, int row, const SlotColumns& slots) {
   EquipmentBonuses sums{};
-  for (std::string_view slot : kSlotColumns) {
-    std::string_view item = Cell(table, row, slot);
+  for (int column : slots) {
+    std::string_view item = table.Cell(row, column);
     if (std::count(item.begin(), item.end(), ',') < 10) continue;  // fewer than 11 fields
     for (std::size_t i = 0; i < 8; ++i) sums[i] += PieceInt(item, ',', i + 3);
   }
   return sums;
 }
 
-std::string EquipmentBonusText(const Table& table, int row) {
+EquipmentBonuses SumEquipment(const Table& table, int row) {
+  return SumEquipment(table, row, SlotColumnsOf(table));
+}
+
+std::string EquipmentBonusText(const EquipmentBonuses& sums) {
   std::string text;
-  for (int64_t v : SumEquipment(table, row)) text += Str(v) + "|";
+  text.reserve(sums.size() * 4);
+  char digits[24];
+  for (int64_t v : sums) {
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
+    text.append(digits, end);
+    text += '|';
+  }
   return text;
+}
+
+std::string EquipmentBonusText(const Table& table, int row) {
+  return EquipmentBonusText(SumEquipment(table, row));
 }
 
 EquipmentBonuses ParseBonusText(std::string_view text) {
@@ -85,27 +107,44 @@ EquipmentBonuses ParseBonusText(std::string_view text) {
   return b;
 }
 
-EffectiveStats ComputeEffectiveStats(const Table& classes, const Table& table, int row,
+StatColumns::StatColumns(const Table& classes, const Table& table)
+    : level(table.FindColumn("等级")),
+      abilities(table.FindColumn("能力值")),
+      trained(table.FindColumn("技能等级")) {
+  for (std::size_t i = 0; i < kBaseStats.size(); ++i) {
+    base[i] = table.FindColumn(kBaseStats[i]);
+    ability[i] = classes.FindColumn(kBaseStats[i]) - 1;
+  }
+}
+
+int64_t LeveledStat(const StatColumns& c, const Table& table, int row, std::size_t stat) {
+  const int k = c.ability[stat];
+  const int64_t a =
+      k >= 0 ? PieceInt(table.Cell(row, c.abilities), ',', static_cast<std::size_t>(k)) : 0;
+  return Leveled(ToInt(table.Cell(row, c.base[stat])), a, ToInt(table.Cell(row, c.level)));
+}
+
+EffectiveStats ComputeEffectiveStats(const StatColumns& c, const Table& table, int row,
                                      const EquipmentBonuses& e) {
-  // 能力值 and 技能等级 are read once for all seven stats.
-  const std::string& abilities = Cell(table, row, "能力值");
-  const std::string& trained = Cell(table, row, "技能等级");
-  const int64_t level = IntCell(table, row, "等级");
-  auto leveled = [&](std::string_view stat) {
-    return Leveled(IntCell(table, row, stat), AbilityOf(classes, abilities, stat), level);
-  };
-  auto trained_stat = [&](std::size_t j) {
-    return Trained(leveled(kTrained[j]), PieceInt(trained, ',', j));
+  // kBaseStats: 血量 攻击 防御 暴击 命中 闪避 速度; the trained ones are 攻击 防御 命中 闪避.
+  const std::string& trained = table.Cell(row, c.trained);
+  auto trained_stat = [&](std::size_t stat, std::size_t j) {
+    return Trained(LeveledStat(c, table, row, stat), PieceInt(trained, ',', j));
   };
   EffectiveStats s;
-  s.max_hp = leveled("血量") + e[kBonusHp];
-  s.attack = trained_stat(0) + e[kBonusAttack];
-  s.defence = trained_stat(1) + e[kBonusDefence];
-  s.hit = trained_stat(2) + e[kBonusHit];
-  s.dodge = trained_stat(3) + e[kBonusDodge];
-  s.crit_chance = IntCell(table, row, "暴击") + e[kBonusCritChance];
-  s.speed = leveled("速度");
+  s.max_hp = LeveledStat(c, table, row, 0) + e[kBonusHp];
+  s.attack = trained_stat(1, 0) + e[kBonusAttack];
+  s.defence = trained_stat(2, 1) + e[kBonusDefence];
+  s.hit = trained_stat(4, 2) + e[kBonusHit];
+  s.dodge = trained_stat(5, 3) + e[kBonusDodge];
+  s.crit_chance = ToInt(table.Cell(row, c.base[3])) + e[kBonusCritChance];
+  s.speed = LeveledStat(c, table, row, 6);
   return s;
+}
+
+EffectiveStats ComputeEffectiveStats(const Table& classes, const Table& table, int row,
+                                     const EquipmentBonuses& e) {
+  return ComputeEffectiveStats(StatColumns(classes, table), table, row, e);
 }
 
 void RefreshBaseStatsRow(const Table& classes, Table& table, int row) {

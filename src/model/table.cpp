@@ -46,7 +46,9 @@ void Table::SetCell(int row, int column, std::string text) {
 
 void Table::AssignCell(int row, int column, std::string_view text) {
   if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return;
-  rows_[row][column].assign(text.data(), text.size());
+  std::string& cell = rows_[row][column];
+  if (cell == text) return;  // no change, no new stamp
+  cell.assign(text.data(), text.size());
   Touch();
 }
 
