@@ -100,13 +100,8 @@ Defender ReadDefender(const BattleUnits& units, int row) {
   return Defender{e.max_hp, e.attack, e.defence, e.dodge};
 }
 
-StatusMask HeldStatuses(const BattleUnits& units, int row) {
-  return StatusesIn(units.status(row, StatusCell::kBuff)) |
-         StatusesIn(units.status(row, StatusCell::kDebuff));
-}
-
 void ApplyTargetStatuses(BattleUnits& units, ActionState& a, Defender& d, int target) {
-  const StatusMask t = HeldStatuses(units, target);
+  const StatusMask t = units.held(target);
   if (!t) return;
   if (t & StatusBit("守护")) {
     d.defence = Trunc(static_cast<double>(d.defence) * 1.1);
@@ -189,7 +184,7 @@ ActionRun::ActionRun(BattleContext& context, int actor_row) {
   a_.hit = e.hit;
   a_.base = OpposingBase(actor_row);
   // The statuses as they were before the action: its start and its end read them.
-  held_ = HeldStatuses(units, actor_row);
+  held_ = units.held(actor_row);
 
   ApplyStartStatuses(units, a_, held_);
   ApplyOwnSkills(game, units, a_);

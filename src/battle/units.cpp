@@ -13,12 +13,6 @@ namespace {
 // Room for every status at once, so that placing one never allocates.
 constexpr std::size_t kStatusCapacity = 96;
 
-void AssignInt(Table& table, int row, int column, int64_t value) {
-  char text[24];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-  table.AssignCell(row, column, std::string_view(text, static_cast<std::size_t>(end - text)));
-}
-
 }  // namespace
 
 void BattleUnits::Load(const Game& game) {
@@ -55,6 +49,7 @@ void BattleUnits::Load(const Game& game) {
     }
   }
   dirty_ = {};
+  held_known_ = {};
   any_dirty_ = false;
   synced_revision_ = bf.revision();
 }
@@ -72,8 +67,8 @@ void BattleUnits::Flush(Table& battlefield) {
       const uint8_t dirty = dirty_[row];
       if (!dirty) continue;
       const BattleUnit& u = units_[row];
-      if (dirty & kHp) AssignInt(battlefield, row, columns_.hp, u.hp);
-      if (dirty & kProgress) AssignInt(battlefield, row, columns_.progress, u.progress);
+      if (dirty & kHp) battlefield.AssignInt(row, columns_.hp, u.hp);
+      if (dirty & kProgress) battlefield.AssignInt(row, columns_.progress, u.progress);
       if (dirty & kBuff) battlefield.AssignCell(row, columns_.buff, u.buff);
       if (dirty & kDebuff) battlefield.AssignCell(row, columns_.debuff, u.debuff);
       dirty_[row] = 0;
@@ -108,7 +103,16 @@ const std::string& BattleUnits::status(int row, StatusCell cell) const {
   return cell == StatusCell::kBuff ? units_[row].buff : units_[row].debuff;
 }
 
+StatusMask BattleUnits::held(int row) const {
+  if (!held_known_[row]) {
+    held_[row] = StatusesIn(units_[row].buff) | StatusesIn(units_[row].debuff);
+    held_known_[row] = true;
+  }
+  return held_[row];
+}
+
 std::string& BattleUnits::MutableStatus(int row, StatusCell cell) {
+  held_known_[row] = false;
   dirty_[row] |= cell == StatusCell::kBuff ? kBuff : kDebuff;
   any_dirty_ = true;
   return cell == StatusCell::kBuff ? units_[row].buff : units_[row].debuff;

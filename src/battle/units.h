@@ -58,6 +58,9 @@ class BattleUnits {
   const std::string& status(int row, StatusCell cell) const;
   // The cell to change; it is written back at the next Flush.
   std::string& MutableStatus(int row, StatusCell cell);
+  // The statuses BUFF and DEBUFF hold (StatusesIn), worked out again only
+  // after a change.
+  StatusMask held(int row) const;
 
   bool AnyLiving(int base) const;
   // Sum of 当前血量 over the line's three rows, 0 when that sum is negative.
@@ -79,6 +82,9 @@ class BattleUnits {
   std::shared_ptr<const SkillBook> book_;  // keeps the records the slots point to
   std::array<BattleUnit, kBattlefieldRows> units_;
   std::array<uint8_t, kBattlefieldRows> dirty_{};
+  // held() worked out on first use after a change.
+  mutable std::array<StatusMask, kBattlefieldRows> held_{};
+  mutable std::array<bool, kBattlefieldRows> held_known_{};
   bool any_dirty_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include "model/table.h"
 
 #include <atomic>
+#include <charconv>
+#include <cstring>
 
 #include "model/text.h"
 
@@ -49,6 +51,18 @@ void Table::AssignCell(int row, int column, std::string_view text) {
   std::string& cell = rows_[row][column];
   if (cell == text) return;  // no change, no new stamp
   cell.assign(text.data(), text.size());
+  Touch();
+}
+
+void Table::AssignInt(int row, int column, int64_t value) {
+  if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return;
+  char text[24];
+  const std::size_t n =
+      static_cast<std::size_t>(std::to_chars(text, text + sizeof text, value).ptr - text);
+  std::string& cell = rows_[row][column];
+  if (cell.size() == n && std::memcmp(cell.data(), text, n) == 0) return;
+  cell.resize(n);
+  std::memcpy(cell.data(), text, n);
   Touch();
 }
 

@@ -33,6 +33,8 @@ class Table {
   void SetCell(int row, int column, std::string text);
   // The same, reusing the cell's storage (no allocation for short texts).
   void AssignCell(int row, int column, std::string_view text);
+  // The decimal text of value, likewise.
+  void AssignInt(int row, int column, int64_t value);
 
   // Appends an empty row and returns its index.
   int AppendRow();
