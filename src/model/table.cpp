@@ -1,8 +1,6 @@
 #include "model/table.h"
 
 #include <atomic>
-#include <charconv>
-#include <cstring>
 
 #include "model/text.h"
 
@@ -56,14 +54,27 @@ void Table::AssignCell(int row, int column, std::string_view text) {
 
 void Table::AssignInt(int row, int column, int64_t value) {
   if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return;
+  // The digits from the right, as std::to_string writes them.
   char text[24];
-  const std::size_t n =
-      static_cast<std::size_t>(std::to_chars(text, text + sizeof text, value).ptr - text);
+  char* const end = text + sizeof text;
+  char* p = end;
+  uint64_t u = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  do {
+    *--p = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (value < 0) *--p = '-';
+  const std::size_t n = static_cast<std::size_t>(end - p);
   std::string& cell = rows_[row][column];
-  if (cell.size() == n && std::memcmp(cell.data(), text, n) == 0) return;
-  cell.resize(n);
-  std::memcpy(cell.data(), text, n);
-  Touch();
+  bool changed = cell.size() != n;
+  if (changed) cell.resize(n);
+  char* d = cell.data();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (d[i] == p[i]) continue;
+    d[i] = p[i];
+    changed = true;
+  }
+  if (changed) Touch();
 }
 
 int Table::AppendRow() {
