@@ -1,7 +1,5 @@
 #include "battle/skills.h"
 
-#include <optional>
-
 #include "battle/statuses.h"
 #include "model/text.h"
 #include "world/content_words.h"
@@ -103,13 +101,6 @@ const SkillBook::ClassSlots* SkillBook::SlotsOf(const Game& game,
       (*slots)[slot - 1] = Find(game, Cell(game.classes, it->second, kClassColumns[7 + slot]));
   }
   return slots.get();
-}
-
-std::optional<SkillData> FindSkill(const Table& skills, std::string_view name) {
-  if (name.empty()) return std::nullopt;
-  for (int r = 0; r < skills.RowCount(); ++r)
-    if (Cell(skills, r, "名称") == name) return ReadSkill(skills, r);
-  return std::nullopt;
 }
 
 LearnedSlots LearnedSlotsOf(const Game& game, const SkillBook& book, const Table& table, int row) {

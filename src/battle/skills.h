@@ -84,9 +84,6 @@ class SkillBook {
   mutable std::vector<std::unique_ptr<ClassSlots>> classes_;
 };
 
-// The skill table row named exactly name; nullopt for an unknown or empty name.
-std::optional<SkillData> FindSkill(const Table& skills, std::string_view name);
-
 struct LearnedSlot {
   int slot = 0;                      // 1-6
   int64_t level = 0;                 // L > 0
