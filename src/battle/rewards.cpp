@@ -1,6 +1,7 @@
 #include "battle/rewards.h"
 
 #include "battle/battlefield.h"
+#include "model/stats.h"
 #include "model/text.h"
 
 namespace tolvarn {
@@ -15,23 +16,25 @@ int64_t ExperienceGain(int64_t enemy_levels, int location) {
 
 Rewards GiveVictoryRewards(Game& game, int location) {
   Table& bf = game.battlefield;
+  const int level_column = bf.FindColumn("等级"), experience_column = bf.FindColumn("经验");
+  const int hp_column = bf.FindColumn("当前血量");
   int64_t enemy_levels = 0;
   for (int row = kEnemyBase; row < kBattlefieldRows; ++row)
-    enemy_levels += IntCell(bf, row, "等级");
+    enemy_levels += ReadInt(bf.Cell(row, level_column));
   Rewards rewards;
   rewards.experience = ExperienceGain(enemy_levels, location);
   for (int row = 0; row < kTeamRows; ++row) {
-    if (!IsLiving(bf, row)) continue;
+    if (ReadInt(bf.Cell(row, hp_column)) <= 0) continue;  // fallen or empty
     rewards.rewarded_rows.push_back(row);
-    int64_t experience = IntCell(bf, row, "经验") + rewards.experience;
-    int64_t level = IntCell(bf, row, "等级");
+    int64_t experience = ReadInt(bf.Cell(row, experience_column)) + rewards.experience;
+    int64_t level = ReadInt(bf.Cell(row, level_column));
     // Experience past the threshold is lost with the level-up.
     if (experience > 3 * level * level) {
-      SetCell(bf, row, "经验", "0");
-      SetIntCell(bf, row, "等级", level + 1);
+      bf.SetCell(row, experience_column, "0");
+      bf.AssignInt(row, level_column, level + 1);
       rewards.levelled_rows.push_back(row);
     } else {
-      SetIntCell(bf, row, "经验", experience);
+      bf.AssignInt(row, experience_column, experience);
     }
   }
   if (location > InfoInt(game.info, kInfoStory)) SetInfoInt(game.info, kInfoStory, location);

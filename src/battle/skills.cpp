@@ -1,6 +1,7 @@
 #include "battle/skills.h"
 
 #include "battle/statuses.h"
+#include "model/stats.h"
 #include "model/text.h"
 #include "world/content_words.h"
 
@@ -114,7 +115,7 @@ LearnedSlots LearnedSlotsOf(const Game& game, const SkillBook& book, const Table
     std::size_t end = levels.find(',', start);
     if (end == std::string_view::npos) end = levels.size();
     if (entry >= 4) {
-      int64_t level = ToInt(levels.substr(start, end - start));
+      int64_t level = ReadInt(levels.substr(start, end - start));
       int slot = entry - 3;
       if (level > 0) learned.learned[learned.count++] = {slot, level, (*slots)[slot - 1]};
     }

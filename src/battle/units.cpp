@@ -30,13 +30,13 @@ void BattleUnits::Load(const Game& game) {
   const StatColumns stat_columns(game.classes, bf);
   for (int row = 0; row < kBattlefieldRows; ++row) {
     BattleUnit& u = units_[row];
-    u.hp = ToInt(bf.Cell(row, columns_.hp));
-    u.progress = ToInt(bf.Cell(row, columns_.progress));
+    u.hp = ReadInt(bf.Cell(row, columns_.hp));
+    u.progress = ReadInt(bf.Cell(row, columns_.progress));
     u.buff.reserve(kStatusCapacity);
     u.debuff.reserve(kStatusCapacity);
     u.buff = bf.Cell(row, columns_.buff);
     u.debuff = bf.Cell(row, columns_.debuff);
-    u.present = ToInt(bf.Cell(row, stat_columns.base[0])) > 0;  // 血量
+    u.present = ReadInt(bf.Cell(row, stat_columns.base[0])) > 0;  // 血量
     if (u.present || u.hp > 0) {
       EquipmentBonuses bonuses = ParseBonusText(bf.Cell(row, columns_.bonuses));
       u.stats = ComputeEffectiveStats(stat_columns, bf, row, bonuses);

@@ -8,7 +8,40 @@
 #include "model/text.h"
 
 namespace tolvarn {
+
+int64_t ReadInt(std::string_view text) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+    negative = text[0] == '-';
+    i = 1;
+  }
+  // Plain ASCII digits that cannot overflow; anything else is ToInt's.
+  if (text.size() - i > 18) return ToInt(text);
+  int64_t value = 0;
+  for (; i < text.size(); ++i) {
+    const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+    if (digit > 9) return ToInt(text);
+    value = value * 10 + static_cast<int64_t>(digit);
+  }
+  return negative ? -value : value;
+}
+
 namespace {
+
+// The numbers of the first N pieces of text split at ",", 0 for a missing one.
+template <std::size_t N>
+std::array<int64_t, N> ListInts(std::string_view text) {
+  std::array<int64_t, N> values{};
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < N && start <= text.size(); ++i) {
+    std::size_t end = text.find(',', start);
+    if (end == std::string_view::npos) end = text.size();
+    values[i] = ReadInt(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return values;
+}
 
 // Piece `index` of text split at sep, as a number (what ToInt(Split(text,
 // sep)[index]) reads, without building the pieces); 0 when there is no such piece.
@@ -20,7 +53,7 @@ int64_t PieceInt(std::string_view text, char sep, std::size_t index) {
     start = next + 1;
   }
   std::size_t end = text.find(sep, start);
-  return ToInt(
+  return ReadInt(
       text.substr(start, end == std::string_view::npos ? text.size() - start : end - start));
 }
 
@@ -101,7 +134,7 @@ EquipmentBonuses ParseBonusText(std::string_view text) {
   for (std::size_t i = 0; i < b.size() && start <= text.size(); ++i) {
     std::size_t end = text.find('|', start);
     if (end == std::string_view::npos) end = text.size();
-    b[i] = ToInt(text.substr(start, end - start));
+    b[i] = ReadInt(text.substr(start, end - start));
     start = end + 1;
   }
   return b;
@@ -121,24 +154,36 @@ int64_t LeveledStat(const StatColumns& c, const Table& table, int row, std::size
   const int k = c.ability[stat];
   const int64_t a =
       k >= 0 ? PieceInt(table.Cell(row, c.abilities), ',', static_cast<std::size_t>(k)) : 0;
-  return Leveled(ToInt(table.Cell(row, c.base[stat])), a, ToInt(table.Cell(row, c.level)));
+  return Leveled(ReadInt(table.Cell(row, c.base[stat])), a, ReadInt(table.Cell(row, c.level)));
 }
 
 EffectiveStats ComputeEffectiveStats(const StatColumns& c, const Table& table, int row,
                                      const EquipmentBonuses& e) {
+  // 能力值, 等级 and 技能等级 are read once for all seven stats.
+  constexpr std::size_t kAbilities = 16;
+  const std::string& ability_text = table.Cell(row, c.abilities);
+  const std::array<int64_t, kAbilities> abilities = ListInts<kAbilities>(ability_text);
+  const std::array<int64_t, 4> trained = ListInts<4>(table.Cell(row, c.trained));
+  const int64_t level = ReadInt(table.Cell(row, c.level));
+  auto leveled = [&](std::size_t stat) {
+    const int k = c.ability[stat];
+    const int64_t a = k < 0                                      ? 0
+                      : static_cast<std::size_t>(k) < kAbilities ? abilities[k]
+                                                                 : PieceInt(ability_text, ',', k);
+    return Leveled(ReadInt(table.Cell(row, c.base[stat])), a, level);
+  };
   // kBaseStats: 血量 攻击 防御 暴击 命中 闪避 速度; the trained ones are 攻击 防御 命中 闪避.
-  const std::string& trained = table.Cell(row, c.trained);
   auto trained_stat = [&](std::size_t stat, std::size_t j) {
-    return Trained(LeveledStat(c, table, row, stat), PieceInt(trained, ',', j));
+    return Trained(leveled(stat), trained[j]);
   };
   EffectiveStats s;
-  s.max_hp = LeveledStat(c, table, row, 0) + e[kBonusHp];
+  s.max_hp = leveled(0) + e[kBonusHp];
   s.attack = trained_stat(1, 0) + e[kBonusAttack];
   s.defence = trained_stat(2, 1) + e[kBonusDefence];
   s.hit = trained_stat(4, 2) + e[kBonusHit];
   s.dodge = trained_stat(5, 3) + e[kBonusDodge];
-  s.crit_chance = ToInt(table.Cell(row, c.base[3])) + e[kBonusCritChance];
-  s.speed = LeveledStat(c, table, row, 6);
+  s.crit_chance = ReadInt(table.Cell(row, c.base[3])) + e[kBonusCritChance];
+  s.speed = leveled(6);
   return s;
 }
 

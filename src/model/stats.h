@@ -13,6 +13,10 @@ namespace tolvarn {
 
 struct Game;
 
+// ToInt (model/text.h), quicker for plain ASCII digits: the number reader of
+// the stats and the battle's loading.
+int64_t ReadInt(std::string_view text);
+
 // The equipment sums, in the order 血量, 攻击, 防御, 命中, 闪避, 速度, 暴击率, 暴击伤害.
 using EquipmentBonuses = std::array<int64_t, 8>;
 enum BonusIndex {
