@@ -2,11 +2,42 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "battle/units.h"
 #include "model/text.h"
 
 namespace tolvarn {
+
+BattlefieldColumns::BattlefieldColumns(const Table& bf)
+    : name(bf.FindColumn("名称")),
+      level(bf.FindColumn("等级")),
+      class_name(bf.FindColumn("职业")),
+      sex(bf.FindColumn("性别")),
+      skill_levels(bf.FindColumn("技能等级")),
+      experience(bf.FindColumn("经验")),
+      hp(bf.FindColumn("当前血量")),
+      progress(bf.FindColumn("进攻进度条")),
+      bonuses(bf.FindColumn("战场属性")),
+      buff(bf.FindColumn("BUFF")),
+      debuff(bf.FindColumn("DEBUFF")),
+      reset{},
+      equipment(SlotColumnsOf(bf)) {
+  for (std::size_t c = 0; c < reset.size(); ++c) reset[c] = bf.FindColumn(kCharacterColumns[c]);
+}
+
+const BattlefieldColumns& BattlefieldColumns::Of(const Table& battlefield) {
+  struct Kept {
+    uint64_t layout = 0;
+    std::optional<BattlefieldColumns> columns;
+  };
+  thread_local Kept kept;
+  if (!kept.columns || kept.layout != battlefield.layout()) {
+    kept.columns.emplace(battlefield);
+    kept.layout = battlefield.layout();
+  }
+  return *kept.columns;
+}
 
 int64_t CurrentHp(const Table& battlefield, int row) {
   return IntCell(battlefield, row, "当前血量");
@@ -57,18 +88,16 @@ int64_t MaxHp(const Game& game, int row) { return EffectiveStatsOf(game, row).ma
 
 void PrepareBattlefield(Game& game) {
   Table& bf = game.battlefield;
-  const int hp = bf.FindColumn("当前血量"), bonuses = bf.FindColumn("战场属性");
-  const std::array<int, 5> cleared = {bf.FindColumn("进攻进度条"), hp, bonuses,
-                                      bf.FindColumn("BUFF"), bf.FindColumn("DEBUFF")};
-  const StatColumns stats(game.classes, bf);
-  const SlotColumns slots = SlotColumnsOf(bf);
+  const BattlefieldColumns& c = BattlefieldColumns::Of(bf);
+  const std::array<int, 5> cleared = {c.progress, c.hp, c.bonuses, c.buff, c.debuff};
+  const StatColumns& stats = StatColumnsFor(game.classes, bf);
   for (int row = 0; row < kBattlefieldRows; ++row) {
     for (int column : cleared) bf.AssignCell(row, column, "");
-    if (ToInt(bf.Cell(row, stats.base[0])) <= 0) continue;  // 血量
-    const EquipmentBonuses sums = SumEquipment(bf, row, slots);
-    bf.SetCell(row, bonuses, EquipmentBonusText(sums));
+    if (ReadInt(bf.Cell(row, stats.base[0])) <= 0) continue;  // 血量
+    const EquipmentBonuses sums = SumEquipment(bf, row, c.equipment);
+    bf.SetCell(row, c.bonuses, EquipmentBonusText(sums));
     // The leading number of 战场属性 is the equipment 血量.
-    bf.SetCell(row, hp, Str(LeveledStat(stats, bf, row, 0) + sums[kBonusHp]));
+    bf.AssignInt(row, c.hp, LeveledStat(stats, bf, row, 0) + sums[kBonusHp]);
   }
 }
 

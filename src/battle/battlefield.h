@@ -2,6 +2,7 @@
 // live, the lines and sides, a unit's maximum HP, and the window's snapshot.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,17 @@ inline constexpr int kSideRows = 9;
 inline bool IsPlayerRow(int row) { return row < kEnemyBase; }
 inline int OwnBase(int row) { return IsPlayerRow(row) ? kPlayerBase : kEnemyBase; }
 inline int OpposingBase(int row) { return IsPlayerRow(row) ? kEnemyBase : kPlayerBase; }
+
+// The columns the battle reads and writes, found once for a table layout
+// (Table::layout) and kept (per thread).
+struct BattlefieldColumns {
+  explicit BattlefieldColumns(const Table& battlefield);
+  static const BattlefieldColumns& Of(const Table& battlefield);
+  int name, level, class_name, sex, skill_levels, experience;
+  int hp, progress, bonuses, buff, debuff;  // the battle's own columns
+  std::array<int, 9> reset;                 // 名称 … 闪避, emptied after a battle
+  SlotColumns equipment;                    // kSlotColumns
+};
 
 int64_t CurrentHp(const Table& battlefield, int row);
 void SetCurrentHp(Table& battlefield, int row, int64_t hp);

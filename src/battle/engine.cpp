@@ -23,7 +23,7 @@ inline constexpr int64_t kStartTotal = 9;
 std::vector<std::string> LivingEnemyNames(const Table& bf, const BattleUnits& units) {
   std::vector<std::string> names;
   for (int row = kEnemyBase; row < kBattlefieldRows; ++row)
-    if (units.living(row)) names.push_back(Cell(bf, row, "名称"));
+    if (units.living(row)) names.push_back(bf.Cell(row, BattlefieldColumns::Of(bf).name));
   return names;
 }
 
@@ -69,10 +69,8 @@ bool AfterBattleReset(Game& game) {
                        InfoInt(game.info, kInfoAutoBattles) > 0;
   // 名称 … 闪避 of the enemy rows: they count as empty positions again.
   Table& bf = game.battlefield;
-  std::array<int, 9> columns;
-  for (std::size_t c = 0; c < columns.size(); ++c) columns[c] = bf.FindColumn(kCharacterColumns[c]);
   for (int row = kEnemyBase; row < kBattlefieldRows; ++row)
-    for (int column : columns) bf.AssignCell(row, column, "");
+    for (int column : BattlefieldColumns::Of(bf).reset) bf.AssignCell(row, column, "");
   return !chain_goes_on;
 }
 
@@ -222,8 +220,10 @@ BattleStep BattleRun::Resume() {
         break;
       case Phase::kAfterSweep:
         if (own_total_ <= 0 || opposing_total_ <= 0) {
-          context_.Flush();
-          EndBattle(IsVictory(game_.battlefield) ? BattleResult::kVictory : BattleResult::kDefeat);
+          const BattleUnits& units = context_.units();
+          EndBattle(IsVictory(units.SideTotal(true), units.SideTotal(false))
+                        ? BattleResult::kVictory
+                        : BattleResult::kDefeat);
         } else if (summary_.sweeps >= kBattleSweepLimit) {
           end_reason_ = BattleEndReason::kTimeout;
           context_.Message(kBattleTimeoutMessage);

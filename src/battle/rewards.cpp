@@ -6,8 +6,12 @@
 
 namespace tolvarn {
 
+bool IsVictory(int64_t player_total, int64_t enemy_total) {
+  return player_total > 0 && enemy_total == 0;
+}
+
 bool IsVictory(const Table& battlefield) {
-  return SideTotal(battlefield, true) > 0 && SideTotal(battlefield, false) == 0;
+  return IsVictory(SideTotal(battlefield, true), SideTotal(battlefield, false));
 }
 
 int64_t ExperienceGain(int64_t enemy_levels, int location) {
@@ -16,8 +20,8 @@ int64_t ExperienceGain(int64_t enemy_levels, int location) {
 
 Rewards GiveVictoryRewards(Game& game, int location) {
   Table& bf = game.battlefield;
-  const int level_column = bf.FindColumn("等级"), experience_column = bf.FindColumn("经验");
-  const int hp_column = bf.FindColumn("当前血量");
+  const BattlefieldColumns& c = BattlefieldColumns::Of(bf);
+  const int level_column = c.level, experience_column = c.experience, hp_column = c.hp;
   int64_t enemy_levels = 0;
   for (int row = kEnemyBase; row < kBattlefieldRows; ++row)
     enemy_levels += ReadInt(bf.Cell(row, level_column));

@@ -104,11 +104,11 @@ const SkillBook::ClassSlots* SkillBook::SlotsOf(const Game& game,
   return slots.get();
 }
 
-LearnedSlots LearnedSlotsOf(const Game& game, const SkillBook& book, const Table& table, int row) {
+LearnedSlots LearnedSlotsOf(const Game& game, const SkillBook& book, std::string_view class_name,
+                            std::string_view levels) {
   LearnedSlots learned;
-  const SkillBook::ClassSlots* slots = book.SlotsOf(game, Cell(table, row, "职业"));
+  const SkillBook::ClassSlots* slots = book.SlotsOf(game, class_name);
   if (!slots) return learned;
-  std::string_view levels = Cell(table, row, "技能等级");
   // Entries 5-10 of 技能等级.
   std::size_t start = 0;
   for (int entry = 0; entry < 10 && start <= levels.size(); ++entry) {

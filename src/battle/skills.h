@@ -95,8 +95,9 @@ struct LearnedSlots {
   const LearnedSlot* begin() const { return learned.data(); }
   const LearnedSlot* end() const { return learned.data() + count; }
 };
-// Slots 1-6 of the row's class whose level (技能等级 entries 5-10) is above 0,
-// in slot order. A class missing from the class table has none.
-LearnedSlots LearnedSlotsOf(const Game& game, const SkillBook& book, const Table& table, int row);
+// Slots 1-6 of the class whose level (entries 5-10 of the 技能等级 text) is
+// above 0, in slot order. A class missing from the class table has none.
+LearnedSlots LearnedSlotsOf(const Game& game, const SkillBook& book, std::string_view class_name,
+                            std::string_view skill_levels);
 
 }  // namespace tolvarn

@@ -18,30 +18,24 @@ constexpr std::size_t kStatusCapacity = 96;
 void BattleUnits::Load(const Game& game) {
   const Table& bf = game.battlefield;
   battlefield_ = &bf;
-  columns_.name = bf.FindColumn("名称");
-  columns_.class_name = bf.FindColumn("职业");
-  columns_.sex = bf.FindColumn("性别");
-  columns_.hp = bf.FindColumn("当前血量");
-  columns_.progress = bf.FindColumn("进攻进度条");
-  columns_.bonuses = bf.FindColumn("战场属性");
-  columns_.buff = bf.FindColumn("BUFF");
-  columns_.debuff = bf.FindColumn("DEBUFF");
+  columns_ = &BattlefieldColumns::Of(bf);
   book_ = SkillBook::Of(game);
-  const StatColumns stat_columns(game.classes, bf);
+  const StatColumns& stat_columns = StatColumnsFor(game.classes, bf);
   for (int row = 0; row < kBattlefieldRows; ++row) {
     BattleUnit& u = units_[row];
-    u.hp = ReadInt(bf.Cell(row, columns_.hp));
-    u.progress = ReadInt(bf.Cell(row, columns_.progress));
+    u.hp = ReadInt(bf.Cell(row, columns_->hp));
+    u.progress = ReadInt(bf.Cell(row, columns_->progress));
     u.buff.reserve(kStatusCapacity);
     u.debuff.reserve(kStatusCapacity);
-    u.buff = bf.Cell(row, columns_.buff);
-    u.debuff = bf.Cell(row, columns_.debuff);
+    u.buff = bf.Cell(row, columns_->buff);
+    u.debuff = bf.Cell(row, columns_->debuff);
     u.present = ReadInt(bf.Cell(row, stat_columns.base[0])) > 0;  // 血量
     if (u.present || u.hp > 0) {
-      EquipmentBonuses bonuses = ParseBonusText(bf.Cell(row, columns_.bonuses));
+      EquipmentBonuses bonuses = ParseBonusText(bf.Cell(row, columns_->bonuses));
       u.stats = ComputeEffectiveStats(stat_columns, bf, row, bonuses);
       u.crit_damage_bonus = bonuses[kBonusCritDamage];
-      u.skills = LearnedSlotsOf(game, *book_, bf, row);
+      u.skills = LearnedSlotsOf(game, *book_, bf.Cell(row, columns_->class_name),
+                                bf.Cell(row, columns_->skill_levels));
     } else {
       u.stats = EffectiveStats{};
       u.crit_damage_bonus = 0;
@@ -67,10 +61,10 @@ void BattleUnits::Flush(Table& battlefield) {
       const uint8_t dirty = dirty_[row];
       if (!dirty) continue;
       const BattleUnit& u = units_[row];
-      if (dirty & kHp) battlefield.AssignInt(row, columns_.hp, u.hp);
-      if (dirty & kProgress) battlefield.AssignInt(row, columns_.progress, u.progress);
-      if (dirty & kBuff) battlefield.AssignCell(row, columns_.buff, u.buff);
-      if (dirty & kDebuff) battlefield.AssignCell(row, columns_.debuff, u.debuff);
+      if (dirty & kHp) battlefield.AssignInt(row, columns_->hp, u.hp);
+      if (dirty & kProgress) battlefield.AssignInt(row, columns_->progress, u.progress);
+      if (dirty & kBuff) battlefield.AssignCell(row, columns_->buff, u.buff);
+      if (dirty & kDebuff) battlefield.AssignCell(row, columns_->debuff, u.debuff);
       dirty_[row] = 0;
     }
     any_dirty_ = false;
@@ -79,7 +73,7 @@ void BattleUnits::Flush(Table& battlefield) {
 }
 
 const std::string& BattleUnits::class_name(int row) const {
-  return battlefield_->Cell(row, columns_.class_name);
+  return battlefield_->Cell(row, columns_->class_name);
 }
 
 void BattleUnits::SetHp(int row, int64_t hp) {
@@ -140,9 +134,9 @@ void BattleUnits::Snapshot(BattleSnapshot& snapshot) const {
   for (int row = 0; row < kBattlefieldRows; ++row) {
     const BattleUnit& b = units_[row];
     UnitSnapshot& u = snapshot.units[row];
-    u.name = bf.Cell(row, columns_.name);
-    u.class_name = bf.Cell(row, columns_.class_name);
-    u.sex = bf.Cell(row, columns_.sex);
+    u.name = bf.Cell(row, columns_->name);
+    u.class_name = bf.Cell(row, columns_->class_name);
+    u.sex = bf.Cell(row, columns_->sex);
     u.hp = b.hp;
     u.alive = u.hp > 0;
     u.max_hp = b.present ? b.stats.max_hp : 0;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "battle/battle_view.h"
+#include "battle/battlefield.h"
 #include "battle/skills.h"
 #include "model/game.h"
 #include "model/stats.h"
@@ -72,13 +73,9 @@ class BattleUnits {
 
  private:
   enum Dirty : uint8_t { kHp = 1, kProgress = 2, kBuff = 4, kDebuff = 8 };
-  struct Columns {
-    int name = 0, class_name = 0, sex = 0, hp = 0, progress = 0, bonuses = 0, buff = 0, debuff = 0;
-  };
-
   const Table* battlefield_ = nullptr;
   uint64_t synced_revision_ = 0;
-  Columns columns_;
+  const BattlefieldColumns* columns_ = nullptr;
   std::shared_ptr<const SkillBook> book_;  // keeps the records the slots point to
   std::array<BattleUnit, kBattlefieldRows> units_;
   std::array<uint8_t, kBattlefieldRows> dirty_{};

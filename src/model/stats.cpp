@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "model/game.h"
 #include "model/tables.h"
@@ -148,6 +149,20 @@ StatColumns::StatColumns(const Table& classes, const Table& table)
     base[i] = table.FindColumn(kBaseStats[i]);
     ability[i] = classes.FindColumn(kBaseStats[i]) - 1;
   }
+}
+
+const StatColumns& StatColumnsFor(const Table& classes, const Table& table) {
+  struct Kept {
+    uint64_t classes = 0, table = 0;
+    std::optional<StatColumns> columns;
+  };
+  thread_local Kept kept;
+  if (!kept.columns || kept.classes != classes.layout() || kept.table != table.layout()) {
+    kept.columns.emplace(classes, table);
+    kept.classes = classes.layout();
+    kept.table = table.layout();
+  }
+  return *kept.columns;
 }
 
 int64_t LeveledStat(const StatColumns& c, const Table& table, int row, std::size_t stat) {

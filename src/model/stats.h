@@ -75,6 +75,8 @@ struct StatColumns {
 };
 EffectiveStats ComputeEffectiveStats(const StatColumns& columns, const Table& table, int row,
                                      const EquipmentBonuses& bonuses);
+// The columns for these two tables' layouts, found once and kept (per thread).
+const StatColumns& StatColumnsFor(const Table& classes, const Table& table);
 // LeveledStat of kBaseStats[stat].
 int64_t LeveledStat(const StatColumns& columns, const Table& table, int row, std::size_t stat);
 

@@ -14,6 +14,7 @@ std::atomic<uint64_t> next_revision{1};
 Table::Table(std::vector<std::string> headers) : headers_(std::move(headers)) {
   for (int c = 0; c < ColumnCount(); ++c) column_of_[headers_[c]] = c;
   Touch();
+  layout_ = revision_;
 }
 
 void Table::Touch() { revision_ = next_revision.fetch_add(1, std::memory_order_relaxed); }

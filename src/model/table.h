@@ -57,6 +57,10 @@ class Table {
   // process; a copy carries its source's. Equal stamps mean equal content, so
   // whatever was worked out from a table stays good while its stamp holds.
   uint64_t revision() const { return revision_; }
+  // A stamp of the headers, given when the table is made with them and
+  // carried by copies (headers never change): column indices found once stay
+  // good for every table of the same stamp.
+  uint64_t layout() const { return layout_; }
 
   // Data worked out from this table's content (an index, parsed rows), built
   // by build(*this) on first use and kept until the content (or `extra`, the
@@ -87,6 +91,7 @@ class Table {
   std::unordered_map<std::string, int, HeaderHash, std::equal_to<>> column_of_;
   std::vector<std::vector<std::string>> rows_;
   uint64_t revision_ = 0;
+  uint64_t layout_ = 0;
   struct DerivedSlot {
     const void* kind = nullptr;
     uint64_t revision = 0;
