@@ -14,6 +14,7 @@ BattlefieldColumns::BattlefieldColumns(const Table& bf)
       level(bf.FindColumn("等级")),
       class_name(bf.FindColumn("职业")),
       sex(bf.FindColumn("性别")),
+      abilities(bf.FindColumn("能力值")),
       skill_levels(bf.FindColumn("技能等级")),
       experience(bf.FindColumn("经验")),
       hp(bf.FindColumn("当前血量")),

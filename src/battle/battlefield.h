@@ -26,7 +26,7 @@ inline int OpposingBase(int row) { return IsPlayerRow(row) ? kEnemyBase : kPlaye
 struct BattlefieldColumns {
   explicit BattlefieldColumns(const Table& battlefield);
   static const BattlefieldColumns& Of(const Table& battlefield);
-  int name, level, class_name, sex, skill_levels, experience;
+  int name, level, class_name, sex, abilities, skill_levels, experience;
   int hp, progress, bonuses, buff, debuff;  // the battle's own columns
   std::array<int, 9> reset;                 // 名称 … 闪避, emptied after a battle
   SlotColumns equipment;                    // kSlotColumns

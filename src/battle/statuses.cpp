@@ -65,6 +65,9 @@ void TickStatusIn(std::string& cell, std::string_view name) {
 
 void PlaceStatusIn(std::string& cell, std::string_view name) {
   for (int n = 1; n <= 3; ++n) ReplaceAllIn(cell, Entry(name, n).view(), "");
+  // Room for every status at once, so that the cell grows once at most.
+  constexpr std::size_t kRoom = 96;
+  if (cell.capacity() < kRoom) cell.reserve(kRoom);
   cell += Entry(name, 3).view();
 }
 

@@ -10,8 +10,29 @@
 namespace tolvarn {
 namespace {
 
-// Room for every status at once, so that placing one never allocates.
-constexpr std::size_t kStatusCapacity = 96;
+// The numbers of each battlefield row as last worked out against one content
+// of the class and skill tables (kept with the class table), given again
+// while the row's texts are the same: a team fights battle after battle
+// without its stats being worked out again.
+struct UnitMemo {
+  struct Row {
+    bool known = false;
+    // 职业 等级 能力值 技能等级 战场属性 and the seven base stats.
+    std::array<std::string, 12> texts;
+    EffectiveStats stats;
+    int64_t crit_damage_bonus = 0;
+    LearnedSlots skills;
+  };
+  std::shared_ptr<const SkillBook> book;
+  mutable std::array<Row, kBattlefieldRows> rows;
+};
+
+std::shared_ptr<const UnitMemo> MemoOf(const Game& game) {
+  static const char kKind = 0;
+  return game.classes.Derived<UnitMemo>(&kKind, game.skills.revision(), [&](const Table&) {
+    return UnitMemo{SkillBook::Of(game), {}};
+  });
+}
 
 }  // namespace
 
@@ -19,23 +40,39 @@ void BattleUnits::Load(const Game& game) {
   const Table& bf = game.battlefield;
   battlefield_ = &bf;
   columns_ = &BattlefieldColumns::Of(bf);
-  book_ = SkillBook::Of(game);
+  std::shared_ptr<const UnitMemo> memo = MemoOf(game);
+  book_ = memo->book;
   const StatColumns& stat_columns = StatColumnsFor(game.classes, bf);
   for (int row = 0; row < kBattlefieldRows; ++row) {
     BattleUnit& u = units_[row];
     u.hp = ReadInt(bf.Cell(row, columns_->hp));
     u.progress = ReadInt(bf.Cell(row, columns_->progress));
-    u.buff.reserve(kStatusCapacity);
-    u.debuff.reserve(kStatusCapacity);
     u.buff = bf.Cell(row, columns_->buff);
     u.debuff = bf.Cell(row, columns_->debuff);
     u.present = ReadInt(bf.Cell(row, stat_columns.base[0])) > 0;  // 血量
     if (u.present || u.hp > 0) {
-      EquipmentBonuses bonuses = ParseBonusText(bf.Cell(row, columns_->bonuses));
-      u.stats = ComputeEffectiveStats(stat_columns, bf, row, bonuses);
-      u.crit_damage_bonus = bonuses[kBonusCritDamage];
-      u.skills = LearnedSlotsOf(game, *book_, bf.Cell(row, columns_->class_name),
-                                bf.Cell(row, columns_->skill_levels));
+      UnitMemo::Row& kept = memo->rows[row];
+      const std::array<int, 5> text_columns = {columns_->class_name, columns_->level,
+                                               columns_->abilities, columns_->skill_levels,
+                                               columns_->bonuses};
+      bool same = kept.known;
+      for (std::size_t i = 0; i < kept.texts.size(); ++i) {
+        const int column = i < 5 ? text_columns[i] : stat_columns.base[i - 5];
+        const std::string& text = bf.Cell(row, column);
+        if (same && kept.texts[i] == text) continue;
+        same = false;
+        kept.texts[i] = text;
+      }
+      if (!same) {
+        EquipmentBonuses bonuses = ParseBonusText(kept.texts[4]);
+        kept.stats = ComputeEffectiveStats(stat_columns, bf, row, bonuses);
+        kept.crit_damage_bonus = bonuses[kBonusCritDamage];
+        kept.skills = LearnedSlotsOf(game, *book_, kept.texts[0], kept.texts[3]);
+        kept.known = true;
+      }
+      u.stats = kept.stats;
+      u.crit_damage_bonus = kept.crit_damage_bonus;
+      u.skills = kept.skills;
     } else {
       u.stats = EffectiveStats{};
       u.crit_damage_bonus = 0;
