@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 
-#include "battle/units.h"
 #include "model/text.h"
 
 namespace tolvarn {
@@ -76,13 +75,9 @@ int64_t SideTotal(const Table& battlefield, bool player_side) {
   return LineHp(battlefield, 7) + LineHp(battlefield, 8) + LineHp(battlefield, 9);
 }
 
-EquipmentBonuses BonusesOf(const Table& battlefield, int row) {
-  return ParseBonusText(Cell(battlefield, row, "战场属性"));
-}
-
 EffectiveStats EffectiveStatsOf(const Game& game, int row) {
   return ComputeEffectiveStats(game.classes, game.battlefield, row,
-                               BonusesOf(game.battlefield, row));
+                               ParseBonusText(Cell(game.battlefield, row, "战场属性")));
 }
 
 int64_t MaxHp(const Game& game, int row) { return EffectiveStatsOf(game, row).max_hp; }
@@ -130,12 +125,6 @@ std::string StatusLabel(std::string_view buff, std::string_view debuff) {
   AppendStatusLabel(label, buff);
   AppendStatusLabel(label, debuff);
   return label;
-}
-
-BattleSnapshot TakeBattleSnapshot(const Game& game) {
-  BattleSnapshot snapshot;
-  BattleUnits(game).Snapshot(snapshot);
-  return snapshot;
 }
 
 }  // namespace tolvarn

@@ -1,5 +1,5 @@
-// Reading the battlefield table the way every battle rule does: which rows
-// live, the lines and sides, a unit's maximum HP, and the window's snapshot.
+// Reading the battlefield table the way every battle rule does: its columns, which rows
+// live, the lines and sides, a unit's maximum HP, the preparation, the status label.
 #pragma once
 
 #include <array>
@@ -48,9 +48,8 @@ int64_t LineHp(const Table& battlefield, int line);
 // Lines 1-3 for the player side, 7-9 for the enemy side.
 int64_t SideTotal(const Table& battlefield, bool player_side);
 
-// The equipment sums stored at preparation in the row's 战场属性.
-EquipmentBonuses BonusesOf(const Table& battlefield, int row);
-// The values the row fights with: ComputeEffectiveStats over its 战场属性.
+// The values the row fights with: ComputeEffectiveStats over the equipment
+// sums stored at preparation in its 战场属性.
 EffectiveStats EffectiveStatsOf(const Game& game, int row);
 // LeveledStat(血量) + the equipment 血量.
 int64_t MaxHp(const Game& game, int row);
@@ -65,7 +64,5 @@ int ProgressBar(int64_t progress);
 std::string StatusLabel(std::string_view buff, std::string_view debuff);
 // Appends those of one cell's pieces (split at ",") to label.
 void AppendStatusLabel(std::string& label, std::string_view cell);
-// The window's picture of the battlefield table as it stands.
-BattleSnapshot TakeBattleSnapshot(const Game& game);
 
 }  // namespace tolvarn
