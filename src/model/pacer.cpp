@@ -7,8 +7,7 @@ namespace tolvarn {
 bool RealPacer::Wait(int64_t ms) {
   std::unique_lock lock(mutex_);
   if (cancelled_) return false;
-  wake_.wait_for(lock, std::chrono::milliseconds(ms < 0 ? 0 : ms),
-                 [&] { return cancelled_.load(); });
+  wake_.wait_for(lock, std::chrono::milliseconds(ms < 0 ? 0 : ms), [&] { return cancelled_.load(); });
   return !cancelled_;
 }
 
