@@ -39,7 +39,7 @@ std::shared_ptr<const UnitMemo> MemoOf(const Game& game) {
 void BattleUnits::Load(const Game& game) {
   const Table& bf = game.battlefield;
   battlefield_ = &bf;
-  columns_ = &BattlefieldColumns::Of(bf);
+  columns_ = BattlefieldColumns::Of(bf);
   std::shared_ptr<const UnitMemo> memo = MemoOf(game);
   book_ = memo->book;
   const StatColumns& stat_columns = StatColumnsFor(game.classes, bf);

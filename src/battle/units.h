@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "battle/battle_view.h"
@@ -75,8 +76,8 @@ class BattleUnits {
   enum Dirty : uint8_t { kHp = 1, kProgress = 2, kBuff = 4, kDebuff = 8 };
   const Table* battlefield_ = nullptr;
   uint64_t synced_revision_ = 0;
-  const BattlefieldColumns* columns_ = nullptr;
-  std::shared_ptr<const SkillBook> book_;  // keeps the records the slots point to
+  std::optional<BattlefieldColumns> columns_;  // a copy: Of keeps one layout at a time
+  std::shared_ptr<const SkillBook> book_;      // keeps the records the slots point to
   std::array<BattleUnit, kBattlefieldRows> units_;
   std::array<uint8_t, kBattlefieldRows> dirty_{};
   // held() worked out on first use after a change.
