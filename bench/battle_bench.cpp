@@ -69,7 +69,7 @@ void BM_Battle(benchmark::State& state) {
   MakeTeam(game, location);
   const Table team = game.battlefield;
 
-  BattleView view;
+  SilentBattleView view;
   SilentDialogs dialogs;
   const BattleHooks hooks = DefaultBattleHooks();
   int64_t battles = 0, actions = 0, sweeps = 0, wins = 0;

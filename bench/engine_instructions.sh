@@ -2,8 +2,11 @@
 # Instructions per battle action of the engine: `tolvarn-cli fight` runs under
 # valgrind's callgrind at locations 1, 25 and 50, the whole run's instruction
 # count divided by the actions the run reports. Also shown: the same with the
-# instructions of a run of no battles (loading the folder) taken off first,
-# which is the engine alone.
+# instructions of a run of no battles (loading the folder) taken off first
+# (what is left includes the enemy placement of each battle and the command's
+# own lines), and the instructions inside the battle steps alone
+# (BattleRun::Resume: preparation, sweeps, actions, rewards), which is the
+# engine alone.
 #
 #   bash bench/engine_instructions.sh [BUILD_DIR] [BATTLES] [SEED]
 #
@@ -19,10 +22,10 @@ source "$here/bench/bench_lib.sh"
 need "$cli"
 command -v valgrind >/dev/null || { echo "valgrind is needed" >&2; exit 1; }
 
-# instructions LOCATION BATTLES FOLDER: prints "<instructions> <actions>".
+# instructions LOCATION BATTLES FOLDER [CALLGRIND OPTIONS]: prints "<instructions> <actions>".
 instructions() {
   local out=$bench_work/cg.out
-  valgrind --tool=callgrind --callgrind-out-file="$out" --dump-instr=no \
+  valgrind --tool=callgrind --callgrind-out-file="$out" --dump-instr=no "${@:4}" \
     "$cli" fight --dir "$3" --location "$1" --battles "$2" --seed "$seed" \
     > "$bench_work/fight.txt" 2>/dev/null
   local ir actions
@@ -33,13 +36,16 @@ instructions() {
 }
 
 echo "engine instructions per battle action (callgrind; $battles battles a location, seed $seed; <= 10 k wanted)"
-printf '  %-9s %8s %16s %16s %18s\n' location actions "whole run" "whole/action" "(run-load)/action"
+printf '  %-9s %8s %16s %16s %18s %15s\n' location actions "whole run" "whole/action" "(run-load)/action" \
+  "engine/action"
 for location in 1 25 50; do
   folder=$bench_work/game$location
   make_folder "$folder" $((location + 2))
   read -r ir actions < <(instructions "$location" "$battles" "$folder")
   read -r load _ < <(instructions "$location" 0 "$folder")
-  awk -v l="$location" -v ir="$ir" -v a="$actions" -v load="$load" 'BEGIN {
+  read -r engine _ < <(instructions "$location" "$battles" "$folder" \
+    '--toggle-collect=tolvarn::BattleRun::Resume()')
+  awk -v l="$location" -v ir="$ir" -v a="$actions" -v load="$load" -v e="$engine" 'BEGIN {
     if (a == 0) { printf "  %-9s no actions\n", l; exit }
-    printf "  %-9s %8d %16d %16.0f %18.0f\n", l, a, ir, ir / a, (ir - load) / a }'
+    printf "  %-9s %8d %16.0f %16.0f %18.0f %15.0f\n", l, a, ir, ir / a, (ir - load) / a, e / a }'
 done

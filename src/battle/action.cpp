@@ -8,75 +8,82 @@
 #include "battle/skills.h"
 #include "battle/statuses.h"
 #include "battle/targeting.h"
+#include "battle/units.h"
 #include "model/stats.h"
 #include "model/text.h"
 
 namespace tolvarn {
 namespace {
 
-void LoseHp(Table& bf, int row, int64_t amount) {
-  int64_t hp = CurrentHp(bf, row) - amount;
-  SetCurrentHp(bf, row, hp < 0 ? 0 : hp);
+const std::string kBasicEffectName(kBasicAttackEffect);
+
+const std::string& EffectNameOf(const ActionState& a) {
+  return a.active ? a.active->effect_name : kBasicEffectName;
 }
 
-void ApplyStartStatuses(Table& bf, ActionState& a, const std::string& s) {
-  if (Holds(s, "祖灵庇佑")) {
+void ApplyStartStatuses(BattleUnits& units, ActionState& a, StatusMask held) {
+  if (held & StatusBit("祖灵庇佑")) {
     a.chance_bonus = 5;
-    TickStatus(bf, a.actor, "祖灵庇佑", kBuffCell);
+    TickStatus(units, a.actor, "祖灵庇佑", StatusCell::kBuff);
   }
-  if (Holds(s, "恐吓")) {
+  if (held & StatusBit("恐吓")) {
     a.power = Trunc(static_cast<double>(a.power) * 0.9);
-    TickStatus(bf, a.actor, "恐吓", kDebuffCell);
+    TickStatus(units, a.actor, "恐吓", StatusCell::kDebuff);
   }
-  if (Holds(s, "心灵之火")) {
+  if (held & StatusBit("心灵之火")) {
     a.power = Trunc(static_cast<double>(a.power) * 1.1);
-    TickStatus(bf, a.actor, "心灵之火", kBuffCell);
+    TickStatus(units, a.actor, "心灵之火", StatusCell::kBuff);
   }
 }
 
-void ApplyOwnSkill(Game& game, ActionState& a, const SkillData& skill, int64_t level) {
-  Table& bf = game.battlefield;
+void ApplyOwnSkill(Game& game, BattleUnits& units, ActionState& a, const SkillData& skill,
+                   int64_t level) {
   double g = skill.power_growth * static_cast<double>(level);
-  const std::string& effect = skill.effect;
-  if (effect == "连续施法") {
-    SetProgress(bf, a.actor, Progress(bf, a.actor) + 200);
-  } else if (effect == "背水一战") {
-    double ratio = static_cast<double>(CurrentHp(bf, a.actor)) /
-                   static_cast<double>(MaxHp(game, a.actor)) * 100.0;
-    if (Trunc(ratio) < 30) a.power = Trunc(static_cast<double>(a.power) * (g + 1.0));
-  } else if (effect == "祖灵祝福") {
-    a.power = game.rng.Rand(a.power, Trunc(static_cast<double>(a.power) * (g + 1.0)));
-  } else if (effect == "会心一击") {
-    a.crit = Trunc(static_cast<double>(a.crit) + g);
-  } else if (effect == "致命一击") {
-    a.crit_multiplier += g;
-  } else if (IsStatusName(effect)) {
-    a.status_list += effect + "，";
-  } else {
-    // An active skill: it decides what the action does.
-    a.active_effect = effect;
-    a.skill_name = skill.name;
-    a.targeting = skill.targeting;
-    a.effect_name = skill.effect_name;
-    a.power =
-        Trunc(static_cast<double>(a.power) * static_cast<double>(skill.power) / 100.0 * (g + 1.0));
-    if (skill.area == "己方") {
-      a.base = OwnBase(a.actor);
-    } else if (skill.area == "敌方") {
-      a.base = OpposingBase(a.actor);
+  switch (skill.own) {
+    case OwnEffect::kRepeatCast:
+      units.SetProgress(a.actor, units.progress(a.actor) + 200);
+      break;
+    case OwnEffect::kLastStand: {
+      double ratio = static_cast<double>(units.hp(a.actor)) /
+                     static_cast<double>(units[a.actor].stats.max_hp) * 100.0;
+      if (Trunc(ratio) < 30) a.power = Trunc(static_cast<double>(a.power) * (g + 1.0));
+      break;
     }
+    case OwnEffect::kBlessing:
+      a.power = game.rng.Rand(a.power, Trunc(static_cast<double>(a.power) * (g + 1.0)));
+      break;
+    case OwnEffect::kCritChance:
+      a.crit = Trunc(static_cast<double>(a.crit) + g);
+      break;
+    case OwnEffect::kCritMultiplier:
+      a.crit_multiplier += g;
+      break;
+    case OwnEffect::kStatus:
+      a.statuses |= skill.statuses;
+      break;
+    case OwnEffect::kActive:
+      // An active skill: it decides what the action does.
+      a.active = &skill;
+      a.power = Trunc(static_cast<double>(a.power) * static_cast<double>(skill.power) / 100.0 *
+                      (g + 1.0));
+      if (skill.area_kind == SkillArea::kOwn) {
+        a.base = OwnBase(a.actor);
+      } else if (skill.area_kind == SkillArea::kOpposing) {
+        a.base = OpposingBase(a.actor);
+      }
+      break;
   }
 }
 
-void ApplyOwnSkills(Game& game, ActionState& a) {
-  for (const LearnedSlot& slot : LearnedSlots(game, a.actor)) {
+void ApplyOwnSkills(Game& game, BattleUnits& units, ActionState& a) {
+  for (const LearnedSlot& slot : units[a.actor].skills) {
     int64_t draw = game.rng.Rand(1, 100);
     // A name missing from the skill table never triggers.
     if (!slot.skill) continue;
     if (!ActorSkillTriggers(slot.skill->chance, slot.skill->chance_growth, slot.level,
                             a.chance_bonus, draw))
       continue;
-    ApplyOwnSkill(game, a, *slot.skill, slot.level);
+    ApplyOwnSkill(game, units, a, *slot.skill, slot.level);
   }
 }
 
@@ -88,30 +95,31 @@ struct Defender {
   int64_t dodge = 0;    // TV
 };
 
-Defender ReadDefender(const Game& game, int row) {
-  EffectiveStats e = EffectiveStatsOf(game, row);
+Defender ReadDefender(const BattleUnits& units, int row) {
+  const EffectiveStats& e = units[row].stats;
   return Defender{e.max_hp, e.attack, e.defence, e.dodge};
 }
 
-void ApplyTargetStatuses(Table& bf, ActionState& a, Defender& d, int target) {
-  std::string t = Cell(bf, target, "BUFF") + "," + Cell(bf, target, "DEBUFF");
-  if (Holds(t, "守护")) {
+void ApplyTargetStatuses(BattleUnits& units, ActionState& a, Defender& d, int target) {
+  const StatusMask t = units.held(target);
+  if (!t) return;
+  if (t & StatusBit("守护")) {
     d.defence = Trunc(static_cast<double>(d.defence) * 1.1);
-    TickStatus(bf, target, "守护", kBuffCell);
+    TickStatus(units, target, "守护", StatusCell::kBuff);
   }
-  if (Holds(t, "诅咒")) {
+  if (t & StatusBit("诅咒")) {
     d.defence = Trunc(static_cast<double>(d.defence) * 0.9);
-    TickStatus(bf, target, "诅咒", kDebuffCell);
+    TickStatus(units, target, "诅咒", StatusCell::kDebuff);
   }
-  if (Holds(t, "祖灵庇佑")) {
+  if (t & StatusBit("祖灵庇佑")) {
     a.chance_bonus = 5;
-    TickStatus(bf, target, "祖灵庇佑", kBuffCell);
+    TickStatus(units, target, "祖灵庇佑", StatusCell::kBuff);
   }
 }
 
-void ApplyTargetPassives(Game& game, const ActionState& a, Defender& d, int target) {
-  Table& bf = game.battlefield;
-  for (const LearnedSlot& slot : LearnedSlots(game, target)) {
+void ApplyTargetPassives(Game& game, BattleUnits& units, const ActionState& a, Defender& d,
+                         int target) {
+  for (const LearnedSlot& slot : units[target].skills) {
     int64_t draw = game.rng.Rand(1, 100);
     if (!slot.skill) continue;
     if (!PassiveTriggers(slot.skill->chance, slot.skill->chance_growth, slot.level, a.chance_bonus,
@@ -119,37 +127,44 @@ void ApplyTargetPassives(Game& game, const ActionState& a, Defender& d, int targ
       continue;
     int64_t k = Trunc(slot.skill->power_growth * static_cast<double>(slot.level));
     double factor = static_cast<double>(k + 1);
-    const std::string& effect = slot.skill->effect;
-    if (effect == "反伤") {
-      LoseHp(bf, a.actor, Trunc(static_cast<double>(a.power) * factor));
-    } else if (effect == "神之庇佑") {
-      d.attack = Trunc(static_cast<double>(d.attack) * factor);
-      SetCurrentHp(bf, a.actor, CurrentHp(bf, a.actor) + d.attack);
-    } else if (effect == "伤害加深") {
-      d.defence = 0;
-    } else if (effect == "反击") {
-      LoseHp(bf, a.actor, Trunc(static_cast<double>(d.attack) * factor));
-    } else if (effect == "遥远的理想乡") {
-      d.defence += 99999;
+    switch (slot.skill->passive) {
+      case PassiveEffect::kThorns:  // 反伤
+        units.LoseHp(a.actor, Trunc(static_cast<double>(a.power) * factor));
+        break;
+      case PassiveEffect::kDivine:  // 神之庇佑
+        d.attack = Trunc(static_cast<double>(d.attack) * factor);
+        units.SetHp(a.actor, units.hp(a.actor) + d.attack);
+        break;
+      case PassiveEffect::kDeepen:  // 伤害加深
+        d.defence = 0;
+        break;
+      case PassiveEffect::kCounter:  // 反击
+        units.LoseHp(a.actor, Trunc(static_cast<double>(d.attack) * factor));
+        break;
+      case PassiveEffect::kIdeal:  // 遥远的理想乡
+        d.defence += 99999;
+        break;
+      case PassiveEffect::kNone:
+        break;
     }
   }
 }
 
-void ApplyEndStatuses(Game& game, const ActionState& a, const std::string& s) {
-  Table& bf = game.battlefield;
-  int64_t max_hp = MaxHp(game, a.actor);
-  if (Holds(s, "灼伤")) {
-    LoseHp(bf, a.actor, Trunc(static_cast<double>(max_hp) / 5.0));
-    TickStatus(bf, a.actor, "灼伤", kDebuffCell);
+void ApplyEndStatuses(BattleUnits& units, const ActionState& a, StatusMask held) {
+  if (!(held & (StatusBit("灼伤") | StatusBit("淬毒") | StatusBit("吸血鬼之夜")))) return;
+  int64_t max_hp = units[a.actor].stats.max_hp;
+  if (held & StatusBit("灼伤")) {
+    units.LoseHp(a.actor, Trunc(static_cast<double>(max_hp) / 5.0));
+    TickStatus(units, a.actor, "灼伤", StatusCell::kDebuff);
   }
-  if (Holds(s, "淬毒")) {
-    LoseHp(bf, a.actor, Trunc(static_cast<double>(max_hp) / 8.0));
-    TickStatus(bf, a.actor, "淬毒", kDebuffCell);
+  if (held & StatusBit("淬毒")) {
+    units.LoseHp(a.actor, Trunc(static_cast<double>(max_hp) / 8.0));
+    TickStatus(units, a.actor, "淬毒", StatusCell::kDebuff);
   }
-  if (Holds(s, "吸血鬼之夜")) {
-    int64_t hp = CurrentHp(bf, a.actor) + a.total_damage;
-    SetCurrentHp(bf, a.actor, hp > max_hp ? max_hp : hp);
-    TickStatus(bf, a.actor, "吸血鬼之夜", kBuffCell);
+  if (held & StatusBit("吸血鬼之夜")) {
+    int64_t hp = units.hp(a.actor) + a.total_damage;
+    units.SetHp(a.actor, hp > max_hp ? max_hp : hp);
+    TickStatus(units, a.actor, "吸血鬼之夜", StatusCell::kBuff);
   }
 }
 
@@ -157,70 +172,72 @@ void ApplyEndStatuses(Game& game, const ActionState& a, const std::string& s) {
 
 ActionRun::ActionRun(BattleContext& context, int actor_row) {
   Game& game = context.game();
-  Table& bf = game.battlefield;
+  context.Sync();
+  BattleUnits& units = context.units();
   SeedFromClock(game);
   context.view().Acted(actor_row);
 
   a_.actor = actor_row;
-  EffectiveStats e = EffectiveStatsOf(game, actor_row);
+  const EffectiveStats& e = units[actor_row].stats;
   a_.power = e.attack;
   a_.crit = e.crit_chance;
   a_.hit = e.hit;
   a_.base = OpposingBase(actor_row);
   // The statuses as they were before the action: its start and its end read them.
-  statuses_ = Cell(bf, actor_row, "BUFF") + "," + Cell(bf, actor_row, "DEBUFF");
+  held_ = units.held(actor_row);
 
-  ApplyStartStatuses(bf, a_, statuses_);
-  ApplyOwnSkills(game, a_);
-  plan_ = PlanTargets(game, actor_row, a_.targeting, a_.base);
+  ApplyStartStatuses(units, a_, held_);
+  ApplyOwnSkills(game, units, a_);
+  plan_ = PlanTargets(game, units, actor_row, a_.active ? a_.active->targeting : std::string_view(),
+                      a_.base);
 }
 
 std::optional<int64_t> ActionRun::Resume(BattleContext& context) {
   Game& game = context.game();
-  Table& bf = game.battlefield;
+  BattleUnits& units = context.units();
   effect_frames_ = 0;
   if (pending_) Land(context);
   std::vector<std::string> messages;
   for (; next_hit_ <= plan_.hits; ++next_hit_) {
-    HitTarget target = TargetOfHit(game, plan_, next_hit_, &messages);
-    context.Messages(messages);
+    HitTarget target = TargetOfHit(game, units, plan_, next_hit_, &messages);
+    if (!messages.empty()) context.Messages(messages);
     if (target.stop) break;
-    if (!target.row || !IsLiving(bf, *target.row)) continue;
+    if (!target.row || !units.living(*target.row)) continue;
     const int row = *target.row;
 
-    Defender d = ReadDefender(game, row);
-    ApplyTargetStatuses(bf, a_, d, row);
-    ApplyTargetPassives(game, a_, d, row);
+    Defender d = ReadDefender(units, row);
+    ApplyTargetStatuses(units, a_, d, row);
+    ApplyTargetPassives(game, units, a_, d, row);
     HitEvent hit;
     hit.actor_row = a_.actor;
     hit.target_row = row;
-    hit.skill = a_.skill_name;
+    if (a_.active) hit.skill = a_.active->name;
     bool rolls = true;
-    if (Holds(a_.active_effect, "治疗")) {
+    const SkillData* active = a_.active;
+    if (active && active->heal) {
       hit.heal = true;
       hit.damage = -a_.power;
       rolls = false;
-    } else if (Holds(a_.active_effect, "驱散")) {
-      DispelStatuses(bf, row);
+    } else if (active && active->dispel) {
+      DispelStatuses(units, row);
       hit.dispel = true;
       rolls = false;
-    } else if (Holds(a_.active_effect, "减速1")) {
-      SetProgress(bf, row, Progress(bf, row) - 150);
-    } else if (Holds(a_.active_effect, "暴击5")) {
+    } else if (active && active->slow) {
+      units.SetProgress(row, units.progress(row) - 150);
+    } else if (active && active->crit5) {
       a_.crit += 5;
     }
     if (rolls) {
       // One draw decides both whether the hit lands and whether it is critical.
       int64_t r = game.rng.Rand(1, 100);
-      bool lands = HitChance(a_.hit, d.dodge) >= r || Holds(a_.active_effect, "必中");
+      bool lands = HitChance(a_.hit, d.dodge) >= r || (active && active->sure);
       if (lands) {
         int64_t spread = game.rng.Rand(35, 70);
         hit.critical = a_.crit >= r;
         // The critical factor grows with the actor's 暴击伤害 (B8).
-        int64_t crit_damage_bonus = BonusesOf(bf, a_.actor)[kBonusCritDamage];
         hit.damage = HitDamage(a_.power, d.defence, spread, hit.critical, a_.crit_multiplier,
-                               crit_damage_bonus);
-        PlaceHitStatuses(bf, game.rng, a_.status_list, a_.actor, row);
+                               units[a_.actor].crit_damage_bonus);
+        PlaceHitStatuses(units, game.rng, a_.statuses, a_.actor, row);
         a_.total_damage += hit.damage;
       } else {
         hit.missed = true;
@@ -231,28 +248,29 @@ std::optional<int64_t> ActionRun::Resume(BattleContext& context) {
     ++next_hit_;
     // Missed, healing and dispelling hits are shown like any other.
     if (!game.options.show_effects) return kPlainHitPauseMs;
-    effect_frames_ = EffectFrames(a_.effect_name);
-    context.view().Effect(a_.actor, row, a_.effect_name, effect_frames_);
+    const std::string& effect_name = EffectNameOf(a_);
+    effect_frames_ = EffectFrames(effect_name);
+    context.view().Effect(a_.actor, row, effect_name, effect_frames_);
     return kEffectPauseMs;
   }
-  ApplyEndStatuses(game, a_, statuses_);
+  ApplyEndStatuses(units, a_, held_);
   context.ReportAllFallen();
   return std::nullopt;
 }
 
 void ActionRun::Land(BattleContext& context) {
-  Table& bf = context.game().battlefield;
+  BattleUnits& units = context.units();
   HitEvent hit = *pending_;
   pending_.reset();
   int64_t hp = 0;  // a modded heal or hit past the 64-bit range lands at its bound below
-  if (__builtin_sub_overflow(CurrentHp(bf, hit.target_row), hit.damage, &hp))
+  if (__builtin_sub_overflow(units.hp(hit.target_row), hit.damage, &hp))
     hp = hit.damage < 0 ? INT64_MAX : 0;
   if (hp <= 0) {
     hp = 0;
   } else if (hp > pending_max_hp_) {
     hp = pending_max_hp_;
   }
-  SetCurrentHp(bf, hit.target_row, hp);
+  units.SetHp(hit.target_row, hp);
   hit.target_hp = hp;
   hit.target_max_hp = pending_max_hp_;
   context.view().Hit(hit);

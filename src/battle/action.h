@@ -8,12 +8,15 @@
 #include <string>
 
 #include "battle/session.h"
+#include "battle/statuses.h"
 #include "battle/targeting.h"
 
 namespace tolvarn {
 
 inline constexpr int64_t kPlainHitPauseMs = 2100;
 inline constexpr int64_t kEffectPauseMs = 1000;
+
+struct SkillData;
 
 // The values an action carries from its start to its last hit.
 struct ActionState {
@@ -23,11 +26,10 @@ struct ActionState {
   int64_t hit = 0;               // HIT
   double crit_multiplier = 1.5;  // M
   int64_t chance_bonus = 0;      // ChanceBonus
-  std::string effect_name = "平砍";
-  std::string skill_name;  // the active skill's 名称, "" for a basic attack
-  std::string active_effect;
-  std::string targeting;
-  std::string status_list;
+  // The last active skill that triggered (nullptr: a basic attack); its
+  // 技能特效, 攻击方式 and markers shape the action.
+  const SkillData* active = nullptr;
+  StatusMask statuses = 0;  // placed by every landed hit
   int base = 0;
   int64_t total_damage = 0;
 };
@@ -49,7 +51,7 @@ class ActionRun {
   void Land(BattleContext& context);
 
   ActionState a_;
-  std::string statuses_;  // BUFF + "," + DEBUFF as they were before the action
+  StatusMask held_ = 0;  // the actor's statuses as they were before the action
   TargetPlan plan_;
   int next_hit_ = 1;
   std::optional<HitEvent> pending_;  // drawn, waiting for its pause to end

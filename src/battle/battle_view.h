@@ -93,6 +93,9 @@ struct BattleEnd {
 class BattleView {
  public:
   virtual ~BattleView() = default;
+  // False for a view that draws no snapshot: the battle then builds none, and
+  // Prepared, Refreshed and Progress carry an empty one.
+  virtual bool WantsSnapshots() const { return true; }
   virtual void Prepared(const BattleSnapshot&) {}  // after the preparation
   virtual void Acted(int actor_row) {}             // a unit begins an action
   // Play an effect from the actor to the target over the step's pause (1000 ms at 1×).
@@ -102,6 +105,12 @@ class BattleView {
   virtual void Refreshed(const BattleSnapshot&) {}  // after every action: HP bars, labels
   virtual void Progress(const BattleSnapshot&) {}   // after every sweep: progress bars
   virtual void Ended(const BattleEnd&) {}
+};
+
+// A view that draws nothing (tolvarn-cli, benchmarks).
+class SilentBattleView : public BattleView {
+ public:
+  bool WantsSnapshots() const override { return false; }
 };
 
 }  // namespace tolvarn

@@ -1,10 +1,43 @@
 #include "battle/battlefield.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "model/text.h"
 
 namespace tolvarn {
+
+BattlefieldColumns::BattlefieldColumns(const Table& bf)
+    : name(bf.FindColumn("名称")),
+      level(bf.FindColumn("等级")),
+      class_name(bf.FindColumn("职业")),
+      sex(bf.FindColumn("性别")),
+      abilities(bf.FindColumn("能力值")),
+      skill_levels(bf.FindColumn("技能等级")),
+      experience(bf.FindColumn("经验")),
+      hp(bf.FindColumn("当前血量")),
+      progress(bf.FindColumn("进攻进度条")),
+      bonuses(bf.FindColumn("战场属性")),
+      buff(bf.FindColumn("BUFF")),
+      debuff(bf.FindColumn("DEBUFF")),
+      reset{},
+      equipment(SlotColumnsOf(bf)) {
+  for (std::size_t c = 0; c < reset.size(); ++c) reset[c] = bf.FindColumn(kCharacterColumns[c]);
+}
+
+const BattlefieldColumns& BattlefieldColumns::Of(const Table& battlefield) {
+  struct Kept {
+    uint64_t layout = 0;
+    std::optional<BattlefieldColumns> columns;
+  };
+  thread_local Kept kept;
+  if (!kept.columns || kept.layout != battlefield.layout()) {
+    kept.columns.emplace(battlefield);
+    kept.layout = battlefield.layout();
+  }
+  return *kept.columns;
+}
 
 int64_t CurrentHp(const Table& battlefield, int row) {
   return IntCell(battlefield, row, "当前血量");
@@ -42,27 +75,25 @@ int64_t SideTotal(const Table& battlefield, bool player_side) {
   return LineHp(battlefield, 7) + LineHp(battlefield, 8) + LineHp(battlefield, 9);
 }
 
-EquipmentBonuses BonusesOf(const Table& battlefield, int row) {
-  return ParseBonusText(Cell(battlefield, row, "战场属性"));
-}
-
 EffectiveStats EffectiveStatsOf(const Game& game, int row) {
   return ComputeEffectiveStats(game.classes, game.battlefield, row,
-                               BonusesOf(game.battlefield, row));
+                               ParseBonusText(Cell(game.battlefield, row, "战场属性")));
 }
 
 int64_t MaxHp(const Game& game, int row) { return EffectiveStatsOf(game, row).max_hp; }
 
 void PrepareBattlefield(Game& game) {
   Table& bf = game.battlefield;
+  const BattlefieldColumns& c = BattlefieldColumns::Of(bf);
+  const std::array<int, 5> cleared = {c.progress, c.hp, c.bonuses, c.buff, c.debuff};
+  const StatColumns& stats = StatColumnsFor(game.classes, bf);
   for (int row = 0; row < kBattlefieldRows; ++row) {
-    for (std::string_view column : {"进攻进度条", "当前血量", "战场属性", "BUFF", "DEBUFF"})
-      SetCell(bf, row, column, "");
-    if (IntCell(bf, row, "血量") <= 0) continue;
-    SetCell(bf, row, "战场属性", EquipmentBonusText(bf, row));
+    for (int column : cleared) bf.AssignCell(row, column, "");
+    if (ReadInt(bf.Cell(row, stats.base[0])) <= 0) continue;  // 血量
+    const EquipmentBonuses sums = SumEquipment(bf, row, c.equipment);
+    bf.SetCell(row, c.bonuses, EquipmentBonusText(sums));
     // The leading number of 战场属性 is the equipment 血量.
-    int64_t bonus_hp = ToInt(Cell(bf, row, "战场属性"));
-    SetCurrentHp(bf, row, LeveledStat(game.classes, bf, row, "血量") + bonus_hp);
+    bf.AssignInt(row, c.hp, LeveledStat(stats, bf, row, 0) + sums[kBonusHp]);
   }
 }
 
@@ -70,41 +101,43 @@ int ProgressBar(int64_t progress) {
   return static_cast<int>(std::clamp<int64_t>(progress / 10, 0, 100));
 }
 
+void AppendStatusLabel(std::string& label, std::string_view cell) {
+  std::size_t start = 0;
+  while (true) {
+    std::size_t end = cell.find(',', start);
+    std::string_view piece =
+        cell.substr(start, end == std::string_view::npos ? cell.size() - start : end - start);
+    // The first two UTF-8 characters of the piece.
+    std::size_t count = 0, i = 0;
+    for (; i < piece.size(); ++i) {
+      if ((static_cast<unsigned char>(piece[i]) & 0xC0) == 0x80) continue;
+      if (count == 2) break;
+      ++count;
+    }
+    label.append(piece.data(), i);
+    if (end == std::string_view::npos) return;
+    start = end + 1;
+  }
+}
+
+void AppendStatusTags(std::vector<std::string>& tags, std::string_view cell) {
+  std::string label;
+  std::size_t start = 0;
+  while (start <= cell.size()) {
+    std::size_t end = cell.find(',', start);
+    if (end == std::string_view::npos) end = cell.size();
+    label.clear();
+    AppendStatusLabel(label, cell.substr(start, end - start));
+    if (!label.empty()) tags.push_back(label);
+    start = end + 1;
+  }
+}
+
 std::string StatusLabel(std::string_view buff, std::string_view debuff) {
   std::string label;
-  for (const std::string& piece : Split(std::string(buff) + "," + std::string(debuff), ","))
-    label += Utf8Prefix(piece, 2);
+  AppendStatusLabel(label, buff);
+  AppendStatusLabel(label, debuff);
   return label;
-}
-
-std::vector<std::string> StatusTags(std::string_view buff, std::string_view debuff) {
-  std::vector<std::string> tags;
-  for (const std::string& piece : Split(std::string(buff) + "," + std::string(debuff), ","))
-    if (!piece.empty()) tags.push_back(Utf8Prefix(piece, 2));
-  return tags;
-}
-
-BattleSnapshot TakeBattleSnapshot(const Game& game) {
-  const Table& bf = game.battlefield;
-  BattleSnapshot snapshot;
-  for (int row = 0; row < kBattlefieldRows; ++row) {
-    UnitSnapshot& u = snapshot.units[row];
-    u.name = Cell(bf, row, "名称");
-    u.class_name = Cell(bf, row, "职业");
-    u.sex = Cell(bf, row, "性别");
-    u.hp = CurrentHp(bf, row);
-    u.alive = u.hp > 0;
-    u.max_hp = IntCell(bf, row, "血量") > 0 ? MaxHp(game, row) : 0;
-    if (u.alive && u.max_hp > 0) {
-      double ratio = static_cast<double>(u.hp) / static_cast<double>(u.max_hp) * 100.0;
-      u.hp_bar = static_cast<int>(std::clamp<int64_t>(Trunc(ratio), 0, 100));
-    }
-    u.progress_value = Progress(bf, row);
-    u.progress = ProgressBar(u.progress_value);
-    u.status_label = StatusLabel(Cell(bf, row, "BUFF"), Cell(bf, row, "DEBUFF"));
-    u.status_tags = StatusTags(Cell(bf, row, "BUFF"), Cell(bf, row, "DEBUFF"));
-  }
-  return snapshot;
 }
 
 }  // namespace tolvarn

@@ -1,7 +1,8 @@
-// Reading the battlefield table the way every battle rule does: which rows
-// live, the lines and sides, a unit's maximum HP, and the window's snapshot.
+// Reading the battlefield table the way every battle rule does: its columns, which rows
+// live, the lines and sides, a unit's maximum HP, the preparation, the status label.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +22,17 @@ inline bool IsPlayerRow(int row) { return row < kEnemyBase; }
 inline int OwnBase(int row) { return IsPlayerRow(row) ? kPlayerBase : kEnemyBase; }
 inline int OpposingBase(int row) { return IsPlayerRow(row) ? kEnemyBase : kPlayerBase; }
 
+// The columns the battle reads and writes, found once for a table layout
+// (Table::layout) and kept (per thread).
+struct BattlefieldColumns {
+  explicit BattlefieldColumns(const Table& battlefield);
+  static const BattlefieldColumns& Of(const Table& battlefield);
+  int name, level, class_name, sex, abilities, skill_levels, experience;
+  int hp, progress, bonuses, buff, debuff;  // the battle's own columns
+  std::array<int, 9> reset;                 // 名称 … 闪避, emptied after a battle
+  SlotColumns equipment;                    // kSlotColumns
+};
+
 int64_t CurrentHp(const Table& battlefield, int row);
 void SetCurrentHp(Table& battlefield, int row, int64_t hp);
 inline bool IsLiving(const Table& battlefield, int row) { return CurrentHp(battlefield, row) > 0; }
@@ -37,9 +49,8 @@ int64_t LineHp(const Table& battlefield, int line);
 // Lines 1-3 for the player side, 7-9 for the enemy side.
 int64_t SideTotal(const Table& battlefield, bool player_side);
 
-// The equipment sums stored at preparation in the row's 战场属性.
-EquipmentBonuses BonusesOf(const Table& battlefield, int row);
-// The values the row fights with: ComputeEffectiveStats over its 战场属性.
+// The values the row fights with: ComputeEffectiveStats over the equipment
+// sums stored at preparation in its 战场属性.
 EffectiveStats EffectiveStatsOf(const Game& game, int row);
 // LeveledStat(血量) + the equipment 血量.
 int64_t MaxHp(const Game& game, int row);
@@ -52,8 +63,9 @@ void PrepareBattlefield(Game& game);
 int ProgressBar(int64_t progress);
 // The first two characters of every piece of BUFF + "," + DEBUFF, run together.
 std::string StatusLabel(std::string_view buff, std::string_view debuff);
+// Appends those of one cell's pieces (split at ",") to label.
+void AppendStatusLabel(std::string& label, std::string_view cell);
 // The same characters one tag a status entry, for the window to draw apart.
-std::vector<std::string> StatusTags(std::string_view buff, std::string_view debuff);
-BattleSnapshot TakeBattleSnapshot(const Game& game);
+void AppendStatusTags(std::vector<std::string>& tags, std::string_view cell);
 
 }  // namespace tolvarn

@@ -1,5 +1,6 @@
 #include "battle/engine.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -19,10 +20,10 @@ inline constexpr int64_t kSpeedBase = 80;
 // due to act finds one side empty.
 inline constexpr int64_t kStartTotal = 9;
 
-std::vector<std::string> LivingEnemyNames(const Table& bf) {
+std::vector<std::string> LivingEnemyNames(const Table& bf, const BattleUnits& units) {
   std::vector<std::string> names;
   for (int row = kEnemyBase; row < kBattlefieldRows; ++row)
-    if (IsLiving(bf, row)) names.push_back(Cell(bf, row, "名称"));
+    if (units.living(row)) names.push_back(bf.Cell(row, BattlefieldColumns::Of(bf).name));
   return names;
 }
 
@@ -67,8 +68,9 @@ bool AfterBattleReset(Game& game) {
   bool chain_goes_on = game.options.auto_continue && game.current_location >= 0 &&
                        InfoInt(game.info, kInfoAutoBattles) > 0;
   // 名称 … 闪避 of the enemy rows: they count as empty positions again.
+  Table& bf = game.battlefield;
   for (int row = kEnemyBase; row < kBattlefieldRows; ++row)
-    for (std::size_t c = 0; c < 9; ++c) SetCell(game.battlefield, row, kCharacterColumns[c], "");
+    for (int column : BattlefieldColumns::Of(bf).reset) bf.AssignCell(row, column, "");
   return !chain_goes_on;
 }
 
@@ -93,9 +95,10 @@ void BattleRun::Prepare() {
   end_reason_ = BattleEndReason::kNone;
   summary_.location = game_.current_location;
   PrepareBattlefield(game_);
-  summary_.enemies = LivingEnemyNames(game_.battlefield);
+  context_.Reload();
+  summary_.enemies = LivingEnemyNames(game_.battlefield, context_.units());
   context_.MarkShownAlive();
-  view_.Prepared(TakeBattleSnapshot(game_));
+  view_.Prepared(context_.Snapshot());
   own_total_ = kStartTotal;
   opposing_total_ = kStartTotal;
   row_ = 0;
@@ -103,18 +106,18 @@ void BattleRun::Prepare() {
 }
 
 std::optional<int64_t> BattleRun::Sweep() {
-  Table& bf = game_.battlefield;
+  BattleUnits& units = context_.units();
   for (; row_ < kBattlefieldRows; ++row_) {
-    if (!IsLiving(bf, row_)) continue;
-    int64_t increment = EffectiveStatsOf(game_, row_).speed + kSpeedBase;
-    int64_t progress = Progress(bf, row_) + increment;
-    SetProgress(bf, row_, progress);
+    if (!units.living(row_)) continue;
+    int64_t increment = units[row_].stats.speed + kSpeedBase;
+    int64_t progress = units.progress(row_) + increment;
+    units.SetProgress(row_, progress);
     if (progress <= kActThreshold) continue;
     bool player = IsPlayerRow(row_);
-    own_total_ = SideTotal(bf, player);
-    opposing_total_ = SideTotal(bf, !player);
+    own_total_ = units.SideTotal(player);
+    opposing_total_ = units.SideTotal(!player);
     if (own_total_ <= 0 || opposing_total_ <= 0) continue;  // keeps its progress
-    SetCell(bf, row_, "进攻进度条", "0");
+    units.SetProgress(row_, 0);
     ++summary_.actions;
     action_.emplace(context_, row_);
     phase_ = Phase::kInAction;
@@ -124,7 +127,7 @@ std::optional<int64_t> BattleRun::Sweep() {
   // Read at every sweep, so a change takes effect at the next one (a change
   // the view makes on hearing of this sweep counts from the next).
   const int64_t delay = game_.battle_tick_delay;
-  view_.Progress(TakeBattleSnapshot(game_));
+  view_.Progress(context_.Snapshot());
   phase_ = Phase::kAfterSweep;
   return delay;
 }
@@ -132,12 +135,13 @@ std::optional<int64_t> BattleRun::Sweep() {
 std::optional<int64_t> BattleRun::ContinueAction() {
   if (std::optional<int64_t> pause = action_->Resume(context_)) return pause;
   action_.reset();
-  view_.Refreshed(TakeBattleSnapshot(game_));
+  view_.Refreshed(context_.Snapshot());
   ++row_;
   phase_ = Phase::kSweep;
   // The last units of both sides may fall in one action (a killing blow and
   // the actor's own poison, a counter-attack): nobody is left to act.
-  if (!AnyLiving(game_.battlefield, kPlayerBase) && !AnyLiving(game_.battlefield, kEnemyBase)) {
+  const BattleUnits& units = context_.units();
+  if (!units.AnyLiving(kPlayerBase) && !units.AnyLiving(kEnemyBase)) {
     end_reason_ = BattleEndReason::kBothFell;
     EndBattle(BattleResult::kDefeat);
   }
@@ -146,6 +150,8 @@ std::optional<int64_t> BattleRun::ContinueAction() {
 
 void BattleRun::EndBattle(BattleResult result) {
   action_.reset();
+  // The rewards, the reset and the hooks read the table.
+  context_.Flush();
   BattleSummary& s = summary_;
   s.result = result;
   if (result == BattleResult::kFled) {
@@ -201,6 +207,8 @@ BattleStep BattleRun::Resume() {
     return step;
   }
   DiceSwap dice(*this);
+  // Whatever changed the table since the last step is read first.
+  if (phase_ != Phase::kPrepare) context_.Sync();
   std::optional<int64_t> pause;
   while (!pause && phase_ != Phase::kOver && !step.battle_ended) {
     switch (phase_) {
@@ -215,7 +223,10 @@ BattleStep BattleRun::Resume() {
         break;
       case Phase::kAfterSweep:
         if (own_total_ <= 0 || opposing_total_ <= 0) {
-          EndBattle(IsVictory(game_.battlefield) ? BattleResult::kVictory : BattleResult::kDefeat);
+          const BattleUnits& units = context_.units();
+          EndBattle(IsVictory(units.SideTotal(true), units.SideTotal(false))
+                        ? BattleResult::kVictory
+                        : BattleResult::kDefeat);
         } else if (summary_.sweeps >= kBattleSweepLimit) {
           end_reason_ = BattleEndReason::kTimeout;
           summary_.timed_out = true;
@@ -240,6 +251,8 @@ BattleStep BattleRun::Resume() {
   }
   step.over = phase_ == Phase::kOver;
   step.messages = context_.TakeMessages();
+  // Between two steps the table is whole: a save taken there sees no half action.
+  context_.Flush();
   return step;
 }
 
@@ -249,7 +262,11 @@ BattleStep BattleRun::Flee() {
     DiceSwap dice(*this);
     // A chained battle that was started but not yet prepared is prepared
     // first, as it would have been before its first pause.
-    if (phase_ == Phase::kPrepare) Prepare();
+    if (phase_ == Phase::kPrepare) {
+      Prepare();
+    } else {
+      context_.Sync();
+    }
     EndBattle(BattleResult::kFled);
     step.battle_ended = true;
   }

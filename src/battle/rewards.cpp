@@ -1,12 +1,17 @@
 #include "battle/rewards.h"
 
 #include "battle/battlefield.h"
+#include "model/stats.h"
 #include "model/text.h"
 
 namespace tolvarn {
 
+bool IsVictory(int64_t player_total, int64_t enemy_total) {
+  return player_total > 0 && enemy_total == 0;
+}
+
 bool IsVictory(const Table& battlefield) {
-  return SideTotal(battlefield, true) > 0 && SideTotal(battlefield, false) == 0;
+  return IsVictory(SideTotal(battlefield, true), SideTotal(battlefield, false));
 }
 
 int64_t ExperienceGain(int64_t enemy_levels, int location) {
@@ -15,23 +20,25 @@ int64_t ExperienceGain(int64_t enemy_levels, int location) {
 
 Rewards GiveVictoryRewards(Game& game, int location) {
   Table& bf = game.battlefield;
+  const BattlefieldColumns& c = BattlefieldColumns::Of(bf);
+  const int level_column = c.level, experience_column = c.experience, hp_column = c.hp;
   int64_t enemy_levels = 0;
   for (int row = kEnemyBase; row < kBattlefieldRows; ++row)
-    enemy_levels += IntCell(bf, row, "等级");
+    enemy_levels += ReadInt(bf.Cell(row, level_column));
   Rewards rewards;
   rewards.experience = ExperienceGain(enemy_levels, location);
   for (int row = 0; row < kTeamRows; ++row) {
-    if (!IsLiving(bf, row)) continue;
+    if (ReadInt(bf.Cell(row, hp_column)) <= 0) continue;  // fallen or empty
     rewards.rewarded_rows.push_back(row);
-    int64_t experience = IntCell(bf, row, "经验") + rewards.experience;
-    int64_t level = IntCell(bf, row, "等级");
+    int64_t experience = ReadInt(bf.Cell(row, experience_column)) + rewards.experience;
+    int64_t level = ReadInt(bf.Cell(row, level_column));
     // Experience past the threshold is lost with the level-up.
     if (experience > 3 * level * level) {
-      SetCell(bf, row, "经验", "0");
-      SetIntCell(bf, row, "等级", level + 1);
+      bf.SetCell(row, experience_column, "0");
+      bf.AssignInt(row, level_column, level + 1);
       rewards.levelled_rows.push_back(row);
     } else {
-      SetIntCell(bf, row, "经验", experience);
+      bf.AssignInt(row, experience_column, experience);
     }
   }
   if (location > InfoInt(game.info, kInfoStory)) SetInfoInt(game.info, kInfoStory, location);

@@ -11,6 +11,8 @@ namespace tolvarn {
 
 // The team alive and every enemy line empty.
 bool IsVictory(const Table& battlefield);
+// The same from the two sides' totals (SideTotal).
+bool IsVictory(int64_t player_total, int64_t enemy_total);
 
 // trunc(enemy_levels × location / 5) + 1.
 int64_t ExperienceGain(int64_t enemy_levels, int location);

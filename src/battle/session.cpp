@@ -1,8 +1,11 @@
 #include "battle/session.h"
 
-#include "battle/battlefield.h"
-
 namespace tolvarn {
+
+const BattleSnapshot& BattleContext::Snapshot() {
+  if (snapshots_) units_.Snapshot(snapshot_);
+  return snapshot_;
+}
 
 void BattleContext::Messages(std::vector<std::string>& texts) {
   for (std::string& text : texts) Message(std::move(text));
@@ -16,13 +19,12 @@ std::vector<std::string> BattleContext::TakeMessages() {
 }
 
 void BattleContext::MarkShownAlive() {
-  for (int row = 0; row < kBattlefieldRows; ++row)
-    shown_alive_[row] = IsLiving(game_.battlefield, row);
+  for (int row = 0; row < kBattlefieldRows; ++row) shown_alive_[row] = units_.living(row);
 }
 
 void BattleContext::ReportFallen(int row) {
   if (row < 0 || row >= kBattlefieldRows) return;
-  bool living = IsLiving(game_.battlefield, row);
+  bool living = units_.living(row);
   if (shown_alive_[row] && !living) view_.Fell(row);
   shown_alive_[row] = living;
 }

@@ -1,50 +1,127 @@
 #include "battle/skills.h"
 
+#include "battle/statuses.h"
+#include "model/stats.h"
 #include "model/text.h"
+#include "world/content_words.h"
 
 namespace tolvarn {
 namespace {
 
-int ClassRow(const Table& classes, std::string_view class_name) {
-  for (int r = 0; r < classes.RowCount(); ++r)
-    if (Cell(classes, r, "职业") == class_name) return r;
-  return -1;
+SkillData ReadSkill(const Table& skills, int r) {
+  SkillData s;
+  s.name = Cell(skills, r, "名称");
+  s.chance = IntCell(skills, r, "发动几率");
+  s.chance_growth = ToNumber(Cell(skills, r, "几率增幅"));
+  s.area = Cell(skills, r, "技能区域");
+  s.targeting = Cell(skills, r, "攻击方式");
+  s.power = IntCell(skills, r, "等级伤害");
+  s.power_growth = ToNumber(Cell(skills, r, "伤害增幅"));
+  s.effect_name = Cell(skills, r, "技能特效");
+  s.effect = Cell(skills, r, "技能效果");
+
+  s.area_kind = s.area == "己方"   ? SkillArea::kOwn
+                : s.area == "敌方" ? SkillArea::kOpposing
+                                   : SkillArea::kOther;
+  const std::string& e = s.effect;
+  if (e == "连续施法") {
+    s.own = OwnEffect::kRepeatCast;
+  } else if (e == "背水一战") {
+    s.own = OwnEffect::kLastStand;
+  } else if (e == "祖灵祝福") {
+    s.own = OwnEffect::kBlessing;
+  } else if (e == "会心一击") {
+    s.own = OwnEffect::kCritChance;
+  } else if (e == "致命一击") {
+    s.own = OwnEffect::kCritMultiplier;
+  } else if (IsStatusName(e)) {
+    s.own = OwnEffect::kStatus;
+    s.statuses = StatusesIn(e);
+  } else {
+    s.own = OwnEffect::kActive;
+  }
+  s.passive = e == "反伤"           ? PassiveEffect::kThorns
+              : e == "神之庇佑"     ? PassiveEffect::kDivine
+              : e == "伤害加深"     ? PassiveEffect::kDeepen
+              : e == "反击"         ? PassiveEffect::kCounter
+              : e == "遥远的理想乡" ? PassiveEffect::kIdeal
+                                    : PassiveEffect::kNone;
+  s.heal = Holds(e, "治疗");
+  s.dispel = Holds(e, "驱散");
+  s.slow = Holds(e, "减速1");
+  s.crit5 = Holds(e, "暴击5");
+  s.sure = Holds(e, "必中");
+  return s;
 }
 
 }  // namespace
 
-std::optional<SkillData> FindSkill(const Table& skills, std::string_view name) {
-  if (name.empty()) return std::nullopt;
-  for (int r = 0; r < skills.RowCount(); ++r) {
-    if (Cell(skills, r, "名称") != name) continue;
-    SkillData s;
-    s.name = std::string(name);
-    s.chance = IntCell(skills, r, "发动几率");
-    s.chance_growth = ToNumber(Cell(skills, r, "几率增幅"));
-    s.area = Cell(skills, r, "技能区域");
-    s.targeting = Cell(skills, r, "攻击方式");
-    s.power = IntCell(skills, r, "等级伤害");
-    s.power_growth = ToNumber(Cell(skills, r, "伤害增幅"));
-    s.effect_name = Cell(skills, r, "技能特效");
-    s.effect = Cell(skills, r, "技能效果");
-    return s;
-  }
-  return std::nullopt;
+SkillBook::SkillBook(const Table& classes, const Table& skills)
+    : classes_revision_(classes.revision()), skills_revision_(skills.revision()) {
+  const int name = skills.FindColumn("名称");
+  skill_row_.reserve(static_cast<std::size_t>(skills.RowCount()));
+  for (int r = 0; r < skills.RowCount(); ++r)
+    skill_row_.emplace(skills.Cell(r, name), r);  // the first row of a name counts
+  skill_row_.erase("");
+  const int class_name = classes.FindColumn("职业");
+  class_row_.reserve(static_cast<std::size_t>(classes.RowCount()));
+  for (int r = 0; r < classes.RowCount(); ++r) class_row_.emplace(classes.Cell(r, class_name), r);
+  skills_.resize(static_cast<std::size_t>(skills.RowCount()));
+  classes_.resize(static_cast<std::size_t>(classes.RowCount()));
 }
 
-std::vector<LearnedSlot> LearnedSlots(const Game& game, int row) {
-  std::vector<LearnedSlot> slots;
-  int class_row = ClassRow(game.classes, Cell(game.battlefield, row, "职业"));
-  if (class_row < 0) return slots;
-  std::vector<std::string> levels = Split(Cell(game.battlefield, row, "技能等级"), ",");
-  for (int slot = 1; slot <= 6; ++slot) {
-    std::size_t index = static_cast<std::size_t>(slot + 3);  // entries 5-10
-    int64_t level = index < levels.size() ? ToInt(levels[index]) : 0;
-    if (level <= 0) continue;
-    std::string column = "技能" + Str(slot + 4);
-    slots.push_back({slot, level, FindSkill(game.skills, Cell(game.classes, class_row, column))});
+std::shared_ptr<const SkillBook> SkillBook::Of(const Game& game) {
+  static const char kKind = 0;
+  return game.skills.Derived<SkillBook>(&kKind, game.classes.revision(), [&](const Table& skills) {
+    return SkillBook(game.classes, skills);
+  });
+}
+
+bool SkillBook::Current(const Game& game) const {
+  return game.classes.revision() == classes_revision_ && game.skills.revision() == skills_revision_;
+}
+
+const SkillData* SkillBook::Find(const Game& game, std::string_view name) const {
+  if (name.empty() || !Current(game)) return nullptr;
+  auto it = skill_row_.find(name);
+  if (it == skill_row_.end()) return nullptr;
+  std::unique_ptr<SkillData>& record = skills_[static_cast<std::size_t>(it->second)];
+  if (!record) record = std::make_unique<SkillData>(ReadSkill(game.skills, it->second));
+  return record.get();
+}
+
+const SkillBook::ClassSlots* SkillBook::SlotsOf(const Game& game,
+                                                std::string_view class_name) const {
+  if (!Current(game)) return nullptr;
+  auto it = class_row_.find(class_name);
+  if (it == class_row_.end()) return nullptr;
+  std::unique_ptr<ClassSlots>& slots = classes_[static_cast<std::size_t>(it->second)];
+  if (!slots) {
+    slots = std::make_unique<ClassSlots>();
+    for (int slot = 1; slot <= 6; ++slot)
+      (*slots)[slot - 1] = Find(game, Cell(game.classes, it->second, kClassColumns[7 + slot]));
   }
-  return slots;
+  return slots.get();
+}
+
+LearnedSlots LearnedSlotsOf(const Game& game, const SkillBook& book, std::string_view class_name,
+                            std::string_view levels) {
+  LearnedSlots learned;
+  const SkillBook::ClassSlots* slots = book.SlotsOf(game, class_name);
+  if (!slots) return learned;
+  // Entries 5-10 of 技能等级.
+  std::size_t start = 0;
+  for (int entry = 0; entry < 10 && start <= levels.size(); ++entry) {
+    std::size_t end = levels.find(',', start);
+    if (end == std::string_view::npos) end = levels.size();
+    if (entry >= 4) {
+      int64_t level = ReadInt(levels.substr(start, end - start));
+      int slot = entry - 3;
+      if (level > 0) learned.learned[learned.count++] = {slot, level, (*slots)[slot - 1]};
+    }
+    start = end + 1;
+  }
+  return learned;
 }
 
 }  // namespace tolvarn

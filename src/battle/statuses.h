@@ -2,39 +2,54 @@
 // unit's BUFF or DEBUFF cell. Placing renews to 3; each tick spends one use.
 #pragma once
 
-#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "model/rng.h"
-#include "model/table.h"
 #include "world/content_words.h"
 
 namespace tolvarn {
 
-inline constexpr std::string_view kBuffCell = "BUFF";
-inline constexpr std::string_view kDebuffCell = "DEBUFF";
+class BattleUnits;
+enum class StatusCell;
 
 // The status names and their order are kHarmfulStatuses and
 // kBeneficialStatuses of world/content_words.h, which the content checks read too.
 
 bool IsStatusName(std::string_view name);
 
-// The cell text after one tick of name: an entry at 1 goes, a higher one
-// falls by one; a status that is not there changes nothing.
+// Bits over kHarmfulStatuses, then kBeneficialStatuses.
+using StatusMask = uint32_t;
+constexpr StatusMask StatusBit(std::string_view name) {
+  for (std::size_t i = 0; i < kHarmfulStatuses.size(); ++i)
+    if (kHarmfulStatuses[i] == name) return 1u << i;
+  for (std::size_t i = 0; i < kBeneficialStatuses.size(); ++i)
+    if (kBeneficialStatuses[i] == name) return 1u << (kHarmfulStatuses.size() + i);
+  return 0;
+}
+// The statuses whose names occur in text (the game's "holds" test).
+StatusMask StatusesIn(std::string_view text);
+
+// One tick of name in a cell: an entry at 1 goes, a higher one falls by one;
+// a status that is not there changes nothing. In place, without allocating.
+void TickStatusIn(std::string& cell, std::string_view name);
+// name held afresh at 3 (never twice), in place.
+void PlaceStatusIn(std::string& cell, std::string_view name);
+// The same, as new texts.
 std::string TickedStatus(std::string cell, std::string_view name);
-// The cell text with name held afresh at 3 (never twice).
 std::string PlacedStatus(std::string cell, std::string_view name);
 
-void TickStatus(Table& battlefield, int row, std::string_view name, std::string_view cell);
-void PlaceStatus(Table& battlefield, int row, std::string_view name, std::string_view cell);
+void TickStatus(BattleUnits& units, int row, std::string_view name, StatusCell cell);
+void PlaceStatus(BattleUnits& units, int row, std::string_view name, StatusCell cell);
 // Every harmful status at once; BUFF is left alone.
-void DispelStatuses(Table& battlefield, int row);
+void DispelStatuses(BattleUnits& units, int row);
 
-// The statuses a landed hit places from the action's status list: the harmful
+// The statuses a landed hit places from the action's statuses: the harmful
 // ones on the target, each beneficial one on its own random living unit of the
 // actor's side (none when that side has no living unit left).
-void PlaceHitStatuses(Table& battlefield, Rng& rng, std::string_view status_list, int actor_row,
+void PlaceHitStatuses(BattleUnits& units, Rng& rng, StatusMask statuses, int actor_row,
                       int target_row);
 
 }  // namespace tolvarn

@@ -3,15 +3,16 @@
 #include <array>
 
 #include "battle/battlefield.h"
+#include "battle/units.h"
 
 namespace tolvarn {
 namespace {
 
-std::optional<int> LowestHpRow(const Table& battlefield, int base) {
+std::optional<int> LowestHpRow(const BattleUnits& units, int base) {
   std::optional<int> best;
   for (int r = base; r < base + kSideRows; ++r) {
-    if (!IsLiving(battlefield, r)) continue;
-    if (!best || CurrentHp(battlefield, r) < CurrentHp(battlefield, *best)) best = r;
+    if (!units.living(r)) continue;
+    if (!best || units.hp(r) < units.hp(*best)) best = r;
   }
   return best;
 }
@@ -22,39 +23,39 @@ bool IsFlyClass(std::string_view class_name) {
 
 }  // namespace
 
-std::optional<int> RandomLivingRow(const Table& battlefield, Rng& rng, int base) {
-  if (!AnyLiving(battlefield, base)) return std::nullopt;
+std::optional<int> RandomLivingRow(const BattleUnits& units, Rng& rng, int base) {
+  if (!units.AnyLiving(base)) return std::nullopt;
   while (true) {
     int row = base + static_cast<int>(rng.Rand(0, 8));
-    if (IsLiving(battlefield, row)) return row;
+    if (units.living(row)) return row;
   }
 }
 
-std::optional<int> PickLineTarget(Game& game, LineMode mode, int actor_row,
-                                  std::vector<std::string>* messages) {
+std::optional<int> PickLineTarget(Game& game, const BattleUnits& units, LineMode mode,
+                                  int actor_row, std::vector<std::string>* messages) {
   SeedFromClock(game);
-  const Table& bf = game.battlefield;
   // Front: the opposing line nearest the actor's side first.
   std::array<int, 3> lines =
       IsPlayerRow(actor_row) ? std::array<int, 3>{7, 8, 9} : std::array<int, 3>{3, 2, 1};
   if (mode == LineMode::kBack) std::swap(lines[0], lines[2]);
   for (int line : lines) {
-    if (LineHp(bf, line) <= 0) continue;
+    if (units.LineHp(line) <= 0) continue;
     int first = LineFirstRow(line);
     // A line with HP left has a living row: 当前血量 never stays below 0.
     bool any = false;
-    for (int r = first; r < first + 3; ++r) any = any || IsLiving(bf, r);
+    for (int r = first; r < first + 3; ++r) any = any || units.living(r);
     if (!any) continue;
     while (true) {
       int row = first + static_cast<int>(game.rng.Rand(1, 3)) - 1;
-      if (IsLiving(bf, row)) return row;
+      if (units.living(row)) return row;
     }
   }
   if (messages) messages->emplace_back(kNoLineMessage);
   return std::nullopt;
 }
 
-TargetPlan PlanTargets(Game& game, int actor_row, std::string_view word, int base) {
+TargetPlan PlanTargets(Game& game, const BattleUnits& units, int actor_row, std::string_view word,
+                       int base) {
   TargetPlan plan;
   plan.actor_row = actor_row;
   plan.base = base;
@@ -89,7 +90,7 @@ TargetPlan PlanTargets(Game& game, int actor_row, std::string_view word, int bas
   } else if (word == "前单") {
     plan.rule = TargetRule::kFrontSingle;
   } else {
-    const std::string& class_name = Cell(game.battlefield, actor_row, "职业");
+    const std::string& class_name = units.class_name(actor_row);
     if (IsFlyClass(class_name)) {
       plan.rule = TargetRule::kRandomOne;
     } else if (class_name == "盗贼") {
@@ -101,13 +102,13 @@ TargetPlan PlanTargets(Game& game, int actor_row, std::string_view word, int bas
   return plan;
 }
 
-HitTarget TargetOfHit(Game& game, const TargetPlan& plan, int h,
+HitTarget TargetOfHit(Game& game, const BattleUnits& units, const TargetPlan& plan, int h,
                       std::vector<std::string>* messages) {
   bool player = IsPlayerRow(plan.actor_row);
   HitTarget t;
   switch (plan.rule) {
     case TargetRule::kLowestHp:
-      t.row = LowestHpRow(game.battlefield, plan.base);
+      t.row = LowestHpRow(units, plan.base);
       break;
     case TargetRule::kSelf:
       t.row = plan.actor_row;
@@ -117,7 +118,7 @@ HitTarget TargetOfHit(Game& game, const TargetPlan& plan, int h,
       break;
     case TargetRule::kRandomEach:
     case TargetRule::kRandomOne:
-      t.row = RandomLivingRow(game.battlefield, game.rng, plan.base);
+      t.row = RandomLivingRow(units, game.rng, plan.base);
       t.stop = !t.row;
       break;
     case TargetRule::kFrontLine:
@@ -130,10 +131,10 @@ HitTarget TargetOfHit(Game& game, const TargetPlan& plan, int h,
       t.row = player ? 3 * (h - 1) + plan.column - 1 : 3 * (h + 2) + plan.column - 1;
       break;
     case TargetRule::kBackSingle:
-      t.row = PickLineTarget(game, LineMode::kBack, plan.actor_row, messages);
+      t.row = PickLineTarget(game, units, LineMode::kBack, plan.actor_row, messages);
       break;
     case TargetRule::kFrontSingle:
-      t.row = PickLineTarget(game, LineMode::kFront, plan.actor_row, messages);
+      t.row = PickLineTarget(game, units, LineMode::kFront, plan.actor_row, messages);
       break;
   }
   return t;

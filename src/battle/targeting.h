@@ -11,19 +11,21 @@
 
 namespace tolvarn {
 
+class BattleUnits;
+
 inline constexpr std::string_view kNoLineMessage = "选择数据溢出";
 
 // A random living row of the side starting at base (base + rand(0, 8), drawn
 // again until living); nullopt, with no draw, when that side has none.
-std::optional<int> RandomLivingRow(const Table& battlefield, Rng& rng, int base);
+std::optional<int> RandomLivingRow(const BattleUnits& units, Rng& rng, int base);
 
 enum class LineMode { kFront, kBack };
 // Reseeds from the clock, takes the first opposing line with HP left (front:
 // nearest the actor's side first; back: farthest first) and draws one of its
 // living rows. With no such line it adds kNoLineMessage to messages (the
-// caller shows it after the step has returned) and returns nullopt.
-std::optional<int> PickLineTarget(Game& game, LineMode mode, int actor_row,
-                                  std::vector<std::string>* messages);
+// caller shows it once the lock is released) and returns nullopt.
+std::optional<int> PickLineTarget(Game& game, const BattleUnits& units, LineMode mode,
+                                  int actor_row, std::vector<std::string>* messages);
 
 enum class TargetRule {
   kLowestHp,     // 血量最少
@@ -49,7 +51,8 @@ struct TargetPlan {
 // The rule and hit count of a targeting word (and the 直线 column), drawing
 // what the word needs. Any other word, the empty one of a basic attack too,
 // goes by the actor's class.
-TargetPlan PlanTargets(Game& game, int actor_row, std::string_view word, int base);
+TargetPlan PlanTargets(Game& game, const BattleUnits& units, int actor_row, std::string_view word,
+                       int base);
 
 struct HitTarget {
   std::optional<int> row;  // nullopt: this hit strikes no one
@@ -57,7 +60,7 @@ struct HitTarget {
 };
 // The target of hit h (1-based), chosen when the hit comes. The row may be
 // empty or dead; the hit loop skips those.
-HitTarget TargetOfHit(Game& game, const TargetPlan& plan, int hit,
+HitTarget TargetOfHit(Game& game, const BattleUnits& units, const TargetPlan& plan, int hit,
                       std::vector<std::string>* messages);
 
 }  // namespace tolvarn

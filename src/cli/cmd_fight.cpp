@@ -132,7 +132,7 @@ int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
   }
 
   StderrDialogs dialogs(err);
-  BattleView view;  // nothing to draw
+  SilentBattleView view;  // nothing to draw
   const BattleHooks hooks = DefaultBattleHooks();
   FightTotals totals;
   for (int64_t n = 1; n <= *battles; ++n) {

@@ -1,70 +1,210 @@
 #include "model/stats.h"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
 #include "model/game.h"
 #include "model/tables.h"
 #include "model/text.h"
 
 namespace tolvarn {
 
-int64_t LeveledStat(const Table& classes, const Table& table, int row, std::string_view stat) {
-  std::vector<std::string> abilities = Split(Cell(table, row, "能力值"), ",");
+int64_t ReadInt(std::string_view text) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+    negative = text[0] == '-';
+    i = 1;
+  }
+  // Plain ASCII digits that cannot overflow; anything else is ToInt's.
+  if (text.size() - i > 18) return ToInt(text);
+  int64_t value = 0;
+  for (; i < text.size(); ++i) {
+    const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+    if (digit > 9) return ToInt(text);
+    value = value * 10 + static_cast<int64_t>(digit);
+  }
+  return negative ? -value : value;
+}
+
+namespace {
+
+// The numbers of the first N pieces of text split at ",", 0 for a missing one.
+template <std::size_t N>
+std::array<int64_t, N> ListInts(std::string_view text) {
+  std::array<int64_t, N> values{};
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < N && start <= text.size(); ++i) {
+    std::size_t end = text.find(',', start);
+    if (end == std::string_view::npos) end = text.size();
+    values[i] = ReadInt(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return values;
+}
+
+// Piece `index` of text split at sep, as a number (what ToInt(Split(text,
+// sep)[index]) reads, without building the pieces); 0 when there is no such piece.
+int64_t PieceInt(std::string_view text, char sep, std::size_t index) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < index; ++i) {
+    std::size_t next = text.find(sep, start);
+    if (next == std::string_view::npos) return 0;
+    start = next + 1;
+  }
+  std::size_t end = text.find(sep, start);
+  return ReadInt(
+      text.substr(start, end == std::string_view::npos ? text.size() - start : end - start));
+}
+
+int64_t Leveled(int64_t base, int64_t ability, int64_t level) {
+  return Trunc(static_cast<double>(base) *
+               (1.0 + (static_cast<double>(ability) + static_cast<double>(level)) / 50.0));
+}
+
+int64_t Trained(int64_t leveled, int64_t trained) {
+  return Trunc(static_cast<double>(leveled) * (1.0 + static_cast<double>(trained) / 100.0));
+}
+
+// The ability index of a base stat: its class-table column − 1.
+int64_t AbilityOf(const Table& classes, std::string_view abilities, std::string_view stat) {
   int k = classes.FindColumn(stat) - 1;
-  int64_t a = (k >= 0 && k < static_cast<int>(abilities.size())) ? ToInt(abilities[k]) : 0;
-  double base = static_cast<double>(IntCell(table, row, stat));
-  double level = static_cast<double>(IntCell(table, row, "等级"));
-  return Trunc(base * (1.0 + (static_cast<double>(a) + level) / 50.0));
+  return k >= 0 ? PieceInt(abilities, ',', static_cast<std::size_t>(k)) : 0;
+}
+
+constexpr std::array<std::string_view, 4> kTrained = {"攻击", "防御", "命中", "闪避"};
+
+}  // namespace
+
+int64_t LeveledStat(const Table& classes, const Table& table, int row, std::string_view stat) {
+  return Leveled(IntCell(table, row, stat), AbilityOf(classes, Cell(table, row, "能力值"), stat),
+                 IntCell(table, row, "等级"));
 }
 
 int64_t TrainedLevel(const Table& table, int row, std::string_view stat) {
-  static constexpr std::array<std::string_view, 4> kTrained = {"攻击", "防御", "命中", "闪避"};
-  for (std::size_t j = 0; j < kTrained.size(); ++j) {
-    if (kTrained[j] != stat) continue;
-    std::vector<std::string> levels = Split(Cell(table, row, "技能等级"), ",");
-    return j < levels.size() ? ToInt(levels[j]) : 0;
-  }
+  for (std::size_t j = 0; j < kTrained.size(); ++j)
+    if (kTrained[j] == stat) return PieceInt(Cell(table, row, "技能等级"), ',', j);
   return 0;
 }
 
 int64_t TrainedStat(const Table& classes, const Table& table, int row, std::string_view stat) {
-  double leveled = static_cast<double>(LeveledStat(classes, table, row, stat));
-  double t = static_cast<double>(TrainedLevel(table, row, stat));
-  return Trunc(leveled * (1.0 + t / 100.0));
+  return Trained(LeveledStat(classes, table, row, stat), TrainedLevel(table, row, stat));
 }
 
-EquipmentBonuses SumEquipment(const Table& table, int row) {
+SlotColumns SlotColumnsOf(const Table& table) {
+  SlotColumns columns{};
+  for (std::size_t i = 0; i < kSlotColumns.size(); ++i)
+    columns[i] = table.FindColumn(kSlotColumns[i]);
+  return columns;
+}
+
+EquipmentBonuses SumEquipment(const Table& table, int row, const SlotColumns& slots) {
   EquipmentBonuses sums{};
-  for (std::string_view slot : kSlotColumns) {
-    std::vector<std::string> fields = Split(Cell(table, row, slot), ",");
-    if (fields.size() < 11) continue;
-    for (int i = 0; i < 8; ++i) sums[i] += ToInt(fields[i + 3]);
+  for (int column : slots) {
+    std::string_view item = table.Cell(row, column);
+    if (std::count(item.begin(), item.end(), ',') < 10) continue;  // fewer than 11 fields
+    for (std::size_t i = 0; i < 8; ++i) sums[i] += PieceInt(item, ',', i + 3);
   }
   return sums;
 }
 
-std::string EquipmentBonusText(const Table& table, int row) {
+EquipmentBonuses SumEquipment(const Table& table, int row) {
+  return SumEquipment(table, row, SlotColumnsOf(table));
+}
+
+std::string EquipmentBonusText(const EquipmentBonuses& sums) {
   std::string text;
-  for (int64_t v : SumEquipment(table, row)) text += Str(v) + "|";
+  text.reserve(sums.size() * 4);
+  char digits[24];
+  for (int64_t v : sums) {
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
+    text.append(digits, end);
+    text += '|';
+  }
   return text;
+}
+
+std::string EquipmentBonusText(const Table& table, int row) {
+  return EquipmentBonusText(SumEquipment(table, row));
 }
 
 EquipmentBonuses ParseBonusText(std::string_view text) {
   EquipmentBonuses b{};
-  std::vector<std::string> parts = Split(text, "|");
-  for (std::size_t i = 0; i < b.size() && i < parts.size(); ++i) b[i] = ToInt(parts[i]);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < b.size() && start <= text.size(); ++i) {
+    std::size_t end = text.find('|', start);
+    if (end == std::string_view::npos) end = text.size();
+    b[i] = ReadInt(text.substr(start, end - start));
+    start = end + 1;
+  }
   return b;
+}
+
+StatColumns::StatColumns(const Table& classes, const Table& table)
+    : level(table.FindColumn("等级")),
+      abilities(table.FindColumn("能力值")),
+      trained(table.FindColumn("技能等级")) {
+  for (std::size_t i = 0; i < kBaseStats.size(); ++i) {
+    base[i] = table.FindColumn(kBaseStats[i]);
+    ability[i] = classes.FindColumn(kBaseStats[i]) - 1;
+  }
+}
+
+const StatColumns& StatColumnsFor(const Table& classes, const Table& table) {
+  struct Kept {
+    uint64_t classes = 0, table = 0;
+    std::optional<StatColumns> columns;
+  };
+  thread_local Kept kept;
+  if (!kept.columns || kept.classes != classes.layout() || kept.table != table.layout()) {
+    kept.columns.emplace(classes, table);
+    kept.classes = classes.layout();
+    kept.table = table.layout();
+  }
+  return *kept.columns;
+}
+
+int64_t LeveledStat(const StatColumns& c, const Table& table, int row, std::size_t stat) {
+  const int k = c.ability[stat];
+  const int64_t a =
+      k >= 0 ? PieceInt(table.Cell(row, c.abilities), ',', static_cast<std::size_t>(k)) : 0;
+  return Leveled(ReadInt(table.Cell(row, c.base[stat])), a, ReadInt(table.Cell(row, c.level)));
+}
+
+EffectiveStats ComputeEffectiveStats(const StatColumns& c, const Table& table, int row,
+                                     const EquipmentBonuses& e) {
+  // 能力值, 等级 and 技能等级 are read once for all seven stats.
+  constexpr std::size_t kAbilities = 16;
+  const std::string& ability_text = table.Cell(row, c.abilities);
+  const std::array<int64_t, kAbilities> abilities = ListInts<kAbilities>(ability_text);
+  const std::array<int64_t, 4> trained = ListInts<4>(table.Cell(row, c.trained));
+  const int64_t level = ReadInt(table.Cell(row, c.level));
+  auto leveled = [&](std::size_t stat) {
+    const int k = c.ability[stat];
+    const int64_t a = k < 0                                      ? 0
+                      : static_cast<std::size_t>(k) < kAbilities ? abilities[k]
+                                                                 : PieceInt(ability_text, ',', k);
+    return Leveled(ReadInt(table.Cell(row, c.base[stat])), a, level);
+  };
+  // kBaseStats: 血量 攻击 防御 暴击 命中 闪避 速度; the trained ones are 攻击 防御 命中 闪避.
+  auto trained_stat = [&](std::size_t stat, std::size_t j) {
+    return Trained(leveled(stat), trained[j]);
+  };
+  EffectiveStats s;
+  s.max_hp = leveled(0) + e[kBonusHp];
+  s.attack = trained_stat(1, 0) + e[kBonusAttack];
+  s.defence = trained_stat(2, 1) + e[kBonusDefence];
+  s.hit = trained_stat(4, 2) + e[kBonusHit];
+  s.dodge = trained_stat(5, 3) + e[kBonusDodge];
+  s.crit_chance = ReadInt(table.Cell(row, c.base[3])) + e[kBonusCritChance];
+  s.speed = leveled(6);
+  return s;
 }
 
 EffectiveStats ComputeEffectiveStats(const Table& classes, const Table& table, int row,
                                      const EquipmentBonuses& e) {
-  EffectiveStats s;
-  s.max_hp = LeveledStat(classes, table, row, "血量") + e[kBonusHp];
-  s.attack = TrainedStat(classes, table, row, "攻击") + e[kBonusAttack];
-  s.defence = TrainedStat(classes, table, row, "防御") + e[kBonusDefence];
-  s.hit = TrainedStat(classes, table, row, "命中") + e[kBonusHit];
-  s.dodge = TrainedStat(classes, table, row, "闪避") + e[kBonusDodge];
-  s.crit_chance = IntCell(table, row, "暴击") + e[kBonusCritChance];
-  s.speed = LeveledStat(classes, table, row, "速度");
-  return s;
+  return ComputeEffectiveStats(StatColumns(classes, table), table, row, e);
 }
 
 void RefreshBaseStatsRow(const Table& classes, Table& table, int row) {

@@ -13,6 +13,10 @@ namespace tolvarn {
 
 struct Game;
 
+// ToInt (model/text.h), quicker for plain ASCII digits: the number reader of
+// the stats and the battle's loading.
+int64_t ReadInt(std::string_view text);
+
 // The equipment sums, in the order 血量, 攻击, 防御, 命中, 闪避, 速度, 暴击率, 暴击伤害.
 using EquipmentBonuses = std::array<int64_t, 8>;
 enum BonusIndex {
@@ -37,8 +41,13 @@ int64_t TrainedLevel(const Table& table, int row, std::string_view stat);
 // Sums of item fields 4-11 over the eight slots; a slot counts only when it
 // splits at "," into at least 11 elements.
 EquipmentBonuses SumEquipment(const Table& table, int row);
+// The same with the slots' columns found once (kSlotColumns' order).
+using SlotColumns = std::array<int, 8>;
+SlotColumns SlotColumnsOf(const Table& table);
+EquipmentBonuses SumEquipment(const Table& table, int row, const SlotColumns& slots);
 // The eight sums, each followed by "|".
 std::string EquipmentBonusText(const Table& table, int row);
+std::string EquipmentBonusText(const EquipmentBonuses& sums);
 // The sums read back from a 战场属性 text (missing pieces read 0).
 EquipmentBonuses ParseBonusText(std::string_view text);
 
@@ -56,6 +65,20 @@ struct EffectiveStats {
 };
 EffectiveStats ComputeEffectiveStats(const Table& classes, const Table& table, int row,
                                      const EquipmentBonuses& bonuses);
+
+// The columns the stats are read from, found once for every row of a table.
+struct StatColumns {
+  StatColumns(const Table& classes, const Table& table);
+  std::array<int, 7> base{};     // kBaseStats in the table
+  std::array<int, 7> ability{};  // their index in 能力值 (class-table column − 1)
+  int level = 0, abilities = 0, trained = 0;
+};
+EffectiveStats ComputeEffectiveStats(const StatColumns& columns, const Table& table, int row,
+                                     const EquipmentBonuses& bonuses);
+// The columns for these two tables' layouts, found once and kept (per thread).
+const StatColumns& StatColumnsFor(const Table& classes, const Table& table);
+// LeveledStat of kBaseStats[stat].
+int64_t LeveledStat(const StatColumns& columns, const Table& table, int row, std::size_t stat);
 
 // Copies the class table's seven base values into every roster row, then every
 // battlefield row (run after every load, so data changes reach owned characters).

@@ -1,16 +1,23 @@
 #include "model/table.h"
 
+#include <atomic>
+
 #include "model/text.h"
 
 namespace tolvarn {
 namespace {
 const std::string kEmpty;
 const std::vector<std::string> kEmptyRow;
+std::atomic<uint64_t> next_revision{1};
 }  // namespace
 
 Table::Table(std::vector<std::string> headers) : headers_(std::move(headers)) {
   for (int c = 0; c < ColumnCount(); ++c) column_of_[headers_[c]] = c;
+  Touch();
+  layout_ = revision_;
 }
+
+void Table::Touch() { revision_ = next_revision.fetch_add(1, std::memory_order_relaxed); }
 
 const std::string& Table::Header(int column) const {
   if (column < 0 || column >= ColumnCount()) return kEmpty;
@@ -35,16 +42,52 @@ const std::string& Table::Cell(int row, int column) const {
 void Table::SetCell(int row, int column, std::string text) {
   if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return;
   rows_[row][column] = std::move(text);
+  Touch();
+}
+
+void Table::AssignCell(int row, int column, std::string_view text) {
+  if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return;
+  std::string& cell = rows_[row][column];
+  if (cell == text) return;  // no change, no new stamp
+  cell.assign(text.data(), text.size());
+  Touch();
+}
+
+void Table::AssignInt(int row, int column, int64_t value) {
+  if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return;
+  // The digits from the right, as std::to_string writes them.
+  char text[24];
+  char* const end = text + sizeof text;
+  char* p = end;
+  uint64_t u = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  do {
+    *--p = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (value < 0) *--p = '-';
+  const std::size_t n = static_cast<std::size_t>(end - p);
+  std::string& cell = rows_[row][column];
+  bool changed = cell.size() != n;
+  if (changed) cell.resize(n);
+  char* d = cell.data();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (d[i] == p[i]) continue;
+    d[i] = p[i];
+    changed = true;
+  }
+  if (changed) Touch();
 }
 
 int Table::AppendRow() {
   rows_.emplace_back(headers_.size());
+  Touch();
   return RowCount() - 1;
 }
 
 void Table::DeleteRow(int row) {
   if (row < 0 || row >= RowCount()) return;
   rows_.erase(rows_.begin() + row);
+  Touch();
 }
 
 int Table::FindRow(std::string_view text) const {
@@ -62,6 +105,7 @@ void Table::SetRow(int row, std::vector<std::string> cells) {
   if (row < 0 || row >= RowCount()) return;
   cells.resize(headers_.size());
   rows_[row] = std::move(cells);
+  Touch();
 }
 
 int64_t IntCell(const Table& t, int row, std::string_view header) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,11 +31,18 @@ class Table {
   // reads as empty rather than crashing.
   const std::string& Cell(int row, int column) const;
   void SetCell(int row, int column, std::string text);
+  // The same, reusing the cell's storage (no allocation for short texts).
+  void AssignCell(int row, int column, std::string_view text);
+  // The decimal text of value, likewise.
+  void AssignInt(int row, int column, int64_t value);
 
   // Appends an empty row and returns its index.
   int AppendRow();
   void DeleteRow(int row);
-  void ClearRows() { rows_.clear(); }
+  void ClearRows() {
+    rows_.clear();
+    Touch();
+  }
   // First row whose column 0 equals text, or -1.
   int FindRow(std::string_view text) const;
 
@@ -45,7 +53,34 @@ class Table {
     return headers_ == other.headers_ && rows_ == other.rows_;
   }
 
+  // A stamp of the content: every change gives a new one, unique in the
+  // process; a copy carries its source's. Equal stamps mean equal content, so
+  // whatever was worked out from a table stays good while its stamp holds.
+  uint64_t revision() const { return revision_; }
+  // A stamp of the headers, given when the table is made with them and
+  // carried by copies (headers never change): column indices found once stay
+  // good for every table of the same stamp.
+  uint64_t layout() const { return layout_; }
+
+  // Data worked out from this table's content (an index, parsed rows), built
+  // by build(*this) on first use and kept until the content (or `extra`, the
+  // stamp of another table it was worked out from) changes. One kind of data
+  // (told by `kind`) is kept at a time. For the game thread only.
+  template <typename T, typename Build>
+  std::shared_ptr<const T> Derived(const void* kind, uint64_t extra, Build&& build) const {
+    if (derived_.kind != kind || derived_.revision != revision_ || derived_.extra != extra ||
+        !derived_.data) {
+      derived_.data = std::make_shared<const T>(build(*this));
+      derived_.kind = kind;
+      derived_.revision = revision_;
+      derived_.extra = extra;
+    }
+    return std::static_pointer_cast<const T>(derived_.data);
+  }
+
  private:
+  void Touch();
+
   // Header lookups run in every stat and battle step, so the last index of
   // each header is kept; headers never change after construction.
   struct HeaderHash {
@@ -55,6 +90,15 @@ class Table {
   std::vector<std::string> headers_;
   std::unordered_map<std::string, int, HeaderHash, std::equal_to<>> column_of_;
   std::vector<std::vector<std::string>> rows_;
+  uint64_t revision_ = 0;
+  uint64_t layout_ = 0;
+  struct DerivedSlot {
+    const void* kind = nullptr;
+    uint64_t revision = 0;
+    uint64_t extra = 0;
+    std::shared_ptr<const void> data;
+  };
+  mutable DerivedSlot derived_;
 };
 
 // Typed access by header: the way rules read and write cells.

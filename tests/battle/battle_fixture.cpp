@@ -196,15 +196,19 @@ std::unique_ptr<CountingHooks> MakeCountingHooks(std::vector<UnitSpec> enemies) 
 
 bool Act(Game& game, int row, BattleView& view, FleeingPacer& pacer, Dialogs& dialogs) {
   BattleContext context(game, view);
+  context.Sync();
   context.MarkShownAlive();
   ActionRun action(context, row);
   bool done = true;
+  // The table is written back at every pause, as a battle step does.
   while (std::optional<int64_t> pause = action.Resume(context)) {
+    context.Flush();
     if (!pacer.Wait(*pause)) {
       done = false;
       break;
     }
   }
+  context.Flush();
   for (const std::string& text : context.TakeMessages()) dialogs.Inform(text);
   return done;
 }

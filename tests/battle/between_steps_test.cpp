@@ -155,5 +155,49 @@ TEST_F(BetweenStepsTest, FleeingBetweenStepsEndsAtOnceAndLeavesAWholeState) {
   }
 }
 
+TEST_F(BetweenStepsTest, ACellChangedBetweenStepsIsWhatTheBattleGoesOnFrom) {
+  testing::RecordingView view;
+  BattleRun run(*game_, view, hooks_->hooks);
+  for (int i = 0; i < 5; ++i) run.Resume();
+  ASSERT_FALSE(run.over());
+  // Far behind: a battle still fighting on what it read before would write
+  // its own progress back at the next sweep.
+  SetIntCell(game_->battlefield, 0, "进攻进度条", -100000);
+  int sweeps = 0;
+  for (int i = 0; i < 40 && !run.over(); ++i) {
+    if (run.Resume().battle_ended) break;  // the next battle starts afresh
+    int64_t progress = IntCell(game_->battlefield, 0, "进攻进度条");
+    ASSERT_LT(progress, -90000) << "after step " << i;
+    sweeps += progress > -100000;
+  }
+  EXPECT_GT(sweeps, 0) << "the sweeps went on from the changed progress";
+}
+
+// Draws nothing: asks for no snapshot, but hears every event.
+class CountingSilentView : public SilentBattleView {
+ public:
+  void Refreshed(const BattleSnapshot& s) override {
+    ++refreshed;
+    named = named || !s.units[0].name.empty();
+  }
+  int refreshed = 0;
+  bool named = false;
+};
+
+TEST_F(BetweenStepsTest, AViewThatDrawsNoSnapshotGetsTheEventsWithoutOne) {
+  CountingSilentView silent;
+  testing::RecordingView drawing;
+  for (BattleView* view : std::initializer_list<BattleView*>{&silent, &drawing}) {
+    SetUp();
+    BattleRun run(*game_, *view, hooks_->hooks, BattleRun::Mode::kOneBattle);
+    while (!run.over()) run.Resume();
+    TearDown();
+  }
+  EXPECT_GT(silent.refreshed, 0);
+  EXPECT_EQ(silent.refreshed, drawing.refreshed);
+  EXPECT_FALSE(silent.named);
+  EXPECT_EQ(drawing.last.units[0].name, "不死者");
+}
+
 }  // namespace
 }  // namespace tolvarn

@@ -55,7 +55,9 @@ TEST(StatusTest, DispelClearsEveryHarmfulStatusAndLeavesBuffs) {
   PutPreparedUnit(*game, 9, {"史莱姆"});
   SetCell(game->battlefield, 9, "BUFF", "守护2,心灵之火3,");
   SetCell(game->battlefield, 9, "DEBUFF", "灼伤3,诅咒1,淬毒2,");
-  DispelStatuses(game->battlefield, 9);
+  BattleUnits units(*game);
+  DispelStatuses(units, 9);
+  units.Flush(game->battlefield);
   EXPECT_EQ(Cell(game->battlefield, 9, "DEBUFF"), "");
   EXPECT_EQ(Cell(game->battlefield, 9, "BUFF"), "守护2,心灵之火3,");
 }
@@ -75,7 +77,9 @@ TEST(PlaceHitStatusesTest, HarmfulOnTheTargetBeneficialOnLivingAllies) {
   SetHp(*game, 8, 0);  // fallen: never chosen
   PutPreparedUnit(*game, 12, {"史莱姆"});
   SetCell(game->battlefield, 12, "DEBUFF", "灼伤1,");
-  PlaceHitStatuses(game->battlefield, game->rng, "灼伤，守护，恐吓，吸血鬼之夜，", 0, 12);
+  BattleUnits units(*game);
+  PlaceHitStatuses(units, game->rng, StatusesIn("灼伤，守护，恐吓，吸血鬼之夜，"), 0, 12);
+  units.Flush(game->battlefield);
   EXPECT_EQ(Cell(game->battlefield, 12, "DEBUFF"), "灼伤3,恐吓3,");
   EXPECT_EQ(Cell(game->battlefield, 12, "BUFF"), "");
   std::string buffs = Cell(game->battlefield, 0, "BUFF") + Cell(game->battlefield, 4, "BUFF");
@@ -89,7 +93,9 @@ TEST(PlaceHitStatusesTest, NoBeneficialStatusWhenTheOwnSideHasFallen) {
   PutPreparedUnit(*game, 0, {"剑士"});
   SetHp(*game, 0, 0);  // the actor died in its own action
   PutPreparedUnit(*game, 9, {"史莱姆"});
-  PlaceHitStatuses(game->battlefield, game->rng, "守护，诅咒，", 0, 9);
+  BattleUnits units(*game);
+  PlaceHitStatuses(units, game->rng, StatusesIn("守护，诅咒，"), 0, 9);
+  units.Flush(game->battlefield);
   EXPECT_EQ(Cell(game->battlefield, 9, "DEBUFF"), "诅咒3,");
   for (int row = 0; row < kBattlefieldRows; ++row)
     EXPECT_EQ(Cell(game->battlefield, row, "BUFF"), "") << row;

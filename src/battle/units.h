@@ -1,0 +1,89 @@
+// The battle's working copy of the battlefield: every unit's numbers read once
+// per battle (stats, equipment bonuses, its learned skills resolved to skill
+// records) and the values that change while it fights (HP, progress,
+// statuses). The battlefield table stays the record: Flush writes back what
+// changed, at the end of every step, and Sync reads everything again when
+// anyone else changed the table in between.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "battle/battle_view.h"
+#include "battle/battlefield.h"
+#include "battle/skills.h"
+#include "model/game.h"
+#include "model/stats.h"
+
+namespace tolvarn {
+
+enum class StatusCell { kBuff, kDebuff };
+
+struct BattleUnit {
+  // Read once per battle.
+  bool present = false;           // 血量 > 0: a unit stands here (its bars are drawn)
+  EffectiveStats stats;           // stats.max_hp is LeveledStat(血量) + the equipment 血量
+  int64_t crit_damage_bonus = 0;  // the equipment 暴击伤害
+  LearnedSlots skills;
+  // Changing while it fights, written back by Flush.
+  int64_t hp = 0;        // 当前血量
+  int64_t progress = 0;  // 进攻进度条
+  std::string buff;      // BUFF
+  std::string debuff;    // DEBUFF
+};
+
+class BattleUnits {
+ public:
+  BattleUnits() = default;
+  explicit BattleUnits(const Game& game) { Load(game); }
+
+  // Reads every row of the battlefield.
+  void Load(const Game& game);
+  // Loads again when the battlefield changed since the last Load or Flush.
+  void Sync(const Game& game);
+  // Writes the changed cells back as text, as the rules store them.
+  void Flush(Table& battlefield);
+
+  const BattleUnit& operator[](int row) const { return units_[row]; }
+  const std::string& class_name(int row) const;  // 职业
+
+  int64_t hp(int row) const { return units_[row].hp; }
+  bool living(int row) const { return units_[row].hp > 0; }
+  void SetHp(int row, int64_t hp);
+  // HP minus amount, never below 0.
+  void LoseHp(int row, int64_t amount);
+  int64_t progress(int row) const { return units_[row].progress; }
+  void SetProgress(int row, int64_t progress);
+  const std::string& status(int row, StatusCell cell) const;
+  // The cell to change; it is written back at the next Flush.
+  std::string& MutableStatus(int row, StatusCell cell);
+  // The statuses BUFF and DEBUFF hold (StatusesIn), worked out again only
+  // after a change.
+  StatusMask held(int row) const;
+
+  bool AnyLiving(int base) const;
+  // Sum of 当前血量 over the line's three rows, 0 when that sum is negative.
+  int64_t LineHp(int line) const;
+  int64_t SideTotal(bool player_side) const;
+
+  // The window's picture of every row, into snapshot (its strings reused).
+  void Snapshot(BattleSnapshot& snapshot) const;
+
+ private:
+  enum Dirty : uint8_t { kHp = 1, kProgress = 2, kBuff = 4, kDebuff = 8 };
+  const Table* battlefield_ = nullptr;
+  uint64_t synced_revision_ = 0;
+  std::optional<BattlefieldColumns> columns_;  // a copy: Of keeps one layout at a time
+  std::shared_ptr<const SkillBook> book_;      // keeps the records the slots point to
+  std::array<BattleUnit, kBattlefieldRows> units_;
+  std::array<uint8_t, kBattlefieldRows> dirty_{};
+  // held() worked out on first use after a change.
+  mutable std::array<StatusMask, kBattlefieldRows> held_{};
+  mutable std::array<bool, kBattlefieldRows> held_known_{};
+  bool any_dirty_ = false;
+};
+
+}  // namespace tolvarn
