@@ -19,17 +19,17 @@ void LoseHp(Table& bf, int row, int64_t amount) {
   SetCurrentHp(bf, row, hp < 0 ? 0 : hp);
 }
 
-void ApplyStartStatuses(Table& bf, ActionState& a, const std::string& s) {
+void ApplyStartStatuses(const Content& c, Table& bf, ActionState& a, const std::string& s) {
   if (Holds(s, "祖灵庇佑")) {
-    a.chance_bonus = 5;
+    a.chance_bonus = Trunc(c.StatusStrength("祖灵庇佑"));
     TickStatus(bf, a.actor, "祖灵庇佑", kBuffCell);
   }
   if (Holds(s, "恐吓")) {
-    a.power = Trunc(static_cast<double>(a.power) * 0.9);
+    a.power = Trunc(static_cast<double>(a.power) * c.StatusStrength("恐吓"));
     TickStatus(bf, a.actor, "恐吓", kDebuffCell);
   }
   if (Holds(s, "心灵之火")) {
-    a.power = Trunc(static_cast<double>(a.power) * 1.1);
+    a.power = Trunc(static_cast<double>(a.power) * c.StatusStrength("心灵之火"));
     TickStatus(bf, a.actor, "心灵之火", kBuffCell);
   }
 }
@@ -92,18 +92,18 @@ Defender ReadDefender(const Game& game, int row) {
   return Defender{e.max_hp, e.attack, e.defence, e.dodge};
 }
 
-void ApplyTargetStatuses(Table& bf, ActionState& a, Defender& d, int target) {
+void ApplyTargetStatuses(const Content& c, Table& bf, ActionState& a, Defender& d, int target) {
   std::string t = Cell(bf, target, "BUFF") + "," + Cell(bf, target, "DEBUFF");
   if (Holds(t, "守护")) {
-    d.defence = Trunc(static_cast<double>(d.defence) * 1.1);
+    d.defence = Trunc(static_cast<double>(d.defence) * c.StatusStrength("守护"));
     TickStatus(bf, target, "守护", kBuffCell);
   }
   if (Holds(t, "诅咒")) {
-    d.defence = Trunc(static_cast<double>(d.defence) * 0.9);
+    d.defence = Trunc(static_cast<double>(d.defence) * c.StatusStrength("诅咒"));
     TickStatus(bf, target, "诅咒", kDebuffCell);
   }
   if (Holds(t, "祖灵庇佑")) {
-    a.chance_bonus = 5;
+    a.chance_bonus = Trunc(c.StatusStrength("祖灵庇佑"));
     TickStatus(bf, target, "祖灵庇佑", kBuffCell);
   }
 }
@@ -138,11 +138,11 @@ void ApplyEndStatuses(Game& game, const ActionState& a, const std::string& s) {
   Table& bf = game.battlefield;
   int64_t max_hp = MaxHp(game, a.actor);
   if (Holds(s, "灼伤")) {
-    LoseHp(bf, a.actor, Trunc(static_cast<double>(max_hp) / 5.0));
+    LoseHp(bf, a.actor, Trunc(static_cast<double>(max_hp) / game.content.StatusStrength("灼伤")));
     TickStatus(bf, a.actor, "灼伤", kDebuffCell);
   }
   if (Holds(s, "淬毒")) {
-    LoseHp(bf, a.actor, Trunc(static_cast<double>(max_hp) / 8.0));
+    LoseHp(bf, a.actor, Trunc(static_cast<double>(max_hp) / game.content.StatusStrength("淬毒")));
     TickStatus(bf, a.actor, "淬毒", kDebuffCell);
   }
   if (Holds(s, "吸血鬼之夜")) {
@@ -169,7 +169,7 @@ ActionRun::ActionRun(BattleContext& context, int actor_row) {
   // The statuses as they were before the action: its start and its end read them.
   statuses_ = Cell(bf, actor_row, "BUFF") + "," + Cell(bf, actor_row, "DEBUFF");
 
-  ApplyStartStatuses(bf, a_, statuses_);
+  ApplyStartStatuses(game.content, bf, a_, statuses_);
   ApplyOwnSkills(game, a_);
   plan_ = PlanTargets(game, actor_row, a_.targeting, a_.base);
 }
@@ -188,7 +188,7 @@ std::optional<int64_t> ActionRun::Resume(BattleContext& context) {
     const int row = *target.row;
 
     Defender d = ReadDefender(game, row);
-    ApplyTargetStatuses(bf, a_, d, row);
+    ApplyTargetStatuses(game.content, bf, a_, d, row);
     ApplyTargetPassives(game, a_, d, row);
     HitEvent hit;
     hit.actor_row = a_.actor;
@@ -229,7 +229,7 @@ std::optional<int64_t> ActionRun::Resume(BattleContext& context) {
     ++next_hit_;
     // Missed, healing and dispelling hits are shown like any other.
     if (!game.options.show_effects.load()) return kPlainHitPauseMs;
-    effect_frames_ = EffectFrames(a_.effect_name);
+    effect_frames_ = game.content.EffectFrames(a_.effect_name);
     context.view().Effect(a_.actor, row, a_.effect_name, effect_frames_);
     return kEffectPauseMs;
   }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "battle/battlefield.h"
+#include "world/content_words.h"
 
 namespace tolvarn {
 namespace {
@@ -14,10 +15,6 @@ std::optional<int> LowestHpRow(const Table& battlefield, int base) {
     if (!best || CurrentHp(battlefield, r) < CurrentHp(battlefield, *best)) best = r;
   }
   return best;
-}
-
-bool IsFlyClass(std::string_view class_name) {
-  return class_name == "果蝇" || class_name == "果蝇精英" || class_name == "果蝇首领";
 }
 
 }  // namespace
@@ -89,14 +86,10 @@ TargetPlan PlanTargets(Game& game, int actor_row, std::string_view word, int bas
   } else if (word == "前单") {
     plan.rule = TargetRule::kFrontSingle;
   } else {
-    const std::string& class_name = Cell(game.battlefield, actor_row, "职业");
-    if (IsFlyClass(class_name)) {
-      plan.rule = TargetRule::kRandomOne;
-    } else if (class_name == "盗贼") {
-      plan.rule = TargetRule::kBackSingle;
-    } else {
-      plan.rule = TargetRule::kFrontSingle;
-    }
+    // The class's own word from the content tables; a class without one strikes 前单.
+    std::string_view own = game.content.ClassTargeting(Cell(game.battlefield, actor_row, "职业"));
+    if (!own.empty() && IsOneOf(own, kTargetingWords)) return PlanTargets(game, actor_row, own, base);
+    plan.rule = TargetRule::kFrontSingle;
   }
   return plan;
 }

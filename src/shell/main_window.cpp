@@ -37,6 +37,7 @@
 #include "shell/map_controller.h"
 #include "shell/map_page.h"
 #include "shell/other_page.h"
+#include "economy/shop.h"
 #include "shell/shop_controller.h"
 #include "shell/sign_in_controller.h"
 #include "shell/skin.h"
@@ -403,7 +404,7 @@ void MainWindow::PageChanged(int index) {
     RefreshLocationList();
     ShowAutoBattleCount();
   } else if (index == kTavernPage) {
-    tavern_page_->FillShopList();
+    tavern_page_->FillShopList(ShopCatalogue(game_));
   }
   debug_->PageShown(index);
 }

@@ -73,7 +73,7 @@ void ChooseLocation(Game& game, int world_index, int selected_line) {
 std::optional<std::string> StartRefusal(const Game& game, int location) {
   // One battle at a time: a start while one runs changes nothing.
   if (game.battle_running) return std::string();
-  const LocationMonsters* monsters = location > 0 ? MonstersAt(location) : nullptr;
+  const LocationMonsters* monsters = location > 0 ? MonstersAt(game, location) : nullptr;
   // A location without monsters would never fill its group; it is refused
   // like an unchosen one.
   if (!HasTeamMember(game) || monsters == nullptr || !HasAnyName(*monsters))
@@ -135,7 +135,7 @@ StartResult StartBattle(Game& game) {
   const int location = game.current_location;
   if (std::optional<std::string> refusal = StartRefusal(game, location))
     return {false, std::move(*refusal)};
-  const LocationMonsters* monsters = MonstersAt(location);
+  const LocationMonsters* monsters = MonstersAt(game, location);
 
   SeedFromClock(game);
   const EnemyCountBounds bounds = EnemyBoundsAt(game, location);

@@ -1,6 +1,7 @@
 // tolvarn-cli act buy / sign-in: the quantity from the command line, the
 // charge answered by --yes, the sign-in through the sources of the folder's
 // tolvarn.ini.
+#include "content_fixture.h"
 #include "cli/act_economy.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ class ActEconomyTest : public ::testing::Test {
  protected:
   void SetUp() override {
     game_.folder = folder_.path();
+    tolvarn::testing::LoadShippedContent(game_);
     SetInfoInt(game_.info, kInfoDiamonds, 100);
   }
   std::optional<Outcome> Run(std::string_view verb, std::vector<std::string> args) {

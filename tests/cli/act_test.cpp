@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "content_fixture.h"
 #include "cli/cli.h"
 #include "cli/cmd_act.h"
 #include "cli/program_folder.h"
@@ -52,6 +53,7 @@ class ActTest : public ::testing::Test {
     for (auto [name, text] : {std::pair{kClassDataFile, kClasses}, {kSkillDataFile, kSkills}})
       ASSERT_TRUE(WriteFileAtomic(GamePath(folder_, name),
                                   EncryptBytes(*Utf8ToGbk(text), kDefaultSaveKeyText)));
+    tolvarn::testing::WriteShippedContentFile(folder_);
     // Two reserve characters, the second wearing a weapon; three items.
     Game game;
     game.folder = folder_;

@@ -389,9 +389,12 @@ TEST_F(ShippedArchiveTest, HoldsThreeFramesOfEveryClassInBothSexes) {
 }
 
 TEST_F(ShippedArchiveTest, HoldsEveryMonsterOfTheMapAndTheClassTable) {
+  Game game;
+  game.folder = TOLVARN_PROGRAM_DIR;
+  LoadDataCompendium(game);
   std::set<std::string> monsters;
   for (int location = 1; location <= kLocationCount; ++location) {
-    const LocationMonsters* lists = MonstersAt(location);
+    const LocationMonsters* lists = MonstersAt(game, location);
     ASSERT_NE(lists, nullptr);
     for (std::string_view list : {lists->front, lists->middle, lists->back}) {
       for (const std::string& name : Split(list, ",")) {
@@ -399,9 +402,6 @@ TEST_F(ShippedArchiveTest, HoldsEveryMonsterOfTheMapAndTheClassTable) {
       }
     }
   }
-  Game game;
-  game.folder = TOLVARN_PROGRAM_DIR;
-  LoadDataCompendium(game);
   const std::set<std::string> heroes(std::begin(kHeroClasses), std::end(kHeroClasses));
   for (int row = 0; row < game.classes.RowCount(); ++row) {
     const std::string& name = Cell(game.classes, row, "职业");
@@ -428,7 +428,7 @@ TEST_F(ShippedArchiveTest, HoldsEveryFrameOfEveryEffectTheSkillsUse) {
   }
   EXPECT_GT(effects.size(), 8u);
   for (const std::string& effect : effects) {
-    for (int n = 0; n < EffectFrames(effect); ++n) {
+    for (int n = 0; n < game.content.EffectFrames(effect); ++n) {
       const std::string name = "tx/" + effect + std::to_string(n);
       EXPECT_EQ(PngSize(name), std::make_pair(64, 64)) << name;
     }

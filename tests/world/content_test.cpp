@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/engine.h"
+#include "content_fixture.h"
 #include "data_totals.h"
 #include "model/dialogs.h"
 #include "model/game.h"
@@ -91,6 +92,7 @@ class ContentTest : public ::testing::Test {
   void SetUp() override {
     classes_ = ReadSource("classes.csv");
     skills_ = ReadSource("skills.csv");
+    testing::LoadShippedContent(game_);
     for (std::size_t i = 0; i < classes_.size(); ++i) class_index_.emplace(classes_[i][0], i);
     for (std::size_t i = 0; i < skills_.size(); ++i) skill_index_.emplace(skills_[i][0], i);
   }
@@ -99,6 +101,7 @@ class ContentTest : public ::testing::Test {
     return classes_[class_index_.at(std::string(name))];
   }
 
+  Game game_;  // the content tables
   Rows classes_, skills_;
   std::map<std::string, std::size_t> class_index_, skill_index_;
 };
@@ -135,7 +138,7 @@ TEST_F(ContentTest, BreedingClassesExistAndSaberAIsSaber) {
 
 TEST_F(ContentTest, EveryMonsterOfEveryLocationIsAClass) {
   for (int location = 1; location <= kLocationCount; ++location) {
-    const LocationMonsters* m = MonstersAt(location);
+    const LocationMonsters* m = MonstersAt(game_, location);
     for (std::string_view list : {m->front, m->middle, m->back}) {
       for (const std::string& name : Split(list, ",")) {
         EXPECT_TRUE(HasClass(name)) << "location " << location << ": " << name;
