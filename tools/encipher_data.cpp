@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
     }
   }
   if (content) {
-    if (paths.size() < 2) return Fail("usage: encipher_data --content [--key TEXT] TABLE.csv... OUTPUT.edb");
+    if (paths.size() < 2)
+      return Fail("usage: encipher_data --content [--key TEXT] TABLE.csv... OUTPUT.edb");
     return EncipherContent(paths, key);
   }
   if (paths.size() != 2) {

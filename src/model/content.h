@@ -17,8 +17,8 @@ inline constexpr int kLocationCount = 50;
 
 // The statuses whose strength the battle reads; the load refuses a status
 // table without any of them.
-inline constexpr std::string_view kStrengthStatuses[] = {"恐吓", "心灵之火", "守护", "诅咒",
-                                                         "祖灵庇佑", "灼伤", "淬毒"};
+inline constexpr std::string_view kStrengthStatuses[] = {"恐吓",     "心灵之火", "守护", "诅咒",
+                                                         "祖灵庇佑", "灼伤",     "淬毒"};
 // Of those, the ones whose strength divides (the health lost per action).
 inline constexpr std::string_view kDivisorStatuses[] = {"灼伤", "淬毒"};
 

@@ -75,8 +75,7 @@ void ReadLocation(TableReader& reader, const SourceLine& row,
   for (int c = 2; c <= 4; ++c) {
     const std::string& cell = fields[static_cast<std::size_t>(c - 1)];
     for (const std::string& name : Split(cell, kNameSeparator))
-      if (name.empty())
-        reader.Problem(row.line, c, "an empty monster name in \"" + cell + "\"");
+      if (name.empty()) reader.Problem(row.line, c, "an empty monster name in \"" + cell + "\"");
     lists[c - 2] = ReplaceAll(cell, kNameSeparator, ",");
   }
   content.locations.push_back({lists[0], lists[1], lists[2]});

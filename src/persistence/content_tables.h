@@ -57,8 +57,8 @@ std::vector<ContentProblem> LoadContentFolder(const std::filesystem::path& folde
 
 // The deciphered text of the third data file: for each table a "[file]" line,
 // then its rows, header first, joined by "\r\n" (UTF-8 here; the file is GBK).
-std::string ContentFileText(const std::vector<std::pair<std::string, std::vector<SourceLine>>>&
-                                tables);
+std::string ContentFileText(
+    const std::vector<std::pair<std::string, std::vector<SourceLine>>>& tables);
 // Reads the third data file of a folder, deciphered with the key. A missing,
 // damaged or broken file gives problems (and leaves content partly filled).
 std::vector<ContentProblem> LoadContentFile(const std::filesystem::path& folder,

@@ -16,10 +16,10 @@ inline constexpr std::string_view kClassDataFile = "数据大全.edb";
 inline constexpr std::string_view kSkillDataFile = "数据大全2.edb";
 inline constexpr std::string_view kDataErrorMessage = "加载数据大全错误！程序自动关闭";
 
-// Fills game.classes, game.skills and game.content from the files in game.ReadOnlyFolder(), deciphered
-// with game.save_key_text (rows appended, fields by position; a trailing "\r\n"
-// makes one extra row with an empty first cell, as the format has it). A
-// missing or unreadable file leaves its table empty. Runs at start-up.
+// Fills game.classes, game.skills and game.content from the files in game.ReadOnlyFolder(),
+// deciphered with game.save_key_text (rows appended, fields by position; a trailing "\r\n" makes
+// one extra row with an empty first cell, as the format has it). A missing or unreadable file
+// leaves its table empty. Runs at start-up.
 void LoadDataCompendium(Game& game);
 // One row per "\r\n"-separated line of a deciphered data text, its ","-separated
 // fields into columns 0, 1, … (fields beyond the columns are dropped); "" adds nothing.

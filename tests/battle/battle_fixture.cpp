@@ -1,9 +1,9 @@
 #include "battle_fixture.h"
 
-#include "content_fixture.h"
 #include "battle/action.h"
 #include "battle/battlefield.h"
 #include "battle/session.h"
+#include "content_fixture.h"
 #include "model/tables.h"
 #include "model/text.h"
 

@@ -1,13 +1,13 @@
 // tolvarn-cli act buy / sign-in: the quantity from the command line, the
 // charge answered by --yes, the sign-in through the sources of the folder's
 // tolvarn.ini.
-#include "content_fixture.h"
 #include "cli/act_economy.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "content_fixture.h"
 #include "model/tables.h"
 #include "persistence/temp_folder.h"
 

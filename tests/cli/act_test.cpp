@@ -6,10 +6,10 @@
 #include <random>
 #include <sstream>
 
-#include "content_fixture.h"
 #include "cli/cli.h"
 #include "cli/cmd_act.h"
 #include "cli/program_folder.h"
+#include "content_fixture.h"
 #include "equipment/items.h"
 #include "model/game.h"
 #include "model/text.h"

@@ -5,9 +5,9 @@
 #include <regex>
 #include <sstream>
 
-#include "content_fixture.h"
 #include "cli/cli.h"
 #include "cli/cmd_fight.h"
+#include "content_fixture.h"
 #include "model/game.h"
 #include "model/text.h"
 #include "persistence/cipher.h"

@@ -6,9 +6,9 @@
 #include <random>
 #include <sstream>
 
-#include "content_fixture.h"
 #include "cli/cli.h"
 #include "cli/cmd_hire_list.h"
+#include "content_fixture.h"
 #include "model/game.h"
 #include "model/text.h"
 #include "persistence/cipher.h"

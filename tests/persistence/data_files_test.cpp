@@ -1,8 +1,8 @@
-#include "content_fixture.h"
 #include "persistence/data_files.h"
 
 #include <gtest/gtest.h>
 
+#include "content_fixture.h"
 #include "persistence/cipher.h"
 #include "persistence/gbk.h"
 #include "temp_folder.h"
