@@ -34,6 +34,4 @@ int64_t HitDamage(int64_t power, int64_t defence, int64_t spread, bool critical,
   return Trunc(static_cast<double>(damage) + static_cast<double>(power) / 10.0 + 1.0);
 }
 
-int EffectFrames(std::string_view name) { return EffectFrameCount(name); }
-
 }  // namespace tolvarn

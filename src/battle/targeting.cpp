@@ -88,7 +88,8 @@ TargetPlan PlanTargets(Game& game, int actor_row, std::string_view word, int bas
   } else {
     // The class's own word from the content tables; a class without one strikes 前单.
     std::string_view own = game.content.ClassTargeting(Cell(game.battlefield, actor_row, "职业"));
-    if (!own.empty() && IsOneOf(own, kTargetingWords)) return PlanTargets(game, actor_row, own, base);
+    if (!own.empty() && IsOneOf(own, kTargetingWords))
+      return PlanTargets(game, actor_row, own, base);
     plan.rule = TargetRule::kFrontSingle;
   }
   return plan;

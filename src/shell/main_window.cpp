@@ -17,6 +17,7 @@
 
 #include "data_totals.h"
 #include "economy/diamonds.h"
+#include "economy/shop.h"
 #include "model/text.h"
 #include "persistence/data_files.h"
 #include "persistence/files.h"
@@ -37,7 +38,6 @@
 #include "shell/map_controller.h"
 #include "shell/map_page.h"
 #include "shell/other_page.h"
-#include "economy/shop.h"
 #include "shell/shop_controller.h"
 #include "shell/sign_in_controller.h"
 #include "shell/skin.h"

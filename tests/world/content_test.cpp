@@ -72,8 +72,8 @@ bool IsActive(std::string_view effect) {
   return !IsOneOf(effect, kSelfEffects) && !IsOneOf(effect, kHarmfulStatuses) &&
          !IsOneOf(effect, kBeneficialStatuses) && !IsPassive(effect);
 }
-bool IsDrawnEffect(std::string_view name) {
-  return EffectFrameCount(name) > 1 || IsOneOf(name, kSingleFrameEffects);
+bool IsDrawnEffect(const Content& content, std::string_view name) {
+  return content.EffectFrames(name) > 1 || IsOneOf(name, kSingleFrameEffects);
 }
 
 // Plain decimal text: what the tables hold and every reader takes whole.
@@ -212,10 +212,12 @@ TEST_F(ContentTest, SkillsUseOnlyWordsTheBattleKnows) {
     EXPECT_TRUE(row[kTargeting].empty() || IsOneOf(row[kTargeting], kTargetingWords))
         << name << " 攻击方式=" << row[kTargeting];
     if (IsActive(row[kEffect])) {
-      EXPECT_TRUE(IsDrawnEffect(row[kEffectName])) << name << " 技能特效=" << row[kEffectName];
+      EXPECT_TRUE(IsDrawnEffect(game_.content, row[kEffectName]))
+          << name << " 技能特效=" << row[kEffectName];
       EXPECT_GT(ToInt(row[kPower]), 0) << name;
     } else if (!row[kEffectName].empty()) {
-      EXPECT_TRUE(IsDrawnEffect(row[kEffectName])) << name << " 技能特效=" << row[kEffectName];
+      EXPECT_TRUE(IsDrawnEffect(game_.content, row[kEffectName]))
+          << name << " 技能特效=" << row[kEffectName];
     }
   }
 }
