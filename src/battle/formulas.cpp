@@ -1,7 +1,6 @@
 #include "battle/formulas.h"
 
 #include "model/text.h"
-#include "world/content_words.h"
 
 namespace tolvarn {
 

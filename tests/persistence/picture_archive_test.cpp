@@ -305,6 +305,24 @@ TEST_F(PictureArchiveTest, ThePlayersOwnPicturesWinAndAreNeverWritten) {
   EXPECT_EQ(ReadPicture(game_, "secret.png"), std::nullopt);
 }
 
+// Every start unpacks the archive again; a player's picture put in between,
+// and an archive changed by an update, leave it in place and winning.
+TEST_F(PictureArchiveTest, ThePlayersOwnPictureSurvivesRestarts) {
+  WriteZip(Archive(), {{"m/史莱姆", Png("shipped")}, {"tx/火0", Png("fire")}});
+  UnpackPictureArchive(game_);  // the first start
+  ASSERT_EQ(ReadPicture(game_, "m/史莱姆"), Png("shipped"));
+  fs::create_directories(game_ / "pictures" / "m");
+  Spit(game_ / "pictures" / "m" / "史莱姆", Png("mine"));
+  for (const char* shipped : {"shipped", "updated"}) {
+    WriteZip(Archive(), {{"m/史莱姆", Png(shipped)}, {"tx/火0", Png("fire")}});
+    UnpackPictureArchive(game_);  // a later start
+    EXPECT_EQ(Slurp(game_ / "pictures" / "m" / "史莱姆"), Png("mine")) << shipped;
+    EXPECT_EQ(ReadPicture(game_, "m/史莱姆"), Png("mine")) << shipped;
+    EXPECT_EQ(Slurp(Cache() / "m" / "史莱姆"), Png(shipped)) << shipped;
+    EXPECT_FALSE(fs::exists(game_ / "pictures" / "tx")) << "the game never writes pictures/";
+  }
+}
+
 TEST(PictureNameTest, TakesThePicturesTheGameAsksForAndNothingElse) {
   for (const char* good : {"背景.png", "战斗背景.PNG", "x.jpeg", "m/女法师左1", "tx/平砍0",
                            "tx\\暗影箭0", "m/史莱姆.png"})
