@@ -9,7 +9,9 @@ namespace tolvarn {
 int64_t LeveledStat(const Table& classes, const Table& table, int row, std::string_view stat) {
   std::vector<std::string> abilities = Split(Cell(table, row, "能力值"), ",");
   int k = classes.FindColumn(stat) - 1;
-  int64_t a = (k >= 0 && k < static_cast<int>(abilities.size())) ? ToInt(abilities[k]) : 0;
+  int64_t a = (k >= 0 && k < static_cast<int>(abilities.size()))
+                  ? ToInt(abilities[static_cast<std::size_t>(k)])
+                  : 0;
   double base = static_cast<double>(IntCell(table, row, stat));
   double level = static_cast<double>(IntCell(table, row, "等级"));
   return Trunc(base * (1.0 + (static_cast<double>(a) + level) / 50.0));
@@ -36,7 +38,8 @@ EquipmentBonuses SumEquipment(const Table& table, int row) {
   for (std::string_view slot : kSlotColumns) {
     std::vector<std::string> fields = Split(Cell(table, row, slot), ",");
     if (fields.size() < 11) continue;
-    for (int i = 0; i < 8; ++i) sums[i] += ToInt(fields[i + 3]);
+    for (int i = 0; i < 8; ++i)
+      sums[static_cast<std::size_t>(i)] += ToInt(fields[static_cast<std::size_t>(i + 3)]);
   }
   return sums;
 }

@@ -46,7 +46,7 @@ void AppendDataRows(std::string_view text, Table& table) {
     int row = table.AppendRow();
     std::vector<std::string> fields = Split(line, ",");
     for (int c = 0; c < table.ColumnCount() && c < static_cast<int>(fields.size()); ++c)
-      table.SetCell(row, c, std::move(fields[c]));
+      table.SetCell(row, c, std::move(fields[static_cast<std::size_t>(c)]));
   }
 }
 
@@ -68,7 +68,7 @@ bool DataTextIntact(std::string_view gbk_text, int columns, std::initializer_lis
     std::vector<std::string> fields = Split(line, ",");
     if (static_cast<int>(fields.size()) != columns || fields[0].empty()) return false;
     for (int column : numeric)
-      if (!IsNumber(fields[column])) return false;
+      if (!IsNumber(fields[static_cast<std::size_t>(column)])) return false;
   }
   return true;
 }

@@ -77,7 +77,8 @@ std::vector<std::string> CharacterListLines(const Game& game, bool team_view) {
 std::array<std::string, kTeamRows> FormationCaptions(const Game& game) {
   std::array<std::string, kTeamRows> captions;
   for (int r = 0; r < kTeamRows; ++r)
-    captions[r] = std::string(TeamRowEmpty(game, r) ? kJoinCaption : kRetreatCaption);
+    captions[static_cast<std::size_t>(r)] =
+        std::string(TeamRowEmpty(game, r) ? kJoinCaption : kRetreatCaption);
   return captions;
 }
 
