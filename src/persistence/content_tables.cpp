@@ -239,12 +239,16 @@ std::string ContentFileText(
 
 std::vector<ContentProblem> LoadContentFile(const std::filesystem::path& folder,
                                             std::string_view key_text, Content& content) {
-  std::vector<ContentProblem> problems;
-  const std::string file(kContentDataFile);
   std::optional<std::string> bytes =
       ReadWholeFile(GamePath(folder, kContentDataFile), kMaxDataFileBytes);
-  if (!bytes) return {{file, 0, 0, "cannot be read"}};
-  DecodedGbk decoded = DecodeGbk(DecryptBytes(*bytes, key_text));
+  if (!bytes) return {{std::string(kContentDataFile), 0, 0, "cannot be read"}};
+  return ReadContentText(DecryptBytes(*bytes, key_text), content);
+}
+
+std::vector<ContentProblem> ReadContentText(std::string_view gbk_text, Content& content) {
+  std::vector<ContentProblem> problems;
+  const std::string file(kContentDataFile);
+  DecodedGbk decoded = DecodeGbk(gbk_text);
   if (decoded.damaged || decoded.text.empty()) return {{file, 0, 0, "does not decipher"}};
 
   // Split into the tables by their "[file]" lines.

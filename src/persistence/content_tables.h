@@ -63,5 +63,7 @@ std::string ContentFileText(
 // damaged or broken file gives problems (and leaves content partly filled).
 std::vector<ContentProblem> LoadContentFile(const std::filesystem::path& folder,
                                             std::string_view key_text, Content& content);
+// The same for the deciphered GBK text of the file.
+std::vector<ContentProblem> ReadContentText(std::string_view gbk_text, Content& content);
 
 }  // namespace tolvarn
