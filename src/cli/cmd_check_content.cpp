@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,12 @@ int RunCheckContent(const Args& args, std::ostream& out, std::ostream& err) {
   for (const CsvRow& row : classes) {
     if (!class_lines.emplace(row.fields[0], row.line).second)
       problems.push_back({"classes.csv", row.line, 1, "\"" + row.fields[0] + "\" is named twice"});
-    for (std::size_t c = 1; c <= 7; ++c) NeedNumber("classes.csv", row, c, true, problems);
+    for (std::size_t c = 1; c <= 7; ++c) {
+      NeedNumber("classes.csv", row, c, true, problems);
+      // 暴击 (column 5) may be 0; every other stat divides or multiplies something.
+      if (c != 4 && row.fields[c] == "0")
+        problems.push_back({"classes.csv", row.line, static_cast<int>(c) + 1, "must be above 0"});
+    }
   }
   // The skill table: its numbers and the words the battle understands.
   const std::vector<CsvRow> skills = ReadRows(folder, "skills.csv", 9, problems);
@@ -101,25 +107,58 @@ int RunCheckContent(const Args& args, std::ostream& out, std::ostream& err) {
     NeedNumber("skills.csv", row, 2, false, problems);
     NeedNumber("skills.csv", row, 5, true, problems);
     NeedNumber("skills.csv", row, 6, false, problems);
-    if (!f[3].empty() && !IsOneOf(f[3], kAreaWords))
+    if (!IsOneOf(f[3], kAreaWords))
       problems.push_back({"skills.csv", row.line, 4, "unknown 技能区域 \"" + f[3] + "\""});
     if (!f[4].empty() && !IsOneOf(f[4], kTargetingWords))
       problems.push_back({"skills.csv", row.line, 5, "unknown 攻击方式 \"" + f[4] + "\""});
     if (!IsKnownSkillEffect(f[8]))
       problems.push_back({"skills.csv", row.line, 9, "unknown 技能效果 \"" + f[8] + "\""});
   }
+  std::set<std::string, std::less<>> used_skills;
   for (const CsvRow& row : classes) {
+    std::set<std::string, std::less<>> own;
     for (std::size_t c = 8; c < 14; ++c) {
       const std::string& skill = row.fields[c];
-      if (!skill.empty() && !skill_lines.contains(skill))
+      if (!skill_lines.contains(skill))
         problems.push_back(
             {"classes.csv", row.line, static_cast<int>(c) + 1, "unknown skill \"" + skill + "\""});
+      else if (!own.insert(skill).second)
+        problems.push_back({"classes.csv", row.line, static_cast<int>(c) + 1,
+                            "\"" + skill + "\" is in two slots"});
+      used_skills.insert(skill);
     }
   }
 
   // The content tables, then the names they use, by cell.
   Content content;
   for (ContentProblem& p : LoadContentFolder(folder, content)) problems.push_back(std::move(p));
+
+  // What the battle makes of each skill, with the frame table known.
+  for (const CsvRow& row : skills) {
+    const std::vector<std::string>& f = row.fields;
+    if (!classes.empty() && !used_skills.contains(f[0]))
+      problems.push_back({"skills.csv", row.line, 1, "\"" + f[0] + "\" is no class's skill"});
+    const bool drawn = content.EffectFrames(f[7]) > 1 || IsOneOf(f[7], kSingleFrameEffects);
+    if (IsOneOf(f[8], kTargetPassives)) {
+      // A chance above 0 would also fire as an action (the actor's chance is a product).
+      if (f[1] != "0")
+        problems.push_back({"skills.csv", row.line, 2, "a target passive keeps 发动几率 at 0"});
+    } else if (IsKnownActiveEffect(f[8])) {
+      if (!drawn)
+        problems.push_back({"skills.csv", row.line, 8, "no drawn effect \"" + f[7] + "\""});
+      if (f[5] == "0") problems.push_back({"skills.csv", row.line, 6, "an active needs 等级伤害"});
+      // 前排, 后排, 直线 and 自己 strike the actor's own side whatever the area says.
+      const bool own_side =
+          f[3] == "己方" || f[4] == "前排" || f[4] == "后排" || f[4] == "直线" || f[4] == "自己";
+      const bool helps = Holds(f[8], "治疗") || Holds(f[8], "驱散");
+      if (own_side != helps)
+        problems.push_back({"skills.csv", row.line, 4,
+                            helps ? "a heal or dispel must aim at its own side"
+                                  : "a damage skill must aim at the enemy"});
+    } else if (!f[7].empty() && !drawn) {
+      problems.push_back({"skills.csv", row.line, 8, "no drawn effect \"" + f[7] + "\""});
+    }
+  }
   const auto lines_of = [&](std::string_view file) {
     std::vector<SourceLine> rows;
     if (std::optional<std::string> text = ReadWholeFile(folder / file, kMaxDataFileBytes))

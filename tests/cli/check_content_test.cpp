@@ -74,6 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 "2,史莱姆、哥布", "locations.csv:6:2: unknown monster \"哥布\""},
                       BreakCase{"UnknownTargeting", "class_targeting.csv", "盗贼,后单", "盗贼,后面",
                                 "class_targeting.csv:7:2: unknown 攻击方式 \"后面\""},
+                      BreakCase{"HealAtTheEnemy", "skills.csv", "治疗术,8,0.9,己方",
+                                "治疗术,8,0.9,敌方",
+                                "skills.csv:12:4: a heal or dispel must aim at its own side"},
+                      BreakCase{"UndrawnEffect", "skills.csv", "后单,150,0.05,火,伤害",
+                                "后单,150,0.05,炎,伤害", "skills.csv:19:8: no drawn effect \"炎\""},
                       BreakCase{"ShortShopRow", "shop.csv", "50自动战斗次数,1,50",
                                 "50自动战斗次数,1", "shop.csv:3: has 2 fields, expected 3"}),
     [](const auto& info) { return std::string(info.param.name); });
