@@ -49,7 +49,7 @@ team_line() {
 make_folder() {
   local folder=$1 level=${2:-} battles=${3:-0} f i
   mkdir -p "$folder"
-  for f in 数据大全.edb 数据大全2.edb 数据种类1.edb Quellin.dll Quellin; do
+  for f in 数据大全.edb 数据大全2.edb 数据大全3.edb 数据种类1.edb Quellin.dll Quellin; do
     if [[ -f $build/game/$f ]]; then cp "$build/game/$f" "$folder/"; fi
   done
   local -a lines classes=(圣骑士 牧师 法师 战士 术士) rows=(6 7 8 3 5)

@@ -10,6 +10,7 @@ set(TOLVARN_APP_ID org.tolvarn.Tolvarn)
 
 install(TARGETS tolvarn-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${TOLVARN_PROGRAM_DIR}/数据大全.edb ${TOLVARN_PROGRAM_DIR}/数据大全2.edb
+              ${TOLVARN_PROGRAM_DIR}/数据大全3.edb
         DESTINATION ${TOLVARN_INSTALL_SHAREDIR})
 
 if(TOLVARN_GUI)

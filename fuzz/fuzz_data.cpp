@@ -1,6 +1,7 @@
-// libFuzzer target: any bytes as a data file (class or skill table) and as its
-// text. The content check and the table reader must never crash, and a text
-// the check passes gives rows with a name and every number readable.
+// libFuzzer target: any bytes as a data file (class or skill table, or the
+// content tables of the third file) and as its text. The content check and the
+// table reader must never crash, and a text the check passes gives rows with a
+// name and every number readable, or content the battle can use.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -10,6 +11,7 @@
 #include "model/tables.h"
 #include "model/text.h"
 #include "persistence/cipher.h"
+#include "persistence/content_tables.h"
 #include "persistence/data_files.h"
 #include "persistence/gbk.h"
 
@@ -44,6 +46,12 @@ void FuzzText(std::string_view gbk) {
       Check(!skills.Cell(r, 0).empty());
       ToNumber(skills.Cell(r, 2));
     }
+  }
+  Content content;
+  if (ReadContentText(gbk, content).empty()) {
+    Check(content.locations.size() == static_cast<std::size_t>(kLocationCount));
+    for (std::string_view status : kDivisorStatuses) Check(content.StatusStrength(status) > 0);
+    for (const auto& [name, frames] : content.effect_frames) Check(frames >= 1 && frames <= 99);
   }
 }
 

@@ -1,5 +1,5 @@
 // Draws every picture of the game into a folder, ready to be packed:
-//   draw_pictures --out <folder> [--skills <skills.csv>]
+//   draw_pictures --out <folder> [--effect-frames <effect_frames.csv>] [--skills <skills.csv>]
 //   draw_pictures --texture <file>        (the skin's wood texture alone)
 //   draw_pictures --icon <size> <file>    (the desktop icon at one size)
 // The folder gets 背景.png, 战斗背景.png, 彩蛋.png, the unit figures under m/
@@ -101,9 +101,9 @@ void DrawFigures(Writer& out) {
   }
 }
 
-void DrawEffects(Writer& out, const QString& skills_csv) {
+void DrawEffects(Writer& out, const QString& frames_csv, const QString& skills_csv) {
   QSet<QString> drawn;
-  for (const pictures::EffectSpec& effect : pictures::AnimatedEffects()) {
+  for (const pictures::EffectSpec& effect : pictures::AnimatedEffects(frames_csv)) {
     for (int n = 0; n < effect.frames; ++n) {
       out.Save(pictures::DrawEffect(effect.name, n, effect.frames),
                QString("tx/%1%2").arg(effect.name).arg(n));
@@ -154,7 +154,8 @@ int main(int argc, char** argv) {
   const QString folder = value("--out");
   if (folder.isEmpty()) {
     std::fprintf(stderr,
-                 "usage: draw_pictures --out <folder> [--skills <skills.csv>] | --texture <file> | "
+                 "usage: draw_pictures --out <folder> [--effect-frames <effect_frames.csv>] "
+                 "[--skills <skills.csv>] | --texture <file> | "
                  "--icon <size> <file>\n");
     return 2;
   }
@@ -166,7 +167,7 @@ int main(int argc, char** argv) {
   out.Save(pictures::DrawBattleBackground(), "战斗背景.png");
   out.Save(pictures::DrawFish(), "彩蛋.png");
   DrawFigures(out);
-  DrawEffects(out, value("--skills"));
+  DrawEffects(out, value("--effect-frames"), value("--skills"));
   std::printf("draw_pictures: %d pictures in %s\n", out.count(), qUtf8Printable(folder));
   return out.ok() ? 0 : 1;
 }

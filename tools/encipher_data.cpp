@@ -2,12 +2,17 @@
 // "," between fields) into the enciphered GBK file the game reads at start.
 //
 //   encipher_data [--columns N] [--key TEXT] INPUT.csv OUTPUT.edb
+//   encipher_data --content [--key TEXT] TABLE.csv... OUTPUT.edb
 //
 // Lines starting with "#" and empty lines are notes for the reader and are
 // dropped. Rows are joined with "\r\n" and no terminator after the last one,
 // so the game sees exactly the rows of the file and no empty extra row.
 // --columns makes every row carry exactly N fields, so a stray or missing
 // comma stops the build instead of shifting a column in the game.
+// --content writes the content tables (locations.csv, statuses.csv, …) into
+// one file, each under a "[name]" line; a table whose header row is not the
+// expected one, a row of the wrong width or a bad number stops the build,
+// naming the file, line and column.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +24,7 @@
 #include "model/game.h"
 #include "model/text.h"
 #include "persistence/cipher.h"
+#include "persistence/content_tables.h"
 #include "persistence/files.h"
 #include "persistence/gbk.h"
 
@@ -29,24 +35,37 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-struct SourceRow {
-  int line;  // 1-based, for messages
-  std::string text;
-};
-
-// The rows of a source file: notes and blank lines dropped, a byte order mark
-// and Windows line ends tolerated.
-std::vector<SourceRow> SourceRows(std::string_view text) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  std::vector<SourceRow> rows;
-  int number = 0;
-  for (std::string line : tolvarn::Split(text, "\n")) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line.front() == '#') continue;
-    rows.push_back({number, std::move(line)});
+// The content tables of the arguments, checked as the game will read them,
+// enciphered into one file.
+int EncipherContent(const std::vector<std::string>& paths, const std::string& key) {
+  const std::filesystem::path output = paths.back();
+  std::vector<std::pair<std::string, std::vector<tolvarn::SourceLine>>> tables;
+  tolvarn::Content content;
+  std::vector<tolvarn::ContentProblem> problems;
+  for (std::size_t i = 0; i + 1 < paths.size(); ++i) {
+    const std::filesystem::path input = paths[i];
+    const tolvarn::ContentTableSpec* spec =
+        tolvarn::FindContentTableSpec(input.filename().string());
+    if (!spec) return Fail(input.string() + " is no content table");
+    std::optional<std::string> text = tolvarn::ReadWholeFile(input);
+    if (!text) return Fail("cannot read " + input.string());
+    std::vector<tolvarn::SourceLine> rows = tolvarn::SourceLines(*text);
+    tolvarn::ReadContentTable(*spec, input.string(), rows, content, problems);
+    tables.emplace_back(std::string(spec->file), std::move(rows));
   }
-  return rows;
+  if (tables.size() == tolvarn::ContentTableSpecs().size())
+    tolvarn::CheckContentComplete(content, problems);
+  if (!problems.empty()) {
+    for (const tolvarn::ContentProblem& p : problems)
+      std::fprintf(stderr, "encipher_data: %s\n", tolvarn::ProblemText(p).c_str());
+    return 1;
+  }
+  std::optional<std::string> gbk = tolvarn::Utf8ToGbk(tolvarn::ContentFileText(tables));
+  if (!gbk) return Fail("a content table holds a character GBK cannot store");
+  std::string cipher = tolvarn::EncryptBytes(*gbk, key);
+  if (cipher.empty()) return Fail("enciphering the content tables failed");
+  if (!tolvarn::WriteFileAtomic(output, cipher)) return Fail("cannot write " + output.string());
+  return 0;
 }
 
 }  // namespace
@@ -54,16 +73,24 @@ std::vector<SourceRow> SourceRows(std::string_view text) {
 int main(int argc, char** argv) {
   std::string key{tolvarn::kDefaultSaveKeyText};
   long columns = 0;
+  bool content = false;
   std::vector<std::string> paths;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "--columns" && i + 1 < argc) {
       columns = std::strtol(argv[++i], nullptr, 10);
+    } else if (arg == "--content") {
+      content = true;
     } else if (arg == "--key" && i + 1 < argc) {
       key = argv[++i];
     } else {
       paths.emplace_back(arg);
     }
+  }
+  if (content) {
+    if (paths.size() < 2)
+      return Fail("usage: encipher_data --content [--key TEXT] TABLE.csv... OUTPUT.edb");
+    return EncipherContent(paths, key);
   }
   if (paths.size() != 2) {
     return Fail("usage: encipher_data [--columns N] [--key TEXT] INPUT.csv OUTPUT.edb");
@@ -74,11 +101,11 @@ int main(int argc, char** argv) {
   std::optional<std::string> text = tolvarn::ReadWholeFile(input);
   if (!text) return Fail("cannot read " + input.string());
 
-  std::vector<SourceRow> rows = SourceRows(*text);
+  std::vector<tolvarn::SourceLine> rows = tolvarn::SourceLines(*text);
   if (rows.empty()) return Fail(input.string() + " holds no rows");
   std::vector<std::string> gbk_rows;
   gbk_rows.reserve(rows.size());
-  for (const SourceRow& row : rows) {
+  for (const tolvarn::SourceLine& row : rows) {
     const std::string where =
         input.string() + ":" + std::to_string(row.line) + " (" + row.text + ")";
     if (columns > 0) {

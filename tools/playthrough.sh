@@ -23,8 +23,9 @@
 # in the middle of the front line, fights N battles at location 1 and at
 # location 2, every battle from the new game again (seeds S to S+N-1).
 # --data DIR takes the content from DIR instead of the program folder: either
-# the two .edb files, or classes.csv and skills.csv (in data/'s format), which
-# are enciphered on the spot, so a change can be tried without a rebuild.
+# the three .edb files, or the csvs of data/ (classes.csv, skills.csv and the
+# content tables), which are checked (tolvarn-cli check-content) and enciphered
+# on the spot, so a change can be tried without a rebuild.
 # --keep DIR keeps the final game folder and the team's save at every location
 # (snapshots/L.edb: the team as it first arrived at location L).
 set -euo pipefail
@@ -73,12 +74,27 @@ encipher_csv() {
     awk 'NR > 1 { printf "\r\n" } { printf "%s", $0 }' > "$work/csv.txt"
   "$cli" encode "$work/csv.txt" "$2" > /dev/null
 }
+# The content tables go into one file, each under a "[name]" line, in the
+# order the game reads them.
+encipher_content() {
+  local table first=1
+  for table in locations statuses class_targeting shop effect_frames; do
+    [ $first -eq 1 ] || printf '\r\n'
+    first=0
+    printf '[%s.csv]\r\n' "$table"
+    grep -v '^#' "$1/$table.csv" | grep -v '^[[:space:]]*$' |
+      awk 'NR > 1 { printf "\r\n" } { printf "%s", $0 }'
+  done > "$work/content.txt"
+  "$cli" encode "$work/content.txt" "$2" > /dev/null
+}
 if [ -n "$data" ] && [ -f "$data/classes.csv" ]; then
+  "$cli" check-content "$data" >&2 || exit 1
   encipher_csv "$data/classes.csv" "$game/数据大全.edb"
   encipher_csv "$data/skills.csv" "$game/数据大全2.edb"
+  encipher_content "$data" "$game/数据大全3.edb"
 else
   program=${data:-$(dirname "$cli")}
-  cp "$program/数据大全.edb" "$program/数据大全2.edb" "$game/"
+  cp "$program/数据大全.edb" "$program/数据大全2.edb" "$program/数据大全3.edb" "$game/"
 fi
 
 # ---- a new game: the tavern's recruits of the chosen classes -----------------
@@ -373,7 +389,7 @@ for boss in 10 20 30 40 50; do
   for offset in $offsets; do
     rm -rf "$trial"
     mkdir -p "$trial"
-    cp "$game/数据大全.edb" "$game/数据大全2.edb" "$trial/"
+    cp "$game/数据大全.edb" "$game/数据大全2.edb" "$game/数据大全3.edb" "$trial/"
     cp "$snapshots/$boss.edb" "$trial/Tolvarn.edb"
     if [ "$offset" -eq 0 ]; then
       spend_points "$trial/Tolvarn.edb"

@@ -1,7 +1,6 @@
 #include "battle/formulas.h"
 
 #include "model/text.h"
-#include "world/content_words.h"
 
 namespace tolvarn {
 
@@ -34,7 +33,5 @@ int64_t HitDamage(int64_t power, int64_t defence, int64_t spread, bool critical,
   if (damage < 1) damage = 1;
   return Trunc(static_cast<double>(damage) + static_cast<double>(power) / 10.0 + 1.0);
 }
-
-int EffectFrames(std::string_view name) { return EffectFrameCount(name); }
 
 }  // namespace tolvarn

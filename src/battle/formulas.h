@@ -26,7 +26,4 @@ inline constexpr int64_t kNoDodgeHitChance = 100;
 int64_t HitDamage(int64_t power, int64_t defence, int64_t spread, bool critical,
                   double crit_multiplier, int64_t crit_damage_bonus);
 
-// Frames of an effect animation by its name (the table in world/content_words.h).
-int EffectFrames(std::string_view effect_name);
-
 }  // namespace tolvarn

@@ -4,6 +4,7 @@
 
 #include "battle/battlefield.h"
 #include "battle/units.h"
+#include "world/content_words.h"
 
 namespace tolvarn {
 namespace {
@@ -15,10 +16,6 @@ std::optional<int> LowestHpRow(const BattleUnits& units, int base) {
     if (!best || units.hp(r) < units.hp(*best)) best = r;
   }
   return best;
-}
-
-bool IsFlyClass(std::string_view class_name) {
-  return class_name == "果蝇" || class_name == "果蝇精英" || class_name == "果蝇首领";
 }
 
 }  // namespace
@@ -90,14 +87,11 @@ TargetPlan PlanTargets(Game& game, const BattleUnits& units, int actor_row, std:
   } else if (word == "前单") {
     plan.rule = TargetRule::kFrontSingle;
   } else {
-    const std::string& class_name = units.class_name(actor_row);
-    if (IsFlyClass(class_name)) {
-      plan.rule = TargetRule::kRandomOne;
-    } else if (class_name == "盗贼") {
-      plan.rule = TargetRule::kBackSingle;
-    } else {
-      plan.rule = TargetRule::kFrontSingle;
-    }
+    // The class's own word from the content tables; a class without one strikes 前单.
+    std::string_view own = game.content.ClassTargeting(units.class_name(actor_row));
+    if (!own.empty() && IsOneOf(own, kTargetingWords))
+      return PlanTargets(game, units, actor_row, own, base);
+    plan.rule = TargetRule::kFrontSingle;
   }
   return plan;
 }

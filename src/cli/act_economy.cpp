@@ -29,7 +29,9 @@ class QuantityDialogs : public Dialogs {
 
 std::optional<Outcome> Buy(ActContext& ctx) {
   if (ctx.args.size() != 1) return std::nullopt;
-  BuyFromShop buy{std::string(kAutoBattleGood)};
+  // The shop's first good: the automatic battles of the shipped shop table.
+  const std::vector<ShopGood>& goods = ShopCatalogue(ctx.game);
+  BuyFromShop buy{goods.empty() ? std::string() : goods.front().name};
   QuantityDialogs dialogs(ctx.dialogs, ctx.args[0]);
   return Perform(ctx.game, dialogs, buy);
 }

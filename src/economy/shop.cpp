@@ -48,13 +48,10 @@ std::string ChargeQuestion(const ShopGood& good, int64_t quantity) {
 
 }  // namespace
 
-const std::vector<ShopGood>& ShopCatalogue() {
-  static const std::vector<ShopGood> kGoods = {{kAutoBattleGood, 1, 50}};
-  return kGoods;
-}
+const std::vector<ShopGood>& ShopCatalogue(const Game& game) { return game.content.shop_goods; }
 
-const ShopGood* FindShopGood(std::string_view name) {
-  for (const ShopGood& good : ShopCatalogue())
+const ShopGood* FindShopGood(const Game& game, std::string_view name) {
+  for (const ShopGood& good : ShopCatalogue(game))
     if (good.name == name) return &good;
   return nullptr;
 }
@@ -78,35 +75,30 @@ QuantityReading ReadQuantity(std::string_view text, const ShopGood& good) {
 }
 
 void BuyFromShop::AnswerText(std::optional<std::string> text) {
-  const ShopGood* good = FindShopGood(line_);
-  if (!text || !good) {
+  if (!text) {
     step_ = Step::kCancelled;
     return;
   }
-  QuantityReading reading = ReadQuantity(*text, *good);
-  if (!reading.refusal.empty()) {
-    step_ = Step::kBadQuantity;
-    refusal_ = reading.refusal;
-    return;
-  }
-  quantity_ = reading.quantity;
+  // Read against the good's price at the next check, which has the shop's table.
+  quantity_text_ = std::move(*text);
   step_ = Step::kConfirm;
 }
 
 Verdict BuyFromShop::Check(const Game& game) {
   // Other lines have no price: nothing happens.
-  const ShopGood* good = FindShopGood(line_);
+  const ShopGood* good = FindShopGood(game, line_);
   if (!good) return Verdict::Refuse();
   switch (step_) {
     case Step::kAskQuantity:
       return Verdict::AskText(BuyPrompt(*good), "1");
     case Step::kCancelled:
       return Verdict::Refuse();
-    case Step::kBadQuantity:
-      return Verdict::Refuse(std::string(refusal_));
     case Step::kConfirm:
       break;
   }
+  QuantityReading reading = ReadQuantity(quantity_text_, *good);
+  if (!reading.refusal.empty()) return Verdict::Refuse(std::string(reading.refusal));
+  quantity_ = reading.quantity;
   if (confirmed_ < 0) return Verdict::Ask(ChargeQuestion(*good, quantity_));
   if (confirmed_ == 0) return Verdict::Refuse();
   const int64_t total = good->unit_price * quantity_;
@@ -125,7 +117,7 @@ Outcome BuyFromShop::Apply(Game& game) {
     if (v.text.empty()) return Outcome::Unchanged();
     return Outcome::Unchanged({v.text});
   }
-  const ShopGood& good = *FindShopGood(line_);
+  const ShopGood& good = *FindShopGood(game, line_);
   // The charge was asked and checked above: credit it without a second question.
   SilentDialogs silent;
   if (!ChangeDiamonds(game, silent, -good.unit_price * quantity_, "")) return Outcome::Unchanged();

@@ -8,20 +8,15 @@
 #include <vector>
 
 #include "model/action.h"
+#include "model/content.h"
+#include "model/game.h"
 
 namespace tolvarn {
 
-struct ShopGood {
-  std::string_view name;
-  int64_t unit_price;       // diamonds per lot
-  int64_t battles_per_lot;  // automatic battles added per lot
-};
-
-inline constexpr std::string_view kAutoBattleGood = "50自动战斗次数";
-
-// The goods in the order the shop's list shows them.
-const std::vector<ShopGood>& ShopCatalogue();
-const ShopGood* FindShopGood(std::string_view name);
+// The goods in the order the shop's list shows them: the content's shop table
+// (data/shop.csv; ShopGood is in model/content.h).
+const std::vector<ShopGood>& ShopCatalogue(const Game& game);
+const ShopGood* FindShopGood(const Game& game, std::string_view name);
 
 inline constexpr std::string_view kQuantityNotWhole = "购买数量必须是正整数！";
 inline constexpr std::string_view kQuantityTooLarge = "购买数量过大！";
@@ -51,10 +46,10 @@ class BuyFromShop : public Action {
   int64_t quantity() const { return quantity_; }
 
  private:
-  enum class Step { kAskQuantity, kCancelled, kBadQuantity, kConfirm };
+  enum class Step { kAskQuantity, kCancelled, kConfirm };
   std::string line_;
   Step step_ = Step::kAskQuantity;
-  std::string_view refusal_;
+  std::string quantity_text_;  // the answer to the quantity question
   int64_t quantity_ = 0;
   int confirmed_ = -1;  // -1 not asked yet
 };

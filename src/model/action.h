@@ -93,8 +93,8 @@ class Action {
   // Reads the game only. Called again after every answer and note, so the
   // action keeps the answers it was given and decides what comes next.
   virtual Verdict Check(const Game& game) = 0;
-  virtual void Answer(bool yes) {}
-  virtual void AnswerText(std::optional<std::string> text) {}
+  virtual void Answer(bool /*yes*/) {}
+  virtual void AnswerText(std::optional<std::string> /*text*/) {}
   // Re-checks the target, then changes the tables. A target that changed
   // meanwhile is refused like any other check (nothing changes).
   virtual Outcome Apply(Game& game) = 0;

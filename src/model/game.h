@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/clock.h"
+#include "model/content.h"
 #include "model/rng.h"
 #include "model/tables.h"
 
@@ -44,6 +45,7 @@ struct Game {
   Table skills = MakeSkillTable();
   Table info = MakeInfoTable();
   Table sprite_ids = MakeSpriteIdTable();
+  Content content;  // the third data file
 
   Rng rng;
   std::shared_ptr<Clock> clock;

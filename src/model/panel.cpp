@@ -163,7 +163,7 @@ std::vector<int> MarriagePartnerRows(const Game& game, int left_row) {
 int MarriagePartnerRow(const Game& game, int left_row, int right_index) {
   std::vector<int> rows = MarriagePartnerRows(game, left_row);
   if (right_index < 0 || right_index >= static_cast<int>(rows.size())) return -1;
-  return rows[right_index];
+  return rows[static_cast<std::size_t>(right_index)];
 }
 
 }  // namespace tolvarn

@@ -21,7 +21,7 @@ void Table::Touch() { revision_ = next_revision.fetch_add(1, std::memory_order_r
 
 const std::string& Table::Header(int column) const {
   if (column < 0 || column >= ColumnCount()) return kEmpty;
-  return headers_[column];
+  return headers_[static_cast<std::size_t>(column)];
 }
 
 int Table::FindColumn(std::string_view header) const {
@@ -36,7 +36,7 @@ int Table::ColumnOrMinus(std::string_view header) const {
 
 const std::string& Table::Cell(int row, int column) const {
   if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return kEmpty;
-  return rows_[row][column];
+  return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
 void Table::SetCell(int row, int column, std::string text) {
@@ -92,13 +92,15 @@ void Table::DeleteRow(int row) {
 
 int Table::FindRow(std::string_view text) const {
   for (int r = 0; r < RowCount(); ++r)
-    if (!rows_[r].empty() && rows_[r][0] == text) return r;
+    if (!rows_[static_cast<std::size_t>(r)].empty() &&
+        rows_[static_cast<std::size_t>(r)][0] == text)
+      return r;
   return -1;
 }
 
 const std::vector<std::string>& Table::Row(int row) const {
   if (row < 0 || row >= RowCount()) return kEmptyRow;
-  return rows_[row];
+  return rows_[static_cast<std::size_t>(row)];
 }
 
 void Table::SetRow(int row, std::vector<std::string> cells) {

@@ -154,8 +154,8 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 
 std::size_t Utf8Length(std::string_view text) {
   std::size_t n = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++n;
+  for (char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
   return n;
 }
 

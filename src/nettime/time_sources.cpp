@@ -78,7 +78,7 @@ std::string TimeSourceAddress(std::string_view base, int index) {
   if (index < 0 || index >= kTimeSourceCount) return {};
   if (base.rfind("http://", 0) != 0 && base.rfind("https://", 0) != 0) return {};
   while (!base.empty() && base.back() == '/') base.remove_suffix(1);
-  return std::string(base) + std::string(kTimeSourcePaths[index]);
+  return std::string(base) + std::string(kTimeSourcePaths[static_cast<std::size_t>(index)]);
 }
 
 std::optional<DateTime> ConvertDateText(std::string_view text) {
@@ -155,7 +155,7 @@ std::optional<DateTime> ReadDateHeader(std::string_view header) {
 std::optional<DateTime> NetworkTime(HttpGet& http, const TimeSourceBases& bases) {
   std::optional<std::string> first_date_header;
   for (int i = 0; i < kTimeSourceCount; ++i) {
-    std::string address = TimeSourceAddress(bases[i], i);
+    std::string address = TimeSourceAddress(bases[static_cast<std::size_t>(i)], i);
     if (address.empty()) continue;
     std::optional<HttpAnswer> answer = http.Get(address);
     if (http.aborted()) return std::nullopt;

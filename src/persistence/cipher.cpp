@@ -118,10 +118,10 @@ KeySchedules MakeSchedules(const DesKey& key) {
       uint32_t& word = g % 2 == 0 ? odd : even;
       word |= six << (24 - 8 * (g / 2));
     }
-    k.encrypt[2 * round] = odd;
-    k.encrypt[2 * round + 1] = even;
-    k.decrypt[2 * (15 - round)] = odd;
-    k.decrypt[2 * (15 - round) + 1] = even;
+    k.encrypt[static_cast<std::size_t>(2 * round)] = odd;
+    k.encrypt[static_cast<std::size_t>(2 * round + 1)] = even;
+    k.decrypt[static_cast<std::size_t>(2 * (15 - round))] = odd;
+    k.decrypt[static_cast<std::size_t>(2 * (15 - round) + 1)] = even;
   }
   return k;
 }
@@ -159,8 +159,8 @@ uint64_t Crypt(uint64_t block, const Schedule& k) {
   left = RotateLeft(left, 1);
 
   for (int round = 0; round < 16; round += 2) {
-    left ^= F(right, &k[2 * round]);
-    right ^= F(left, &k[2 * round + 2]);
+    left ^= F(right, &k[static_cast<std::size_t>(2 * round)]);
+    right ^= F(left, &k[static_cast<std::size_t>(2 * round + 2)]);
   }
 
   // The final permutation is the initial one undone: its steps backwards, on
@@ -254,7 +254,8 @@ std::string EncryptBytes(std::string_view plain, std::string_view key_text) {
   const std::size_t n = plain.size();
   const std::size_t frame_size = (4 + n + 7) / 8 * 8;
   std::string frame(frame_size, '\0');
-  for (int i = 0; i < 4; ++i) frame[i] = static_cast<char>((n >> (8 * i)) & 0xFF);
+  for (int i = 0; i < 4; ++i)
+    frame[static_cast<std::size_t>(i)] = static_cast<char>((n >> (8 * i)) & 0xFF);
   if (n) std::memcpy(frame.data() + 4, plain.data(), n);
   CryptBlocks(frame.data(), frame.data(), frame_size, GameSchedules(key_text).encrypt);
   return frame;
@@ -266,7 +267,8 @@ std::string DecryptBytes(std::string_view cipher, std::string_view key_text) {
   std::string frame(length, '\0');
   CryptBlocks(cipher.data(), frame.data(), length, GameSchedules(key_text).decrypt);
   uint64_t n = 0;
-  for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(frame[i]);
+  for (int i = 3; i >= 0; --i)
+    n = (n << 8) | static_cast<unsigned char>(frame[static_cast<std::size_t>(i)]);
   if (n == 0 || n > length - 4 || length >= n + 12) return std::string();
   frame.erase(0, 4);
   frame.resize(n);

@@ -4,6 +4,7 @@
 
 #include "model/text.h"
 #include "persistence/cipher.h"
+#include "persistence/content_tables.h"
 #include "persistence/files.h"
 #include "persistence/gbk.h"
 
@@ -45,13 +46,15 @@ void AppendDataRows(std::string_view text, Table& table) {
     int row = table.AppendRow();
     std::vector<std::string> fields = Split(line, ",");
     for (int c = 0; c < table.ColumnCount() && c < static_cast<int>(fields.size()); ++c)
-      table.SetCell(row, c, std::move(fields[c]));
+      table.SetCell(row, c, std::move(fields[static_cast<std::size_t>(c)]));
   }
 }
 
 void LoadDataCompendium(Game& game) {
   LoadDataFile(GamePath(game.ReadOnlyFolder(), kClassDataFile), game.save_key_text, game.classes);
   LoadDataFile(GamePath(game.ReadOnlyFolder(), kSkillDataFile), game.save_key_text, game.skills);
+  game.content = Content();
+  LoadContentFile(game.ReadOnlyFolder(), game.save_key_text, game.content);
 }
 
 bool DataTextIntact(std::string_view gbk_text, int columns, std::initializer_list<int> numeric,
@@ -65,14 +68,20 @@ bool DataTextIntact(std::string_view gbk_text, int columns, std::initializer_lis
     std::vector<std::string> fields = Split(line, ",");
     if (static_cast<int>(fields.size()) != columns || fields[0].empty()) return false;
     for (int column : numeric)
-      if (!IsNumber(fields[column])) return false;
+      if (!IsNumber(fields[static_cast<std::size_t>(column)])) return false;
   }
   return true;
 }
 
 bool DataFilesIntact(const std::filesystem::path& folder, std::string_view key_text) {
   return FileIntact(GamePath(folder, kClassDataFile), key_text, 14, {1, 2, 3, 4, 5, 6, 7}, 1) &&
-         FileIntact(GamePath(folder, kSkillDataFile), key_text, 9, {1, 2, 5, 6}, 1);
+         FileIntact(GamePath(folder, kSkillDataFile), key_text, 9, {1, 2, 5, 6}, 1) &&
+         ContentFileIntact(folder, key_text);
+}
+
+bool ContentFileIntact(const std::filesystem::path& folder, std::string_view key_text) {
+  Content scratch;
+  return LoadContentFile(folder, key_text, scratch).empty();
 }
 
 int64_t DataFilesTotal(const std::filesystem::path& folder) {

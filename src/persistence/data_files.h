@@ -1,5 +1,6 @@
 // The data compendium: the class table and the skill table, read from two
-// enciphered files at every start.
+// enciphered files at every start, and the content tables of the third
+// (persistence/content_tables.h).
 #pragma once
 
 #include <cstdint>
@@ -15,10 +16,10 @@ inline constexpr std::string_view kClassDataFile = "数据大全.edb";
 inline constexpr std::string_view kSkillDataFile = "数据大全2.edb";
 inline constexpr std::string_view kDataErrorMessage = "加载数据大全错误！程序自动关闭";
 
-// Fills game.classes and game.skills from the files in game.ReadOnlyFolder(), deciphered
-// with game.save_key_text (rows appended, fields by position; a trailing "\r\n"
-// makes one extra row with an empty first cell, as the format has it). A
-// missing or unreadable file leaves its table empty. Runs at start-up.
+// Fills game.classes, game.skills and game.content from the files in game.ReadOnlyFolder(),
+// deciphered with game.save_key_text (rows appended, fields by position; a trailing "\r\n" makes
+// one extra row with an empty first cell, as the format has it). A missing or unreadable file
+// leaves its table empty. Runs at start-up.
 void LoadDataCompendium(Game& game);
 // One row per "\r\n"-separated line of a deciphered data text, its ","-separated
 // fields into columns 0, 1, … (fields beyond the columns are dropped); "" adds nothing.
@@ -32,12 +33,16 @@ inline constexpr std::uintmax_t kMaxDataFileBytes = 16u << 20;
 // optional fraction) in each of the numeric columns, and clean GBK.
 bool DataTextIntact(std::string_view gbk_text, int columns, std::initializer_list<int> numeric,
                     int min_rows);
-// Whether both files of the folder decipher with the key into the class table
+// Whether the class and skill files of the folder decipher with the key into the class table
 // (14 columns, 血量 … 速度 numbers) and the
 // skill table (9 columns, 发动几率, 几率增幅, 等级伤害, 伤害增幅 numbers). Checked at
-// start-up beside the size total: a broken file gets kDataErrorMessage.
+// start-up beside the size total: a broken file gets kDataErrorMessage. The
+// third file must be intact too (ContentFileIntact).
 bool DataFilesIntact(const std::filesystem::path& folder, std::string_view key_text);
-// Combined size of the two files (missing files count -1 each, so a missing
+// Whether the third data file deciphers into content tables with their header
+// rows (checked by name), numbers and all fifty locations.
+bool ContentFileIntact(const std::filesystem::path& folder, std::string_view key_text);
+// Combined size of the class and skill files (missing files count -1 each, so a missing
 // file never matches).
 int64_t DataFilesTotal(const std::filesystem::path& folder);
 

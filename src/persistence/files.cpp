@@ -23,7 +23,8 @@ int WriteAll(int fd, std::string_view bytes) {
   std::size_t limit = bytes.size();
   long long fail_after = fail_after_bytes.load();
   bool inject = fail_after >= 0;
-  if (inject && static_cast<unsigned long long>(fail_after) < limit) limit = fail_after;
+  if (inject && static_cast<unsigned long long>(fail_after) < limit)
+    limit = static_cast<std::size_t>(fail_after);
   std::size_t done = 0;
   while (done < limit) {
     ssize_t n = ::write(fd, bytes.data() + done, limit - done);

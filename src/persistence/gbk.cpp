@@ -97,7 +97,7 @@ DecodedGbk DecodeGbk(std::string_view gbk, std::string_view replacement) {
     std::size_t out_left = sizeof buffer;
     std::size_t result = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
     int error = errno;
-    out.append(buffer, out_ptr - buffer);
+    out.append(buffer, static_cast<std::size_t>(out_ptr - buffer));
     if (result != static_cast<std::size_t>(-1)) continue;
     if (error == E2BIG) continue;
     // A byte that starts no GBK character (or a character cut off at the end):

@@ -46,7 +46,8 @@ ProgramConfig ParseProgramConfig(std::string_view text) {
       if (Utf8Length(value) == 1 && FitsGbk(value)) config.reserved_name_char = std::string(value);
     } else if (name.size() == 12 && name.substr(0, 11) == "time_source" && name[11] >= '1' &&
                name[11] <= '4') {
-      if (value.empty() || IsWebAddress(value)) config.time_sources[name[11] - '1'] = value;
+      if (value.empty() || IsWebAddress(value))
+        config.time_sources[static_cast<std::size_t>(name[11] - '1')] = value;
     } else if (name == "sign_in_pages") {
       config.sign_in_pages.clear();
       for (const std::string& part : Split(value, ",")) {

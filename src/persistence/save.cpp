@@ -425,7 +425,7 @@ LoadResult LoadGame(Game& game, std::string_view save_text) {
     if (blocks.size() >= 3) {
       std::vector<std::string> lines = SplitLines(blocks[2]);
       for (int r = 0; r < game.info.RowCount() && r < static_cast<int>(lines.size()); ++r)
-        game.info.SetCell(r, kInfoValueColumn, std::move(lines[r]));
+        game.info.SetCell(r, kInfoValueColumn, std::move(lines[static_cast<std::size_t>(r)]));
     }
     if (blocks.size() >= 4) {
       for (const std::string& line : SplitLines(blocks[3])) {
@@ -433,7 +433,7 @@ LoadResult LoadGame(Game& game, std::string_view save_text) {
         int row = game.items.AppendRow();
         std::vector<std::string> fields = Split(FirstFields(line, '|', kMaxLineFields), "|");
         for (int c = 0; c < game.items.ColumnCount() && c < static_cast<int>(fields.size()); ++c)
-          game.items.SetCell(row, c, std::move(fields[c]));
+          game.items.SetCell(row, c, std::move(fields[static_cast<std::size_t>(c)]));
       }
     }
     ClampSavedNumbers(game);

@@ -20,6 +20,7 @@
 
 #include "data_totals.h"
 #include "economy/diamonds.h"
+#include "economy/shop.h"
 #include "model/text.h"
 #include "nettime/curl_http_get.h"
 #include "persistence/data_files.h"
@@ -542,7 +543,7 @@ void MainWindow::PageChanged(int index) {
     RefreshLocationList();
     ShowAutoBattleCount();
   } else if (index == kTavernPage) {
-    tavern_page_->FillShopList();
+    tavern_page_->FillShopList(ShopCatalogue(game_));
   } else if (index == kBattlePage) {
     LoadLaterPictures();
   } else if (index == kOtherPage) {

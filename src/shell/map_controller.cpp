@@ -26,7 +26,7 @@ std::string Listed(std::string_view names) {
 
 // What the player meets at a location before choosing to go there.
 QString LocationDescription(const Game& game, int location) {
-  const LocationMonsters* monsters = MonstersAt(location);
+  const LocationMonsters* monsters = MonstersAt(game, location);
   if (!monsters) return QString::fromUtf8(kChooseLocationNote);
   const EnemyRanges ranges = EnemyRangesAt(location);
   const EnemyCountBounds bounds = EnemyBoundsAt(game, location);

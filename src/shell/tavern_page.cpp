@@ -17,9 +17,9 @@ TavernPage::TavernPage(QWidget* parent) : Page(parent) {
   shop_hint = Place(MakeLabel(this, "透明标签4", "双击购买道具"), {536, 520, 150, 25}, kLine);
 }
 
-void TavernPage::FillShopList() {
+void TavernPage::FillShopList(const std::vector<ShopGood>& goods) {
   shop->clear();
-  for (const ShopGood& good : ShopCatalogue())
+  for (const ShopGood& good : goods)
     shop->addItem(QString::fromUtf8(good.name.data(), good.name.size()));
 }
 

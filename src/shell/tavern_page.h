@@ -1,6 +1,9 @@
 // Page 3 "酒馆/商店": the recruits of the day and the shop.
 #pragma once
 
+#include <vector>
+
+#include "model/content.h"
 #include "shell/page.h"
 
 namespace tolvarn {
@@ -11,7 +14,7 @@ class TavernPage : public Page {
  public:
   explicit TavernPage(QWidget* parent = nullptr);
   // The shop sells one good.
-  void FillShopList();
+  void FillShopList(const std::vector<ShopGood>& goods);
 
   QListWidget* recruits;  // 酒馆表
   QLabel* recruits_hint;  // 透明标签6

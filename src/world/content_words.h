@@ -1,7 +1,6 @@
 // The words a skill row may use: what the battle understands in the 技能效果,
-// 技能区域 and 攻击方式 cells, and the frame counts of the effect names. The
-// one copy of each: the content checks, the battle (statuses, effect frames),
-// the battle page (the melee step) and the picture tool all read these.
+// 技能区域 and 攻击方式 cells. The one copy of each: the content checks, the
+// battle (statuses) and the battle page (the melee step) read these.
 #pragma once
 
 #include <array>
@@ -38,30 +37,12 @@ inline constexpr std::array<std::string_view, 11> kTargetingWords = {
     "血量最少", "自己", "全体", "随机攻击多次", "多段攻击", "前排",
     "后排",     "直线", "随单", "后单",         "前单"};
 
-// Effect names with more than one frame; every other name plays one frame.
-struct EffectFrameSpec {
-  std::string_view name;
-  int frames;
-};
-inline constexpr std::array<EffectFrameSpec, 8> kEffectFrames = {{{"平砍", 6},
-                                                                  {"治", 6},
-                                                                  {"暗影箭", 6},
-                                                                  {"暗", 6},
-                                                                  {"雷", 14},
-                                                                  {"剑", 11},
-                                                                  {"闪电箭", 11},
-                                                                  {"火", 11}}};
+// The frame counts of the effect names are content (data/effect_frames.csv,
+// Content::EffectFrames).
 inline constexpr std::string_view kBasicAttackEffect = "平砍";
-// The one-frame effects our skills use besides those above; the picture tool
-// draws a frame for each.
+// The one-frame effects our skills use besides the animated ones; the picture
+// tool draws a frame for each.
 inline constexpr std::array<std::string_view, 4> kSingleFrameEffects = {"冰", "光", "毒", "风"};
-
-constexpr int EffectFrameCount(std::string_view name) {
-  for (const EffectFrameSpec& e : kEffectFrames) {
-    if (e.name == name) return e.frames;
-  }
-  return 1;
-}
 
 // Melee effects walk the attacker up to its target.
 constexpr bool IsMeleeEffect(std::string_view name) { return name == "平砍" || name == "剑"; }

@@ -1,19 +1,15 @@
 // The monster groups of the fifty map locations: for each location the names
-// that may stand in the enemy's front, middle and back line.
+// that may stand in the enemy's front, middle and back line, as the content
+// file (data/locations.csv) gives them.
 #pragma once
 
-#include <string_view>
+#include "model/content.h"
+#include "model/game.h"
 
 namespace tolvarn {
 
-// Each list is monster names (ClassTable keys) joined by ",".
-struct LocationMonsters {
-  std::string_view front, middle, back;
-};
-
-inline constexpr int kLocationCount = 50;
-
-// The lists of a location 1..50; nullptr outside that range.
-const LocationMonsters* MonstersAt(int location);
+// The lists of a location 1..50; nullptr outside that range or when the
+// game's content holds no such location.
+const LocationMonsters* MonstersAt(const Game& game, int location);
 
 }  // namespace tolvarn

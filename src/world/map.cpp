@@ -73,7 +73,7 @@ void ChooseLocation(Game& game, int world_index, int selected_line) {
 std::optional<std::string> StartRefusal(const Game& game, int location) {
   // One battle at a time: a start while one runs changes nothing.
   if (game.battle_running) return std::string();
-  const LocationMonsters* monsters = location > 0 ? MonstersAt(location) : nullptr;
+  const LocationMonsters* monsters = location > 0 ? MonstersAt(game, location) : nullptr;
   // A location without monsters would never fill its group; it is refused
   // like an unchosen one.
   if (!HasTeamMember(game) || monsters == nullptr || !HasAnyName(*monsters))
@@ -123,8 +123,8 @@ EnemyRanges EnemyRangesAt(int location) {
 
 void PlaceEnemies(Game& game, const EnemySlots& slots) {
   for (int p = 1; p <= kEnemySlots; ++p) {
-    if (slots[p - 1].empty()) continue;
-    std::vector<std::string> pieces = Split(slots[p - 1], "|");
+    if (slots[static_cast<std::size_t>(p - 1)].empty()) continue;
+    std::vector<std::string> pieces = Split(slots[static_cast<std::size_t>(p - 1)], "|");
     CharacterRow enemy(game.battlefield, p + 8);
     for (std::size_t j = 0; j < pieces.size() && j < kCharacterColumns.size(); ++j)
       enemy.Set(CharacterColumn::Checked(kCharacterColumns[j]), pieces[j]);
@@ -135,7 +135,7 @@ StartResult StartBattle(Game& game) {
   const int location = game.current_location;
   if (std::optional<std::string> refusal = StartRefusal(game, location))
     return {false, std::move(*refusal)};
-  const LocationMonsters* monsters = MonstersAt(location);
+  const LocationMonsters* monsters = MonstersAt(game, location);
 
   SeedFromClock(game);
   const EnemyCountBounds bounds = EnemyBoundsAt(game, location);
@@ -149,11 +149,12 @@ StartResult StartBattle(Game& game) {
   do {
     for (int turn = 0; turn < bounds.max; ++turn) {
       const int p = static_cast<int>(game.rng.Rand(1, kEnemySlots));
-      const std::vector<std::string>& names = lists[(p - 1) / 3];
+      const std::vector<std::string>& names = lists[static_cast<std::size_t>((p - 1) / 3)];
       const std::string& name =
           names[static_cast<std::size_t>(game.rng.Rand(1, static_cast<int64_t>(names.size())) - 1)];
       if (name.empty()) continue;
-      slots[p - 1] = MakeEnemyRecord(game, name, ranges);  // a later draw replaces the earlier
+      slots[static_cast<std::size_t>(p - 1)] =
+          MakeEnemyRecord(game, name, ranges);  // a later draw replaces the earlier
       ++placed;
     }
     if (placed > bounds.max) {

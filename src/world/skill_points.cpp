@@ -22,7 +22,8 @@ std::vector<std::string> SkillLevels(const Game& game, int row) {
 }
 
 int64_t LevelOf(const std::vector<std::string>& levels, int index) {
-  return index < static_cast<int>(levels.size()) ? ToInt(levels[index]) : 0;
+  return index < static_cast<int>(levels.size()) ? ToInt(levels[static_cast<std::size_t>(index)])
+                                                 : 0;
 }
 
 bool AnyPointSpent(const Game& game, int row) {
@@ -66,8 +67,10 @@ Outcome SkillPointAction::Apply(Game& game) {
   if (Verdict v = Validate(game); !v.go()) return Refused(v);
   if (answer_ != true) return Outcome::Unchanged();
   std::vector<std::string> levels = SkillLevels(game, selection_);
-  if (static_cast<int>(levels.size()) < entry_) levels.resize(entry_, "0");
-  levels[entry_ - 1] = Str(ToInt(levels[entry_ - 1]) + 1);
+  if (static_cast<int>(levels.size()) < entry_)
+    levels.resize(static_cast<std::size_t>(entry_), "0");
+  levels[static_cast<std::size_t>(entry_ - 1)] =
+      Str(ToInt(levels[static_cast<std::size_t>(entry_ - 1)]) + 1);
   std::string text;
   for (const std::string& level : levels) text += level + ",";
   CharacterRow(game.roster, selection_).Set("技能等级", text);
@@ -110,7 +113,8 @@ std::array<bool, kSkillEntries> SpendableEntries(const Game& game, int selection
   const int64_t level = ConstCharacterRow(game.roster, selection).Int("等级");
   const std::vector<std::string> levels = SkillLevels(game, selection);
   for (int k = 1; k <= kSkillEntries; ++k)
-    entries[k - 1] = level >= RequiredLevel(k) && LevelOf(levels, k - 1) < kMaxSkillLevel;
+    entries[static_cast<std::size_t>(k - 1)] =
+        level >= RequiredLevel(k) && LevelOf(levels, k - 1) < kMaxSkillLevel;
   return entries;
 }
 

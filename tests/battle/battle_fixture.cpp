@@ -3,6 +3,7 @@
 #include "battle/action.h"
 #include "battle/battlefield.h"
 #include "battle/session.h"
+#include "content_fixture.h"
 #include "model/tables.h"
 #include "model/text.h"
 
@@ -64,6 +65,7 @@ int64_t Hp(const Game& game, int row) { return IntCell(game.battlefield, row, "�
 std::unique_ptr<Game> MakeBattleGame() {
   auto game = std::make_unique<Game>();
   game->clock = std::make_shared<FakeClock>();
+  LoadShippedContent(*game);
   AddClass(*game, "剑士", {100, 20, 5, 5, 50, 10, 20});
   AddClass(*game, "盗贼", {80, 18, 3, 5, 50, 10, 20});
   AddClass(*game, "果蝇", {30, 8, 1, 0, 40, 10, 30});

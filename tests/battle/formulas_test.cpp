@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/skills.h"
+#include "content_fixture.h"
 
 namespace tolvarn {
 namespace {
@@ -100,11 +101,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, TriggerTest,
                              TriggerCase{"zero_chance", 0, 0, 1, 0, 1, false, false}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// The frame table as it was in code before it became data/effect_frames.csv.
 TEST(EffectFramesTest, CountsByName) {
-  for (const char* name : {"平砍", "治", "暗影箭", "暗"}) EXPECT_EQ(EffectFrames(name), 6) << name;
-  EXPECT_EQ(EffectFrames("雷"), 14);
-  for (const char* name : {"剑", "闪电箭", "火"}) EXPECT_EQ(EffectFrames(name), 11) << name;
-  for (const char* name : {"冰", "", "火焰"}) EXPECT_EQ(EffectFrames(name), 1) << name;
+  Game game;
+  testing::LoadShippedContent(game);
+  const Content& c = game.content;
+  for (const char* name : {"平砍", "治", "暗影箭", "暗"})
+    EXPECT_EQ(c.EffectFrames(name), 6) << name;
+  EXPECT_EQ(c.EffectFrames("雷"), 14);
+  for (const char* name : {"剑", "闪电箭", "火"}) EXPECT_EQ(c.EffectFrames(name), 11) << name;
+  for (const char* name : {"冰", "", "火焰"}) EXPECT_EQ(c.EffectFrames(name), 1) << name;
+  EXPECT_EQ(c.effect_frames.size(), 8u);
 }
 
 }  // namespace

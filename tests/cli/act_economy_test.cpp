@@ -7,6 +7,7 @@
 
 #include <sstream>
 
+#include "content_fixture.h"
 #include "model/tables.h"
 #include "persistence/temp_folder.h"
 
@@ -24,6 +25,7 @@ class ActEconomyTest : public ::testing::Test {
  protected:
   void SetUp() override {
     game_.folder = folder_.path();
+    tolvarn::testing::LoadShippedContent(game_);
     SetInfoInt(game_.info, kInfoDiamonds, 100);
   }
   std::optional<Outcome> Run(std::string_view verb, std::vector<std::string> args) {

@@ -4,9 +4,9 @@
 
 #include "cli/act.h"
 #include "cli/cmd_act.h"
-#include "world/characters.h"
 #include "family/marriage.h"
 #include "model/tables.h"
+#include "world/characters.h"
 
 namespace tolvarn::cli {
 namespace {

@@ -9,6 +9,7 @@
 #include "cli/cli.h"
 #include "cli/cmd_act.h"
 #include "cli/program_folder.h"
+#include "content_fixture.h"
 #include "equipment/items.h"
 #include "model/game.h"
 #include "model/text.h"
@@ -52,6 +53,7 @@ class ActTest : public ::testing::Test {
     for (auto [name, text] : {std::pair{kClassDataFile, kClasses}, {kSkillDataFile, kSkills}})
       ASSERT_TRUE(WriteFileAtomic(GamePath(folder_, name),
                                   EncryptBytes(*Utf8ToGbk(text), kDefaultSaveKeyText)));
+    tolvarn::testing::WriteShippedContentFile(folder_);
     // Two reserve characters, the second wearing a weapon; three items.
     Game game;
     game.folder = folder_;

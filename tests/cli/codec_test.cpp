@@ -1,5 +1,3 @@
-#include "cli/cmd_codec.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,6 +6,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "cli/cmd_codec.h"
 #include "model/game.h"
 #include "persistence/cipher.h"
 #include "persistence/files.h"
@@ -126,7 +125,9 @@ TEST_F(CodecTest, EncodeRefusesAnUnwritableTarget) {
 }
 
 TEST_F(CodecTest, EncodeWarnsAboutBareLineFeedsAndDropsAByteOrderMark) {
-  Write("unix.txt", "\xEF\xBB\xBF" "a|1\n^^0\n^");
+  Write("unix.txt",
+        "\xEF\xBB\xBF"
+        "a|1\n^^0\n^");
   RunOutput r = RunTool({"encode", Path("unix.txt"), Path("u.edb")});
   EXPECT_EQ(r.code, 0);
   EXPECT_NE(r.err.find("warning:"), std::string::npos);

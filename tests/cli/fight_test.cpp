@@ -7,6 +7,7 @@
 
 #include "cli/cli.h"
 #include "cli/cmd_fight.h"
+#include "content_fixture.h"
 #include "model/game.h"
 #include "model/text.h"
 #include "persistence/cipher.h"
@@ -33,7 +34,7 @@ struct RunOutput {
   std::string out, err;
 };
 
-class FightTest : public testing::Test {
+class FightTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::random_device rd;
@@ -41,6 +42,7 @@ class FightTest : public testing::Test {
     fs::create_directories(folder_);
     WriteData(kClassDataFile, kClasses);
     WriteData(kSkillDataFile, kSkills);
+    tolvarn::testing::WriteShippedContentFile(folder_);
   }
   void TearDown() override { fs::remove_all(folder_); }
 
@@ -267,7 +269,7 @@ TEST(FightShippedData, RunsOnTheProgramFolderData) {
   std::random_device rd;
   const fs::path folder = fs::temp_directory_path() / ("tolvarn-shipped-" + std::to_string(rd()));
   fs::create_directories(folder);
-  for (std::string_view name : {kClassDataFile, kSkillDataFile})
+  for (std::string_view name : {kClassDataFile, kSkillDataFile, kContentDataFile})
     fs::copy_file(GamePath(program, name), GamePath(folder, name));
   Game game;
   game.folder = folder;

@@ -8,6 +8,7 @@
 
 #include "cli/cli.h"
 #include "cli/cmd_hire_list.h"
+#include "content_fixture.h"
 #include "model/game.h"
 #include "model/text.h"
 #include "persistence/cipher.h"
@@ -41,7 +42,7 @@ struct RunOutput {
   std::string out, err;
 };
 
-class HireListTest : public testing::Test {
+class HireListTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::random_device rd;
@@ -54,6 +55,7 @@ class HireListTest : public testing::Test {
     for (auto [name, text] : {std::pair{kClassDataFile, std::string_view(kClasses)},
                               std::pair{kSkillDataFile, std::string_view(kSkills)}})
       ASSERT_TRUE(WriteFileAtomic(GamePath(folder_, name), EncryptBytes(*Utf8ToGbk(text), key)));
+    tolvarn::testing::WriteShippedContentFile(folder_, key);
   }
   void WriteSave(std::string_view sign_in, std::string_view version = "13") {
     Game game;

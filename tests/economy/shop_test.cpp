@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content_fixture.h"
 #include "model/tables.h"
 
 namespace tolvarn {
@@ -29,12 +30,13 @@ class BuyFromShopTest : public ::testing::TestWithParam<BuyCase> {};
 TEST_P(BuyFromShopTest, ChargesAndAddsBattles) {
   const BuyCase& c = GetParam();
   Game game;
+  testing::LoadShippedContent(game);
   SetInfoInt(game.info, kInfoDiamonds, c.balance);
   SetInfoInt(game.info, kInfoAutoBattles, 7);
   ScriptedDialogs dialogs;
   dialogs.texts = {c.quantity};
   dialogs.answers = c.answers;
-  BuyFromShop buy{std::string(kAutoBattleGood)};
+  BuyFromShop buy{"50自动战斗次数"};
   EXPECT_EQ(Perform(game, dialogs, buy).changed, c.changed);
   EXPECT_EQ(dialogs.prompts, std::vector<std::string>{kPrompt});
   EXPECT_EQ(dialogs.asked, c.asked);
@@ -108,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BuyFromShop, LineWithoutAPriceDoesNothing) {
   Game game;
+  testing::LoadShippedContent(game);
   SetInfoInt(game.info, kInfoDiamonds, 100);
   ScriptedDialogs dialogs;
   BuyFromShop buy("100自动战斗次数");
@@ -117,12 +120,13 @@ TEST(BuyFromShop, LineWithoutAPriceDoesNothing) {
 
 TEST(BuyFromShop, CounterThatWouldOverflowIsRefused) {
   Game game;
+  testing::LoadShippedContent(game);
   SetInfoInt(game.info, kInfoDiamonds, 100);
   SetInfoInt(game.info, kInfoAutoBattles, INT64_MAX - 60);
   ScriptedDialogs dialogs;
   dialogs.texts = {"2"};
   dialogs.answers = {true};
-  BuyFromShop buy{std::string(kAutoBattleGood)};
+  BuyFromShop buy{"50自动战斗次数"};
   EXPECT_FALSE(Perform(game, dialogs, buy).changed);
   EXPECT_EQ(dialogs.informed, std::vector<std::string>{"购买数量过大！"});
   EXPECT_EQ(InfoInt(game.info, kInfoDiamonds), 100);
@@ -131,8 +135,9 @@ TEST(BuyFromShop, CounterThatWouldOverflowIsRefused) {
 TEST(BuyFromShop, ApplyReadsTheBalanceAgain) {
   // The balance fell after the check said go (another action ran between).
   Game game;
+  testing::LoadShippedContent(game);
   SetInfoInt(game.info, kInfoDiamonds, 10);
-  BuyFromShop buy{std::string(kAutoBattleGood)};
+  BuyFromShop buy{"50自动战斗次数"};
   buy.AnswerText("5");
   buy.Answer(true);
   ASSERT_EQ(buy.Check(game).kind, Verdict::Kind::kGo);
@@ -145,8 +150,10 @@ TEST(BuyFromShop, ApplyReadsTheBalanceAgain) {
 }
 
 TEST(ShopCatalogue, SellsAutomaticBattles) {
-  ASSERT_EQ(ShopCatalogue().size(), 1u);
-  const ShopGood* good = FindShopGood("50自动战斗次数");
+  Game game;
+  testing::LoadShippedContent(game);
+  ASSERT_EQ(ShopCatalogue(game).size(), 1u);
+  const ShopGood* good = FindShopGood(game, "50自动战斗次数");
   ASSERT_TRUE(good);
   EXPECT_EQ(good->unit_price, 1);
   EXPECT_EQ(good->battles_per_lot, 50);

@@ -19,6 +19,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake 
 # The layout a desktop expects.
 share=$prefix/share
 for f in bin/tolvarn bin/tolvarn-cli share/tolvarn/数据大全.edb share/tolvarn/数据大全2.edb \
+  share/tolvarn/数据大全3.edb \
   share/tolvarn/数据种类1.edb share/tolvarn/Quellin.dll share/tolvarn/Quellin \
   share/applications/org.tolvarn.Tolvarn.desktop share/metainfo/org.tolvarn.Tolvarn.metainfo.xml; do
   [ -e "$prefix/$f" ] || fail "missing $f"

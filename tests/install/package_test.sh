@@ -25,6 +25,7 @@ grep -q '^ Section: games' "$work/info.txt" || fail "not in section games"
 
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/files.txt"
 for f in ./usr/bin/tolvarn ./usr/bin/tolvarn-cli ./usr/share/tolvarn/数据大全.edb \
+  ./usr/share/tolvarn/数据大全3.edb \
   ./usr/share/tolvarn/数据种类1.edb ./usr/share/applications/org.tolvarn.Tolvarn.desktop \
   ./usr/share/metainfo/org.tolvarn.Tolvarn.metainfo.xml \
   ./usr/share/icons/hicolor/256x256/apps/org.tolvarn.Tolvarn.png; do

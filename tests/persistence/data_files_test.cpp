@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content_fixture.h"
 #include "persistence/cipher.h"
 #include "persistence/gbk.h"
 #include "temp_folder.h"
@@ -10,6 +11,7 @@ namespace tolvarn {
 namespace {
 
 using testing::TempFolder;
+using testing::WriteShippedContentFile;
 
 TEST(DataRows, OneRowPerLineFieldsByPosition) {
   Table skills = MakeSkillTable();
@@ -114,6 +116,7 @@ TEST(DataFilesIntactTest, RandomBytesOfTheShippedSizeAreNoTables) {
   const std::string skills = *Utf8ToGbk("火球,10,1,单体,魔法,20,5,火焰,灼烧");
   folder.Write(kClassDataFile, EncryptBytes(kWarrior, kDefaultSaveKeyText));
   folder.Write(kSkillDataFile, EncryptBytes(skills, kDefaultSaveKeyText));
+  WriteShippedContentFile(folder.path());
   EXPECT_TRUE(DataFilesIntact(folder.path(), kDefaultSaveKeyText));
   EXPECT_FALSE(DataFilesIntact(folder.path(), "别的钥匙"));
   const std::string shipped = EncryptBytes(skills, kDefaultSaveKeyText);

@@ -354,6 +354,24 @@ TEST_F(PictureArchiveTest, ThePlayersOwnPicturesWinAndAreNeverWritten) {
   EXPECT_EQ(ReadPicture(game_, "secret.png"), std::nullopt);
 }
 
+// Every start unpacks the archive again; a player's picture put in between,
+// and an archive changed by an update, leave it in place and winning.
+TEST_F(PictureArchiveTest, ThePlayersOwnPictureSurvivesRestarts) {
+  WriteZip(Archive(), {{"m/史莱姆", Png("shipped")}, {"tx/火0", Png("fire")}});
+  UnpackPictureArchive(game_);  // the first start
+  ASSERT_EQ(ReadPicture(game_, "m/史莱姆"), Png("shipped"));
+  fs::create_directories(game_ / "pictures" / "m");
+  Spit(game_ / "pictures" / "m" / "史莱姆", Png("mine"));
+  for (const char* shipped : {"shipped", "updated"}) {
+    WriteZip(Archive(), {{"m/史莱姆", Png(shipped)}, {"tx/火0", Png("fire")}});
+    UnpackPictureArchive(game_);  // a later start
+    EXPECT_EQ(Slurp(game_ / "pictures" / "m" / "史莱姆"), Png("mine")) << shipped;
+    EXPECT_EQ(ReadPicture(game_, "m/史莱姆"), Png("mine")) << shipped;
+    EXPECT_EQ(Slurp(Cache() / "m" / "史莱姆"), Png(shipped)) << shipped;
+    EXPECT_FALSE(fs::exists(game_ / "pictures" / "tx")) << "the game never writes pictures/";
+  }
+}
+
 TEST(PictureNameTest, TakesThePicturesTheGameAsksForAndNothingElse) {
   for (const char* good : {"背景.png", "战斗背景.PNG", "x.jpeg", "m/女法师左1", "tx/平砍0",
                            "tx\\暗影箭0", "m/史莱姆.png"})
@@ -438,9 +456,12 @@ TEST_F(ShippedArchiveTest, HoldsThreeFramesOfEveryClassInBothSexes) {
 }
 
 TEST_F(ShippedArchiveTest, HoldsEveryMonsterOfTheMapAndTheClassTable) {
+  Game game;
+  game.folder = TOLVARN_PROGRAM_DIR;
+  LoadDataCompendium(game);
   std::set<std::string> monsters;
   for (int location = 1; location <= kLocationCount; ++location) {
-    const LocationMonsters* lists = MonstersAt(location);
+    const LocationMonsters* lists = MonstersAt(game, location);
     ASSERT_NE(lists, nullptr);
     for (std::string_view list : {lists->front, lists->middle, lists->back}) {
       for (const std::string& name : Split(list, ",")) {
@@ -448,9 +469,6 @@ TEST_F(ShippedArchiveTest, HoldsEveryMonsterOfTheMapAndTheClassTable) {
       }
     }
   }
-  Game game;
-  game.folder = TOLVARN_PROGRAM_DIR;
-  LoadDataCompendium(game);
   const std::set<std::string> heroes(std::begin(kHeroClasses), std::end(kHeroClasses));
   for (int row = 0; row < game.classes.RowCount(); ++row) {
     const std::string& name = Cell(game.classes, row, "职业");
@@ -477,7 +495,7 @@ TEST_F(ShippedArchiveTest, HoldsEveryFrameOfEveryEffectTheSkillsUse) {
   }
   EXPECT_GT(effects.size(), 8u);
   for (const std::string& effect : effects) {
-    for (int n = 0; n < EffectFrames(effect); ++n) {
+    for (int n = 0; n < game.content.EffectFrames(effect); ++n) {
       const std::string name = "tx/" + effect + std::to_string(n);
       EXPECT_EQ(PngSize(name), std::make_pair(64, 64)) << name;
     }

@@ -643,7 +643,7 @@ void BattleWindowTest::EffectsPlayOverTheirPauseAndTheFigureStepsBack() {
   }
   // The pause passes frame by frame, one tick each, and the effect stays on
   // screen until the hit lands: no clock of the page ends it.
-  const int frames = EffectFrameCount(effect.toStdString());
+  const int frames = s->game.content.EffectFrames(effect.toStdString());
   for (int tick = 1; tick < frames; ++tick) {
     QVERIFY(c->StepForTesting());
     QCOMPARE(scene->PlayingEffect(), effect);

@@ -12,8 +12,8 @@
 namespace tolvarn::testing {
 
 const std::vector<std::string>& ShippedFiles() {
-  static const std::vector<std::string> files = {"数据大全.edb", "数据大全2.edb", "数据种类1.edb",
-                                                 "Quellin.dll", "Quellin"};
+  static const std::vector<std::string> files = {"数据大全.edb",  "数据大全2.edb", "数据大全3.edb",
+                                                 "数据种类1.edb", "Quellin.dll",   "Quellin"};
   return files;
 }
 

@@ -205,6 +205,7 @@ void WindowTest::MissingDataFileEndsWithTheMessageAndKeepsTheSave_data() {
   QTest::addColumn<QString>("missing");
   QTest::newRow("class data") << QString("数据大全.edb");
   QTest::newRow("skill data") << QString("数据大全2.edb");
+  QTest::newRow("content data") << QString("数据大全3.edb");
 }
 
 void WindowTest::MissingDataFileEndsWithTheMessageAndKeepsTheSave() {

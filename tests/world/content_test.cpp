@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/engine.h"
+#include "content_fixture.h"
 #include "data_totals.h"
 #include "model/dialogs.h"
 #include "model/game.h"
@@ -71,8 +72,8 @@ bool IsActive(std::string_view effect) {
   return !IsOneOf(effect, kSelfEffects) && !IsOneOf(effect, kHarmfulStatuses) &&
          !IsOneOf(effect, kBeneficialStatuses) && !IsPassive(effect);
 }
-bool IsDrawnEffect(std::string_view name) {
-  return EffectFrameCount(name) > 1 || IsOneOf(name, kSingleFrameEffects);
+bool IsDrawnEffect(const Content& content, std::string_view name) {
+  return content.EffectFrames(name) > 1 || IsOneOf(name, kSingleFrameEffects);
 }
 
 // Plain decimal text: what the tables hold and every reader takes whole.
@@ -91,6 +92,7 @@ class ContentTest : public ::testing::Test {
   void SetUp() override {
     classes_ = ReadSource("classes.csv");
     skills_ = ReadSource("skills.csv");
+    testing::LoadShippedContent(game_);
     for (std::size_t i = 0; i < classes_.size(); ++i) class_index_.emplace(classes_[i][0], i);
     for (std::size_t i = 0; i < skills_.size(); ++i) skill_index_.emplace(skills_[i][0], i);
   }
@@ -99,6 +101,7 @@ class ContentTest : public ::testing::Test {
     return classes_[class_index_.at(std::string(name))];
   }
 
+  Game game_;  // the content tables
   Rows classes_, skills_;
   std::map<std::string, std::size_t> class_index_, skill_index_;
 };
@@ -135,7 +138,7 @@ TEST_F(ContentTest, BreedingClassesExistAndSaberAIsSaber) {
 
 TEST_F(ContentTest, EveryMonsterOfEveryLocationIsAClass) {
   for (int location = 1; location <= kLocationCount; ++location) {
-    const LocationMonsters* m = MonstersAt(location);
+    const LocationMonsters* m = MonstersAt(game_, location);
     for (std::string_view list : {m->front, m->middle, m->back}) {
       for (const std::string& name : Split(list, ",")) {
         EXPECT_TRUE(HasClass(name)) << "location " << location << ": " << name;
@@ -209,10 +212,12 @@ TEST_F(ContentTest, SkillsUseOnlyWordsTheBattleKnows) {
     EXPECT_TRUE(row[kTargeting].empty() || IsOneOf(row[kTargeting], kTargetingWords))
         << name << " 攻击方式=" << row[kTargeting];
     if (IsActive(row[kEffect])) {
-      EXPECT_TRUE(IsDrawnEffect(row[kEffectName])) << name << " 技能特效=" << row[kEffectName];
+      EXPECT_TRUE(IsDrawnEffect(game_.content, row[kEffectName]))
+          << name << " 技能特效=" << row[kEffectName];
       EXPECT_GT(ToInt(row[kPower]), 0) << name;
     } else if (!row[kEffectName].empty()) {
-      EXPECT_TRUE(IsDrawnEffect(row[kEffectName])) << name << " 技能特效=" << row[kEffectName];
+      EXPECT_TRUE(IsDrawnEffect(game_.content, row[kEffectName]))
+          << name << " 技能特效=" << row[kEffectName];
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "content_fixture.h"
 #include "model/text.h"
 #include "world/location_monsters.h"
 
@@ -20,13 +21,14 @@ std::set<std::string> Names(std::string_view list) {
 
 // A game with a fake clock, a class table holding every monster of the map
 // (with stats that tell the rows apart) and a team of `members`.
-class MapTest : public testing::Test {
+class MapTest : public ::testing::Test {
  protected:
   void SetUp() override {
     game_.clock = clock_;
+    testing::LoadShippedContent(game_);
     std::set<std::string> monsters;
     for (int l = 1; l <= kLocationCount; ++l) {
-      const LocationMonsters* m = MonstersAt(l);
+      const LocationMonsters* m = MonstersAt(game_, l);
       ASSERT_NE(m, nullptr) << l;
       for (std::string_view list : {m->front, m->middle, m->back})
         for (const std::string& n : Names(list)) monsters.insert(n);
@@ -241,7 +243,7 @@ TEST_F(MapTest, EnemyCountRangesWithTheTeam) {
 TEST_F(MapTest, EnemiesComeFromTheirLinesList) {
   SetTeam(5);
   for (int location : {2, 11, 25, 33, 41, 47}) {
-    const LocationMonsters* m = MonstersAt(location);
+    const LocationMonsters* m = MonstersAt(game_, location);
     const std::array<std::set<std::string>, 3> lists = {Names(m->front), Names(m->middle),
                                                         Names(m->back)};
     const EnemyRanges ranges = EnemyRangesAt(location);
@@ -298,7 +300,7 @@ TEST_F(MapTest, DrawsFollowTheRecordOrder) {
   Rng seeder;
   seeder.SeedFromTicks(777);  // the first clock seeding of a fresh game
   rng.Seed(seeder.state());
-  const LocationMonsters* m = MonstersAt(25);
+  const LocationMonsters* m = MonstersAt(game_, 25);
   std::map<int, std::string> expected_name, expected_record;
   for (int turn = 0; turn < 2; ++turn) {
     const int p = static_cast<int>(rng.Rand(1, 9));
@@ -332,6 +334,7 @@ TEST_F(MapTest, TheClockDecidesTheGroup) {
 
   Game other;
   other.classes = game_.classes;
+  other.content = game_.content;
   other.battlefield = game_.battlefield;
   auto clock = std::make_shared<FakeClock>();
   clock->ticks = 9000;

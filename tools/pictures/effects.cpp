@@ -1,9 +1,9 @@
 #include "pictures/effects.h"
 
+#include <QFile>
 #include <QtMath>
 
 #include "pictures/paint_kit.h"
-#include "world/content_words.h"
 
 namespace pictures {
 namespace {
@@ -425,17 +425,26 @@ void Burst(QPainter& p, const QString& name, int n, int count) {
 
 }  // namespace
 
-const QList<EffectSpec>& AnimatedEffects() {
-  // The game's own table of frame counts, so a picture never has more or
-  // fewer frames than the battle plays.
-  static const QList<EffectSpec> kEffects = [] {
-    QList<EffectSpec> effects;
-    for (const tolvarn::EffectFrameSpec& e : tolvarn::kEffectFrames)
-      effects.push_back(
-          {QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size())), e.frames});
-    return effects;
-  }();
-  return kEffects;
+QList<EffectSpec> AnimatedEffects(const QString& frames_csv) {
+  // The game's own table of frame counts (data/effect_frames.csv), so a
+  // picture never has more or fewer frames than the battle plays.
+  QList<EffectSpec> effects;
+  QFile file(frames_csv);
+  if (!file.open(QIODevice::ReadOnly)) return effects;
+  bool header = true;
+  for (QString line : QString::fromUtf8(file.readAll()).split('\n')) {
+    line = line.trimmed();
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    if (header) {  // 特效,帧数
+      header = false;
+      continue;
+    }
+    const QStringList cells = line.split(',');
+    bool whole = false;
+    const int frames = cells.size() == 2 ? cells[1].toInt(&whole) : 0;
+    if (whole && frames > 0) effects.push_back({cells[0], frames});
+  }
+  return effects;
 }
 
 QImage DrawEffect(const QString& name, int frame, int frames) {

@@ -8,12 +8,14 @@
 
 namespace pictures {
 
-// The effects that have a drawn animation, with their frame counts.
+// The effects that have a drawn animation, with their frame counts, as the
+// frame table (data/effect_frames.csv: 特效,帧数 after "#" notes) gives them;
+// none when it cannot be read.
 struct EffectSpec {
   QString name;
   int frames;
 };
-const QList<EffectSpec>& AnimatedEffects();
+QList<EffectSpec> AnimatedEffects(const QString& frames_csv);
 
 // Frame n (from 0) of an effect. Names without a drawn animation get a single
 // burst whose colour follows what the name says (fire, ice, poison ...).

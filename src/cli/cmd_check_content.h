@@ -1,0 +1,16 @@
+// tolvarn-cli check-content: the content checks on a folder of data csvs (data/
+// or a modder's copy), each problem named by file, line and column.
+#pragma once
+
+#include <ostream>
+
+#include "cli/cli.h"
+
+namespace tolvarn::cli {
+
+inline constexpr char kCheckContentUsage[] = "check-content DIR";
+
+// 0 when the folder's tables are clean, 1 with problems (one line each on out).
+int RunCheckContent(const Args& args, std::ostream& out, std::ostream& err);
+
+}  // namespace tolvarn::cli
