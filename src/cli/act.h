@@ -19,7 +19,7 @@ namespace tolvarn::cli {
 
 struct ActContext {
   Game& game;
-  Dialogs& dialogs;  // answers from --yes and --input; shows on standard error
+  Dialogs& dialogs;                      // answers from --yes and --input; shows on standard error
   const std::vector<std::string>& args;  // the verb's own arguments
   std::ostream& err;
 };

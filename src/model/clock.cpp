@@ -7,7 +7,8 @@ namespace tolvarn {
 
 uint32_t SystemClock::Ticks() {
   auto since = std::chrono::steady_clock::now().time_since_epoch();
-  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+  return static_cast<uint32_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
 DateTime SystemClock::Now() {

@@ -1,8 +1,7 @@
-#include "model/tables.h"
-
 #include <gtest/gtest.h>
 
 #include "model/rng.h"
+#include "model/tables.h"
 
 namespace tolvarn {
 namespace {

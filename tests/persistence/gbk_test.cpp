@@ -43,7 +43,9 @@ TEST(Gbk, RefusesInvalidUtf8) {
 
 TEST(Gbk, MarksInvalidBytesAndGoesOn) {
   // b2d6 is 仓; ff and a lone lead byte at the end start no character.
-  EXPECT_EQ(GbkToUtf8(FromHex("b2d6ff41")), "仓\xEF\xBF\xBD" "A");
+  EXPECT_EQ(GbkToUtf8(FromHex("b2d6ff41")),
+            "仓\xEF\xBF\xBD"
+            "A");
   EXPECT_EQ(GbkToUtf8(FromHex("41b2")), "A\xEF\xBF\xBD");
   // A lead byte followed by a line break: the break survives.
   EXPECT_EQ(GbkToUtf8(FromHex("b20d0a")), "\xEF\xBF\xBD\r\n");

@@ -4,13 +4,13 @@
 
 #include <random>
 
+#include "hex.h"
 #include "model/text.h"
 #include "persistence/cipher.h"
 #include "persistence/data_files.h"
 #include "persistence/gbk.h"
 #include "persistence/save.h"
 #include "persistence/settings.h"
-#include "hex.h"
 #include "sample_game.h"
 
 namespace tolvarn {
@@ -30,9 +30,11 @@ class Mutator {
 
   // Random text made of the pieces the readers split at, plus some filler.
   std::string RandomPieces(int count) {
-    static const std::string_view kPieces[] = {"^", "|", "\r\n", "\r", "\n", ",", "真", "假",
-                                               "99", "12", "-7", "阿福", "", "x",
-                                               "9223372036854775807", "\xff", "\xe4\xbd"};
+    static const std::string_view kPieces[] = {
+        "^",    "|",       "\r\n", "\r", "\n",
+        ",",    "真",      "假",   "99", "12",
+        "-7",   "阿福",    "",     "x",  "9223372036854775807",
+        "\xff", "\xe4\xbd"};
     std::string out;
     for (int i = 0; i < count; ++i) out += kPieces[Below(std::size(kPieces))];
     return out;
@@ -145,8 +147,8 @@ TEST(Robustness, LoadingOddlyShapedSaves) {
   for (int i = 0; i < 3000; ++i) many_lines += "\r\n";
   for (const std::string& text :
        {huge, "^" + huge, "^^" + huge, "^^^" + huge, many_fields, "^" + many_fields,
-        "^^^" + many_fields, many_lines, "^" + many_lines, "^^" + many_lines,
-        "^^^" + many_lines, std::string(2000, '^'), std::string("\0\0\0^\0", 5),
+        "^^^" + many_fields, many_lines, "^" + many_lines, "^^" + many_lines, "^^^" + many_lines,
+        std::string(2000, '^'), std::string("\0\0\0^\0", 5),
         std::string("^^\r\n\r\n\r\n99999999999999999999999\r\n")}) {
     ExpectSoundLoad(text);
   }

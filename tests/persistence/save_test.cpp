@@ -59,8 +59,8 @@ TEST_F(SaveTest, TextHasTheFixedLayout) {
   testing::AddItem(game_.items, "铁剑", 12);
   SetInfo(game_.info, kInfoVersion, "13");
 
-  const std::string hero = "阿福|7|战士|男|1,2,3,4,5,6,7|" + std::string(kFreshSkillLevels) +
-                           "|700||||||||\r\n";
+  const std::string hero =
+      "阿福|7|战士|男|1,2,3,4,5,6,7|" + std::string(kFreshSkillLevels) + "|700||||||||\r\n";
   const std::string girl = "小红|9|法师|女|1,2,3,4,5,6,7|" + std::string(kFreshSkillLevels) +
                            "|900|" + testing::ItemText("武器小红", 1) + "|||||||\r\n";
   const std::string team = Repeat(kEmptyCharacterLine, 4) + girl + Repeat(kEmptyCharacterLine, 4);

@@ -30,9 +30,7 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(std::string_view name) const {
-    return path_ / std::string(name);
-  }
+  std::filesystem::path operator/(std::string_view name) const { return path_ / std::string(name); }
 
   void Write(std::string_view name, std::string_view bytes) const {
     std::ofstream out(*this / name, std::ios::binary);
