@@ -151,8 +151,7 @@ void ApplyTargetPassives(Game& game, BattleUnits& units, const ActionState& a, D
   }
 }
 
-void ApplyEndStatuses(const Content& c, BattleUnits& units, const ActionState& a,
-                      StatusMask held) {
+void ApplyEndStatuses(const Content& c, BattleUnits& units, const ActionState& a, StatusMask held) {
   if (!(held & (StatusBit("灼伤") | StatusBit("淬毒") | StatusBit("吸血鬼之夜")))) return;
   int64_t max_hp = units[a.actor].stats.max_hp;
   if (held & StatusBit("灼伤")) {

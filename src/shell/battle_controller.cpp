@@ -231,8 +231,8 @@ void BattleController::Flee() {
   if (!run_ || asking_) return;
   asking_ = true;
   // The box is modal: the timer waits behind it, so nothing moves meanwhile.
-  const bool yes = window_.dialogs().Ask(
-      window_.game().options.auto_continue ? kFleeChainQuestion : kFleeQuestion);
+  const bool yes = window_.dialogs().Ask(window_.game().options.auto_continue ? kFleeChainQuestion
+                                                                              : kFleeQuestion);
   asking_ = false;
   if (yes) FleeNow();
 }
@@ -275,8 +275,8 @@ void BattleController::PlaceResultOnMap() {
   if (result_->parentWidget() != map) return;
   // Inside the 地点信息 box, in its lower right corner: the box is mostly
   // empty until a location is chosen, and nothing else is covered there.
-  const QRect box = map->location_box->geometry().adjusted(kResultMargin, 24, -kResultMargin,
-                                                            -kResultMargin);
+  const QRect box =
+      map->location_box->geometry().adjusted(kResultMargin, 24, -kResultMargin, -kResultMargin);
   const int width = std::min(300, std::max(200, box.width()));
   result_->resize(width, result_->height());
   const int height = std::min(result_->sizeHint().height(), box.height());
@@ -314,8 +314,7 @@ void BattleController::ReturnToRest() {
 }
 
 void BattleController::WindowActivated() {
-  if (window_.tabs()->currentIndex() == MainWindow::kBattlePage &&
-      window_.game().battle_running)
+  if (window_.tabs()->currentIndex() == MainWindow::kBattlePage && window_.game().battle_running)
     scene_->Redraw();
 }
 
