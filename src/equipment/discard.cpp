@@ -25,7 +25,7 @@ Verdict DiscardItem::Check(const Game& game) {
 }
 
 Outcome DiscardItem::Apply(Game& game) {
-  if (Verdict v = Check(game); v.kind != Verdict::Kind::kGo) return NotApplied(v);
+  if (Verdict v = Check(game); v.kind != Verdict::Kind::kGo) return Refused(v);
   game.items.DeleteRow(item_row_);
   return Outcome::Changed();
 }

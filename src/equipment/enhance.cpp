@@ -89,7 +89,7 @@ Verdict EnhanceItem::Check(const Game& game) {
 }
 
 Outcome EnhanceItem::Apply(Game& game) {
-  if (Verdict v = Check(game); v.kind != Verdict::Kind::kGo) return NotApplied(v);
+  if (Verdict v = Check(game); v.kind != Verdict::Kind::kGo) return Refused(v);
   const ItemState item = ReadItem(game.items, item_row_);
   const int64_t cost = Add(item.level, 1);
   // The balance is read only now, after the question.

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "equipment/chosen_row.h"
 #include "model/action.h"
 
 namespace tolvarn {

@@ -37,7 +37,7 @@ Verdict EquipItem::Check(const Game& game) {
 }
 
 Outcome EquipItem::Apply(Game& game) {
-  if (Verdict v = Check(game); v.kind != Verdict::Kind::kGo) return NotApplied(v);
+  if (Verdict v = Check(game); v.kind != Verdict::Kind::kGo) return Refused(v);
   const std::string slot = Cell(game.items, item_row_, "名称");
   std::string item_text = ItemSlotText(game.items, item_row_);
   const std::string& worn = Cell(game.roster, character_, slot);
@@ -58,7 +58,7 @@ Verdict UnequipItem::Check(const Game& game) {
 }
 
 Outcome UnequipItem::Apply(Game& game) {
-  if (Verdict v = Check(game); v.kind != Verdict::Kind::kGo) return NotApplied(v);
+  if (Verdict v = Check(game); v.kind != Verdict::Kind::kGo) return Refused(v);
   bool moved = false;
   for (std::string_view slot : kSlotColumns) {
     const std::string& worn = Cell(game.roster, character_, slot);

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "equipment/chosen_row.h"
 #include "model/action.h"
 
 namespace tolvarn {
@@ -15,8 +14,8 @@ inline constexpr std::string_view kNoItemChosen = "没有选中装备！";
 inline constexpr std::string_view kNoCharacterChosen = "没有选中角色！";
 inline constexpr std::string_view kTeamKeepsEquipment = "参战角色禁止使用装备！";
 inline constexpr std::string_view kNoCharacterOrItemsFull = "没有选中角色或装备位置已满";
-inline constexpr std::string_view kItemChanged = "选中的装备已经变化，请重新选择！";
-inline constexpr std::string_view kCharacterChanged = "选中的角色已经变化，请重新选择！";
+inline constexpr std::string_view kItemChanged = "选中的装备已经改变，请重新选择";
+inline constexpr std::string_view kCharacterChanged = kTargetChangedMessage;
 // Unequipping needs the item table below this many rows; the limit is tested
 // once, so all eight items may come back into a table of 29.
 inline constexpr int kUnequipRowLimit = 30;

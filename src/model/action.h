@@ -66,25 +66,45 @@ inline Outcome Refused(const Verdict& verdict) {
 // the action was checked (it moved or changed while a question was open).
 inline constexpr std::string_view kTargetChangedMessage = "选中的角色已经改变，请重新选择";
 
-// The row an action aims at, known by its content: the first Matches
-// remembers what the row holds; every later one is true only while the row at
-// that index still holds exactly that.
+// A row the player chose, remembered by its content. An action's apply runs
+// after its questions, and by then the row may hold something else (a drop
+// came in, another box changed the tables): the apply must find the same
+// cells it was asked about, not merely the same row number.
+class ChosenRow {
+ public:
+  enum class State {
+    kNone,     // no row chosen, or the table never had it
+    kChanged,  // the row no longer holds what it held when first looked at
+    kSame,
+  };
+
+  // The first look at a valid row remembers its cells; every later look
+  // compares with them.
+  State Look(const Table& table, int row) {
+    const bool valid = row >= 0 && row < table.RowCount();
+    if (!content_) {
+      if (!valid) return State::kNone;
+      content_ = table.Row(row);
+      return State::kSame;
+    }
+    return valid && table.Row(row) == *content_ ? State::kSame : State::kChanged;
+  }
+
+ private:
+  std::optional<std::vector<std::string>> content_;
+};
+
+// The same, for an action that knows its row from the start: Matches is true
+// only while the row at that index still holds what the first look found.
 class RowTarget {
  public:
   explicit RowTarget(int row) : row_(row) {}
   int row() const { return row_; }
-  bool Matches(const Table& table) {
-    if (!seen_) {
-      cells_ = table.Row(row_);
-      seen_ = true;
-    }
-    return row_ >= 0 && row_ < table.RowCount() && table.Row(row_) == cells_;
-  }
+  bool Matches(const Table& table) { return chosen_.Look(table, row_) == ChosenRow::State::kSame; }
 
  private:
   int row_;
-  bool seen_ = false;
-  std::vector<std::string> cells_;
+  ChosenRow chosen_;
 };
 
 class Action {
