@@ -74,6 +74,7 @@ void CheckTree(const fs::path& folder) {
       continue;
     }
     Check(entry.is_regular_file() && !entry.is_symlink());
+    if (relative == kPictureCacheStamp) continue;  // the cache's own note, never read as a picture
     Check(PictureName(relative.generic_string()).has_value());
     Check(ReadPicture(folder, relative.generic_string()).has_value());
   }

@@ -165,7 +165,7 @@ Inflated ReadCurrentEntry(unzFile zip, std::uint64_t cap, const std::atomic<bool
 // size and modification time once written). While both still hold, the
 // archive is not opened again, so a start costs a few file looks instead of
 // inflating and comparing 5 MB.
-constexpr std::string_view kStampFile = "archive.stamp";
+constexpr std::string_view kStampFile = kPictureCacheStamp;
 constexpr std::string_view kStampTitle = "tolvarn picture cache 1";
 
 // Size and modification time of a regular file (not a link); nullopt otherwise.

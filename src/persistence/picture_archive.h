@@ -16,6 +16,8 @@ namespace tolvarn {
 inline constexpr std::string_view kPictureArchive = "数据种类1.edb";
 // Where the archive's pictures are unpacked, inside the program folder.
 inline constexpr std::string_view kPictureCacheFolder = "pictures-cache";
+// What the cache's last whole unpack found, at the cache's root (no picture).
+inline constexpr std::string_view kPictureCacheStamp = "archive.stamp";
 // The player's own pictures, same names; they win over the archive's and the
 // game never writes there.
 inline constexpr std::string_view kPictureOverrideFolder = "pictures";
