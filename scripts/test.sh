@@ -2,7 +2,8 @@
 # Installs what is missing, checks the house rules, builds and runs every test:
 #   1. formatting: every source file as .clang-format lays it out
 #   2. layering: no include points up the library graph of CMakeLists.txt
-#   3. the build and all its tests (rules, window offscreen, the installed game, the .deb)
+#   3. the build, with the strict warning set as errors on src/, and all its
+#      tests (rules, window offscreen, the installed game, the .deb)
 #   4. the battle and save tests once more under ThreadSanitizer
 #   5. the Qt-free libraries and their tests built with clang under
 #      AddressSanitizer + UndefinedBehaviorSanitizer, and each fuzz target run
@@ -17,8 +18,8 @@ bash scripts/check_format.sh
 step "layering"
 bash scripts/check_layers.sh
 
-step "build"
-bash scripts/build.sh
+step "build (strict warnings as errors on src/)"
+bash scripts/build.sh -DTOLVARN_STRICT=ON
 export QT_QPA_PLATFORM=offscreen QTEST_DISABLE_STACK_DUMP=1 QTEST_FUNCTION_TIMEOUT=300000
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 step "tests"
@@ -34,9 +35,12 @@ for t in battle_tests persistence_tests; do
 done
 
 # Any sanitizer report ends its program with an error, which fails its test.
+# The strict warnings stay off here: gcc's set in the main build is the gate,
+# and clang's warnings of the same names differ.
 step "AddressSanitizer + UndefinedBehaviorSanitizer (clang)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DTOLVARN_ASAN=ON -DTOLVARN_GUI=OFF -DTOLVARN_BENCH=OFF -DTOLVARN_FUZZ=ON >/dev/null
+  -DTOLVARN_ASAN=ON -DTOLVARN_STRICT=OFF -DTOLVARN_GUI=OFF -DTOLVARN_BENCH=OFF \
+  -DTOLVARN_FUZZ=ON >/dev/null
 cmake --build build-asan -j"$(nproc)"
 cmake --build build-asan -j"$(nproc)" --target fuzz_all  # the seed corpora too
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1

@@ -97,11 +97,12 @@ class BattleView {
   // Prepared, Refreshed and Progress carry an empty one.
   virtual bool WantsSnapshots() const { return true; }
   virtual void Prepared(const BattleSnapshot&) {}  // after the preparation
-  virtual void Acted(int actor_row) {}             // a unit begins an action
+  virtual void Acted(int /*actor_row*/) {}         // a unit begins an action
   // Play an effect from the actor to the target over the step's pause (1000 ms at 1×).
-  virtual void Effect(int actor_row, int target_row, const std::string& effect_name, int frames) {}
+  virtual void Effect(int /*actor_row*/, int /*target_row*/, const std::string& /*effect_name*/,
+                      int /*frames*/) {}
   virtual void Hit(const HitEvent&) {}
-  virtual void Fell(int row) {}                     // a unit's HP reached 0
+  virtual void Fell(int /*row*/) {}                 // a unit's HP reached 0
   virtual void Refreshed(const BattleSnapshot&) {}  // after every action: HP bars, labels
   virtual void Progress(const BattleSnapshot&) {}   // after every sweep: progress bars
   virtual void Ended(const BattleEnd&) {}

@@ -19,14 +19,15 @@ std::vector<std::string> BattleContext::TakeMessages() {
 }
 
 void BattleContext::MarkShownAlive() {
-  for (int row = 0; row < kBattlefieldRows; ++row) shown_alive_[row] = units_.living(row);
+  for (int row = 0; row < kBattlefieldRows; ++row)
+    shown_alive_[static_cast<std::size_t>(row)] = units_.living(row);
 }
 
 void BattleContext::ReportFallen(int row) {
   if (row < 0 || row >= kBattlefieldRows) return;
   bool living = units_.living(row);
-  if (shown_alive_[row] && !living) view_.Fell(row);
-  shown_alive_[row] = living;
+  if (shown_alive_[static_cast<std::size_t>(row)] && !living) view_.Fell(row);
+  shown_alive_[static_cast<std::size_t>(row)] = living;
 }
 
 void BattleContext::ReportAllFallen() {

@@ -99,7 +99,8 @@ const SkillBook::ClassSlots* SkillBook::SlotsOf(const Game& game,
   if (!slots) {
     slots = std::make_unique<ClassSlots>();
     for (int slot = 1; slot <= 6; ++slot)
-      (*slots)[slot - 1] = Find(game, Cell(game.classes, it->second, kClassColumns[7 + slot]));
+      (*slots)[static_cast<std::size_t>(slot - 1)] = Find(
+          game, Cell(game.classes, it->second, kClassColumns[static_cast<std::size_t>(7 + slot)]));
   }
   return slots.get();
 }
@@ -117,7 +118,9 @@ LearnedSlots LearnedSlotsOf(const Game& game, const SkillBook& book, std::string
     if (entry >= 4) {
       int64_t level = ReadInt(levels.substr(start, end - start));
       int slot = entry - 3;
-      if (level > 0) learned.learned[learned.count++] = {slot, level, (*slots)[slot - 1]};
+      if (level > 0)
+        learned.learned[static_cast<std::size_t>(learned.count++)] = {
+            slot, level, (*slots)[static_cast<std::size_t>(slot - 1)]};
     }
     start = end + 1;
   }

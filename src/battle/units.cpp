@@ -44,14 +44,14 @@ void BattleUnits::Load(const Game& game) {
   book_ = memo->book;
   const StatColumns& stat_columns = StatColumnsFor(game.classes, bf);
   for (int row = 0; row < kBattlefieldRows; ++row) {
-    BattleUnit& u = units_[row];
+    BattleUnit& u = units_[static_cast<std::size_t>(row)];
     u.hp = ReadInt(bf.Cell(row, columns_->hp));
     u.progress = ReadInt(bf.Cell(row, columns_->progress));
     u.buff = bf.Cell(row, columns_->buff);
     u.debuff = bf.Cell(row, columns_->debuff);
     u.present = ReadInt(bf.Cell(row, stat_columns.base[0])) > 0;  // 血量
     if (u.present || u.hp > 0) {
-      UnitMemo::Row& kept = memo->rows[row];
+      UnitMemo::Row& kept = memo->rows[static_cast<std::size_t>(row)];
       const std::array<int, 5> text_columns = {columns_->class_name, columns_->level,
                                                columns_->abilities, columns_->skill_levels,
                                                columns_->bonuses};
@@ -95,14 +95,14 @@ void BattleUnits::Flush(Table& battlefield) {
   const bool synced = battlefield_ == &battlefield && battlefield.revision() == synced_revision_;
   if (any_dirty_) {
     for (int row = 0; row < kBattlefieldRows; ++row) {
-      const uint8_t dirty = dirty_[row];
+      const uint8_t dirty = dirty_[static_cast<std::size_t>(row)];
       if (!dirty) continue;
-      const BattleUnit& u = units_[row];
+      const BattleUnit& u = units_[static_cast<std::size_t>(row)];
       if (dirty & kHp) battlefield.AssignInt(row, columns_->hp, u.hp);
       if (dirty & kProgress) battlefield.AssignInt(row, columns_->progress, u.progress);
       if (dirty & kBuff) battlefield.AssignCell(row, columns_->buff, u.buff);
       if (dirty & kDebuff) battlefield.AssignCell(row, columns_->debuff, u.debuff);
-      dirty_[row] = 0;
+      dirty_[static_cast<std::size_t>(row)] = 0;
     }
     any_dirty_ = false;
   }
@@ -114,39 +114,42 @@ const std::string& BattleUnits::class_name(int row) const {
 }
 
 void BattleUnits::SetHp(int row, int64_t hp) {
-  units_[row].hp = hp;
-  dirty_[row] |= kHp;
+  units_[static_cast<std::size_t>(row)].hp = hp;
+  dirty_[static_cast<std::size_t>(row)] |= kHp;
   any_dirty_ = true;
 }
 
 void BattleUnits::LoseHp(int row, int64_t amount) {
-  int64_t hp = units_[row].hp - amount;
+  int64_t hp = units_[static_cast<std::size_t>(row)].hp - amount;
   SetHp(row, hp < 0 ? 0 : hp);
 }
 
 void BattleUnits::SetProgress(int row, int64_t progress) {
-  units_[row].progress = progress;
-  dirty_[row] |= kProgress;
+  units_[static_cast<std::size_t>(row)].progress = progress;
+  dirty_[static_cast<std::size_t>(row)] |= kProgress;
   any_dirty_ = true;
 }
 
 const std::string& BattleUnits::status(int row, StatusCell cell) const {
-  return cell == StatusCell::kBuff ? units_[row].buff : units_[row].debuff;
+  const BattleUnit& u = units_[static_cast<std::size_t>(row)];
+  return cell == StatusCell::kBuff ? u.buff : u.debuff;
 }
 
 StatusMask BattleUnits::held(int row) const {
-  if (!held_known_[row]) {
-    held_[row] = StatusesIn(units_[row].buff) | StatusesIn(units_[row].debuff);
-    held_known_[row] = true;
+  const std::size_t i = static_cast<std::size_t>(row);
+  if (!held_known_[i]) {
+    held_[i] = StatusesIn(units_[i].buff) | StatusesIn(units_[i].debuff);
+    held_known_[i] = true;
   }
-  return held_[row];
+  return held_[i];
 }
 
 std::string& BattleUnits::MutableStatus(int row, StatusCell cell) {
-  held_known_[row] = false;
-  dirty_[row] |= cell == StatusCell::kBuff ? kBuff : kDebuff;
+  const std::size_t i = static_cast<std::size_t>(row);
+  held_known_[i] = false;
+  dirty_[i] |= cell == StatusCell::kBuff ? kBuff : kDebuff;
   any_dirty_ = true;
-  return cell == StatusCell::kBuff ? units_[row].buff : units_[row].debuff;
+  return cell == StatusCell::kBuff ? units_[i].buff : units_[i].debuff;
 }
 
 bool BattleUnits::AnyLiving(int base) const {
@@ -156,7 +159,7 @@ bool BattleUnits::AnyLiving(int base) const {
 }
 
 int64_t BattleUnits::LineHp(int line) const {
-  int first = LineFirstRow(line);
+  const std::size_t first = static_cast<std::size_t>(LineFirstRow(line));
   int64_t sum = units_[first].hp + units_[first + 1].hp + units_[first + 2].hp;
   return sum < 0 ? 0 : sum;
 }
@@ -169,8 +172,8 @@ int64_t BattleUnits::SideTotal(bool player_side) const {
 void BattleUnits::Snapshot(BattleSnapshot& snapshot) const {
   const Table& bf = *battlefield_;
   for (int row = 0; row < kBattlefieldRows; ++row) {
-    const BattleUnit& b = units_[row];
-    UnitSnapshot& u = snapshot.units[row];
+    const BattleUnit& b = units_[static_cast<std::size_t>(row)];
+    UnitSnapshot& u = snapshot.units[static_cast<std::size_t>(row)];
     u.name = bf.Cell(row, columns_->name);
     u.class_name = bf.Cell(row, columns_->class_name);
     u.sex = bf.Cell(row, columns_->sex);

@@ -47,15 +47,15 @@ class BattleUnits {
   // Writes the changed cells back as text, as the rules store them.
   void Flush(Table& battlefield);
 
-  const BattleUnit& operator[](int row) const { return units_[row]; }
+  const BattleUnit& operator[](int row) const { return units_[static_cast<std::size_t>(row)]; }
   const std::string& class_name(int row) const;  // 职业
 
-  int64_t hp(int row) const { return units_[row].hp; }
-  bool living(int row) const { return units_[row].hp > 0; }
+  int64_t hp(int row) const { return units_[static_cast<std::size_t>(row)].hp; }
+  bool living(int row) const { return units_[static_cast<std::size_t>(row)].hp > 0; }
   void SetHp(int row, int64_t hp);
   // HP minus amount, never below 0.
   void LoseHp(int row, int64_t amount);
-  int64_t progress(int row) const { return units_[row].progress; }
+  int64_t progress(int row) const { return units_[static_cast<std::size_t>(row)].progress; }
   void SetProgress(int row, int64_t progress);
   const std::string& status(int row, StatusCell cell) const;
   // The cell to change; it is written back at the next Flush.

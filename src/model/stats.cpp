@@ -182,9 +182,8 @@ EffectiveStats ComputeEffectiveStats(const StatColumns& c, const Table& table, i
   const int64_t level = ReadInt(table.Cell(row, c.level));
   auto leveled = [&](std::size_t stat) {
     const int k = c.ability[stat];
-    const int64_t a = k < 0                                      ? 0
-                      : static_cast<std::size_t>(k) < kAbilities ? abilities[k]
-                                                                 : PieceInt(ability_text, ',', k);
+    const std::size_t i = static_cast<std::size_t>(k);
+    const int64_t a = k < 0 ? 0 : i < kAbilities ? abilities[i] : PieceInt(ability_text, ',', i);
     return Leveled(ReadInt(table.Cell(row, c.base[stat])), a, level);
   };
   // kBaseStats: 血量 攻击 防御 暴击 命中 闪避 速度; the trained ones are 攻击 防御 命中 闪避.

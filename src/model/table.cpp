@@ -12,7 +12,7 @@ std::atomic<uint64_t> next_revision{1};
 }  // namespace
 
 Table::Table(std::vector<std::string> headers) : headers_(std::move(headers)) {
-  for (int c = 0; c < ColumnCount(); ++c) column_of_[headers_[c]] = c;
+  for (int c = 0; c < ColumnCount(); ++c) column_of_[headers_[static_cast<std::size_t>(c)]] = c;
   Touch();
   layout_ = revision_;
 }
@@ -41,13 +41,13 @@ const std::string& Table::Cell(int row, int column) const {
 
 void Table::SetCell(int row, int column, std::string text) {
   if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return;
-  rows_[row][column] = std::move(text);
+  rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = std::move(text);
   Touch();
 }
 
 void Table::AssignCell(int row, int column, std::string_view text) {
   if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return;
-  std::string& cell = rows_[row][column];
+  std::string& cell = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
   if (cell == text) return;  // no change, no new stamp
   cell.assign(text.data(), text.size());
   Touch();
@@ -66,7 +66,7 @@ void Table::AssignInt(int row, int column, int64_t value) {
   } while (u != 0);
   if (value < 0) *--p = '-';
   const std::size_t n = static_cast<std::size_t>(end - p);
-  std::string& cell = rows_[row][column];
+  std::string& cell = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
   bool changed = cell.size() != n;
   if (changed) cell.resize(n);
   char* d = cell.data();
@@ -106,7 +106,7 @@ const std::vector<std::string>& Table::Row(int row) const {
 void Table::SetRow(int row, std::vector<std::string> cells) {
   if (row < 0 || row >= RowCount()) return;
   cells.resize(headers_.size());
-  rows_[row] = std::move(cells);
+  rows_[static_cast<std::size_t>(row)] = std::move(cells);
   Touch();
 }
 

@@ -40,7 +40,8 @@ QString StatusNameOfTag(const QString& tag) {
 
 QString BattleLog::Name(int row) const {
   if (row < 0 || row >= kBattlefieldRows) return "?";
-  return names_[row].isEmpty() ? QString("无名") : names_[row];
+  const QString& name = names_[static_cast<std::size_t>(row)];
+  return name.isEmpty() ? QString("无名") : name;
 }
 
 void BattleLog::Prepared(const BattleSnapshot& snapshot, int location) {
@@ -50,18 +51,22 @@ void BattleLog::Prepared(const BattleSnapshot& snapshot, int location) {
   clear_ = true;
   // Monsters of one kind are told apart by their place in their formation (①-⑨).
   for (int row = 0; row < kBattlefieldRows; ++row) {
-    const UnitSnapshot& u = snapshot.units[row];
-    names_[row] = Q(u.name);
+    const UnitSnapshot& u = snapshot.units[static_cast<std::size_t>(row)];
+    QString& name = names_[static_cast<std::size_t>(row)];
+    name = Q(u.name);
     if (!u.alive) continue;
     const int base = row < kSideRows ? 0 : kSideRows;
     int same = 0;
     for (int other = base; other < base + kSideRows; ++other)
-      if (snapshot.units[other].alive && snapshot.units[other].name == u.name) ++same;
-    if (same > 1) names_[row] += QChar(0x2460 + (row - base));
+      if (snapshot.units[static_cast<std::size_t>(other)].alive &&
+          snapshot.units[static_cast<std::size_t>(other)].name == u.name)
+        ++same;
+    if (same > 1) name += QChar(0x2460 + (row - base));
   }
   QStringList enemies;
   for (int row = kSideRows; row < kBattlefieldRows; ++row)
-    if (snapshot.units[row].alive) enemies << names_[row];
+    if (snapshot.units[static_cast<std::size_t>(row)].alive)
+      enemies << names_[static_cast<std::size_t>(row)];
   pending_ << QString("—— 地点%1：%2 ——").arg(location).arg(enemies.join("、"));
 }
 
@@ -101,14 +106,14 @@ QStringList BattleLog::StatusChanges(const BattleSnapshot& after) const {
   QStringList changes;
   if (!before_) return changes;
   for (int row = 0; row < kBattlefieldRows; ++row) {
-    const std::vector<std::string>& was = before_->units[row].status_tags;
-    const std::vector<std::string>& now = after.units[row].status_tags;
+    const std::vector<std::string>& was = before_->units[static_cast<std::size_t>(row)].status_tags;
+    const std::vector<std::string>& now = after.units[static_cast<std::size_t>(row)].status_tags;
     if (was == now) continue;
     QStringList placed, ended;
     for (const std::string& tag : now)
       if (std::find(was.begin(), was.end(), tag) == was.end()) placed << StatusNameOfTag(Q(tag));
     // A fallen unit's statuses go with it: only a living unit's are told ended.
-    if (after.units[row].alive)
+    if (after.units[static_cast<std::size_t>(row)].alive)
       for (const std::string& tag : was)
         if (std::find(now.begin(), now.end(), tag) == now.end()) ended << StatusNameOfTag(Q(tag));
     if (!placed.isEmpty()) changes << Name(row) + " 获得" + placed.join("、");

@@ -101,7 +101,7 @@ int BattleCanvas::CreateSprite() {
 
 BattleSprite* BattleCanvas::Sprite(int id) const {
   if (id < 1 || id > SpriteCount()) return nullptr;
-  return sprites_[id - 1].get();
+  return sprites_[static_cast<std::size_t>(id - 1)].get();
 }
 
 QRect BattleCanvas::ToWidget(const QRect& r) const { return ToWidget(QRectF(r)).toAlignedRect(); }
@@ -248,8 +248,8 @@ void BattlePage::Arrange() {
   const QRect c = canvas->geometry();
   // Kept at their distances from the picture's lower corners, scaled.
   auto at = [&](int x, int y, int width, int height, bool right) {
-    const int below = qRound((BattleCanvas::kPictureHeight - y - height) * scale);
-    const int top = c.bottom() + 1 - below - height;
+    const int gap_below = qRound((BattleCanvas::kPictureHeight - y - height) * scale);
+    const int top = c.bottom() + 1 - gap_below - height;
     const int left =
         right ? c.right() + 1 - qRound((BattleCanvas::kPictureWidth - x - width) * scale) - width
               : c.left() + qRound(x * scale);

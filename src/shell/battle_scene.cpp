@@ -129,7 +129,7 @@ QPoint BattleScene::SlotCentre(int row) {
 BattleSprite* BattleScene::Figure(int row) const {
   if (!canvas_ || row < 0 || row >= kBattlefieldRows || row >= static_cast<int>(sprite_ids_.size()))
     return nullptr;
-  return canvas_->Sprite(sprite_ids_[row]);
+  return canvas_->Sprite(sprite_ids_[static_cast<std::size_t>(row)]);
 }
 
 BattleSprite* BattleScene::EffectObject(int actor_row) const {
@@ -137,7 +137,7 @@ BattleSprite* BattleScene::EffectObject(int actor_row) const {
   // Each battle position has its own: 18 + row for the player's, 9 + row for the enemy's.
   int index = actor_row < kSideRows ? actor_row + 18 : actor_row + 9;
   if (index >= static_cast<int>(sprite_ids_.size())) return nullptr;
-  return canvas_->Sprite(sprite_ids_[index]);
+  return canvas_->Sprite(sprite_ids_[static_cast<std::size_t>(index)]);
 }
 
 bool BattleScene::Animating() const { return frame_timer_->isActive() || tick_timer_->isActive(); }
@@ -174,7 +174,8 @@ const std::vector<QPixmap>& BattleScene::PicturesOf(const UnitSnapshot& unit, bo
 
 QRect BattleScene::FigureRect(int row) const {
   QSize size(kDefaultFigure, kDefaultFigure);
-  if (const std::vector<QPixmap>* frames = figures_[row]; frames && !frames->empty())
+  if (const std::vector<QPixmap>* frames = figures_[static_cast<std::size_t>(row)];
+      frames && !frames->empty())
     size = (*frames)[0].size();
   // Figures stand on their spot: a tall monster grows upward, not into the row below.
   QPoint centre = SlotCentre(row);
@@ -188,7 +189,7 @@ QRect BattleScene::HealthBarRect(int row) const {
 }
 
 QRect BattleScene::TagsRect(int row) const {
-  const QStringList& tags = marks_[row].tags;
+  const QStringList& tags = marks_[static_cast<std::size_t>(row)].tags;
   if (tags.isEmpty()) return {};
   const int lines = (static_cast<int>(tags.size()) + kTagsPerLine - 1) / kTagsPerLine;
   const int height = lines * kTagHeight + (lines - 1) * kTagGap;
@@ -206,7 +207,7 @@ QRect BattleScene::MarksRect(int row) const {
 }
 
 void BattleScene::SetMarks(int row, const UnitMarks& marks) {
-  UnitMarks& now = marks_[row];
+  UnitMarks& now = marks_[static_cast<std::size_t>(row)];
   if (now.shown == marks.shown && now.hp_bar == marks.hp_bar &&
       now.progress_shown == marks.progress_shown && now.progress == marks.progress &&
       now.tags == marks.tags)
@@ -221,14 +222,14 @@ void BattleScene::SetMarks(int row, const UnitMarks& marks) {
 void BattleScene::PlaceSlot(int row) {
   QRect rect = FigureRect(row);
   if (BattleSprite* figure = Figure(row)) {
-    const std::vector<QPixmap>* frames = figures_[row];
+    const std::vector<QPixmap>* frames = figures_[static_cast<std::size_t>(row)];
     if (frames && !frames->empty()) {
       figure->setPixmap((*frames)[static_cast<std::size_t>(frame_step_) % frames->size()]);
       figure->setGeometry(rect);
     }
     figure->setOpacity(1.0);
     figure->setSink(0.0);
-    figure->setVisible(alive_[row]);
+    figure->setVisible(alive_[static_cast<std::size_t>(row)]);
   }
 }
 
@@ -237,7 +238,7 @@ void BattleScene::ShowBars(int row, const UnitSnapshot& unit) {
     HideSlot(row);
     return;
   }
-  UnitMarks marks = marks_[row];
+  UnitMarks marks = marks_[static_cast<std::size_t>(row)];
   marks.shown = true;
   marks.hp_bar = unit.hp_bar;
   marks.tags.clear();
@@ -246,8 +247,8 @@ void BattleScene::ShowBars(int row, const UnitSnapshot& unit) {
 }
 
 void BattleScene::HideSlot(int row) {
-  alive_[row] = false;
-  fall_ms_[row] = -1;
+  alive_[static_cast<std::size_t>(row)] = false;
+  fall_ms_[static_cast<std::size_t>(row)] = -1;
   if (BattleSprite* figure = Figure(row)) {
     figure->hide();
     figure->setOpacity(1.0);
@@ -258,9 +259,9 @@ void BattleScene::HideSlot(int row) {
 
 void BattleScene::SetProgress(const BattleSnapshot& snapshot) {
   for (int row = 0; row < kBattlefieldRows; ++row) {
-    const UnitSnapshot& unit = snapshot.units[row];
-    UnitMarks marks = marks_[row];
-    marks.progress_shown = unit.alive && alive_[row];
+    const UnitSnapshot& unit = snapshot.units[static_cast<std::size_t>(row)];
+    UnitMarks marks = marks_[static_cast<std::size_t>(row)];
+    marks.progress_shown = unit.alive && alive_[static_cast<std::size_t>(row)];
     marks.progress = marks.progress_shown ? unit.progress : 0;
     SetMarks(row, marks);
   }
@@ -273,10 +274,11 @@ void BattleScene::ShowPrepared(const BattleSnapshot& snapshot, bool load_picture
   floaters_.clear();
   snapshot_ = snapshot;
   for (int row = 0; row < kBattlefieldRows; ++row) {
-    const UnitSnapshot& unit = snapshot.units[row];
+    const UnitSnapshot& unit = snapshot.units[static_cast<std::size_t>(row)];
     HideSlot(row);
-    alive_[row] = unit.alive;
-    figures_[row] = unit.alive && load_pictures ? &PicturesOf(unit, row < kSideRows) : nullptr;
+    alive_[static_cast<std::size_t>(row)] = unit.alive;
+    figures_[static_cast<std::size_t>(row)] =
+        unit.alive && load_pictures ? &PicturesOf(unit, row < kSideRows) : nullptr;
     if (!unit.alive) continue;
     PlaceSlot(row);
     if (!load_pictures)
@@ -361,7 +363,7 @@ void BattleScene::EndEffect() {
   int actor = effect_->actor;
   effect_.reset();
   // The actor's figure goes back to its own place (undoing a melee step).
-  if (actor >= 0 && alive_[actor]) PlaceSlot(actor);
+  if (actor >= 0 && alive_[static_cast<std::size_t>(actor)]) PlaceSlot(actor);
 }
 
 void BattleScene::ShowHit(const HitEvent& hit) {
@@ -461,14 +463,14 @@ std::vector<std::pair<int, QRect>> BattleScene::FloatingPlaces() const {
 void BattleScene::ShowFell(int row) {
   if (row < 0 || row >= kBattlefieldRows) return;
   if (effect_ && effect_->actor == row) EndEffect();
-  const bool was_alive = alive_[row];
+  const bool was_alive = alive_[static_cast<std::size_t>(row)];
   BattleSprite* figure = Figure(row);
   const qint64 now = clock_.elapsed();
   HideSlot(row);
   // It fades and sinks where it stood; its numbers end with it.
-  if (was_alive && figure && figures_[row]) {
+  if (was_alive && figure && figures_[static_cast<std::size_t>(row)]) {
     figure->show();
-    fall_ms_[row] = now;
+    fall_ms_[static_cast<std::size_t>(row)] = now;
     for (Floater& f : floaters_)
       if (f.row == row) f.life_ms = std::min<qint64>(f.life_ms, now - f.born_ms + kFallMs);
     EnsureTicking();
@@ -478,9 +480,9 @@ void BattleScene::ShowFell(int row) {
 void BattleScene::ShowRefreshed(const BattleSnapshot& snapshot) {
   snapshot_ = snapshot;
   for (int row = 0; row < kBattlefieldRows; ++row) {
-    const UnitSnapshot& unit = snapshot.units[row];
-    if (!unit.alive && alive_[row]) ShowFell(row);
-    if (unit.alive && alive_[row]) ShowBars(row, unit);
+    const UnitSnapshot& unit = snapshot.units[static_cast<std::size_t>(row)];
+    if (!unit.alive && alive_[static_cast<std::size_t>(row)]) ShowFell(row);
+    if (unit.alive && alive_[static_cast<std::size_t>(row)]) ShowBars(row, unit);
   }
   // The progress bars wait for the sweep's own news: a newer one may already
   // have been shown.
@@ -490,7 +492,7 @@ void BattleScene::ShowProgress(const BattleSnapshot& snapshot) { SetProgress(sna
 
 void BattleScene::HideProgressBars() {
   for (int row = 0; row < kBattlefieldRows; ++row) {
-    UnitMarks marks = marks_[row];
+    UnitMarks marks = marks_[static_cast<std::size_t>(row)];
     marks.progress_shown = false;
     marks.progress = 0;
     SetMarks(row, marks);
@@ -501,15 +503,15 @@ void BattleScene::Redraw() {
   if (!snapshot_) return;
   EndEffect();
   for (int row = 0; row < kBattlefieldRows; ++row) {
-    const UnitSnapshot& unit = snapshot_->units[row];
-    if (!alive_[row] || !unit.alive) {
+    const UnitSnapshot& unit = snapshot_->units[static_cast<std::size_t>(row)];
+    if (!alive_[static_cast<std::size_t>(row)] || !unit.alive) {
       HideSlot(row);
       continue;
     }
-    figures_[row] = &PicturesOf(unit, row < kSideRows);
+    figures_[static_cast<std::size_t>(row)] = &PicturesOf(unit, row < kSideRows);
     PlaceSlot(row);
     ShowBars(row, unit);
-    UnitMarks marks = marks_[row];
+    UnitMarks marks = marks_[static_cast<std::size_t>(row)];
     marks.progress_shown = true;  // with the newest sweep's value
     SetMarks(row, marks);
   }
@@ -522,7 +524,7 @@ void BattleScene::Rest() {
     if (canvas_) canvas_->update(f.drawn);
   floaters_.clear();
   for (int row = 0; row < kBattlefieldRows; ++row)
-    if (fall_ms_[row] >= 0) HideSlot(row);
+    if (fall_ms_[static_cast<std::size_t>(row)] >= 0) HideSlot(row);
   frame_timer_->stop();
   tick_timer_->stop();
 }
@@ -533,8 +535,8 @@ void BattleScene::StepFrames() {
   frame_step_ = (frame_step_ + 1) % 4;
   int frame = frame_step_ == 3 ? 1 : frame_step_;
   for (int row = 0; row < kBattlefieldRows; ++row) {
-    const std::vector<QPixmap>* frames = figures_[row];
-    if (!alive_[row] || !frames || frames->size() < 2) continue;
+    const std::vector<QPixmap>* frames = figures_[static_cast<std::size_t>(row)];
+    if (!alive_[static_cast<std::size_t>(row)] || !frames || frames->size() < 2) continue;
     if (BattleSprite* figure = Figure(row))
       figure->setPixmap((*frames)[static_cast<std::size_t>(frame) % frames->size()]);
   }
@@ -556,9 +558,9 @@ void BattleScene::Tick() {
   }
   bool falling = false;
   for (int row = 0; row < kBattlefieldRows; ++row) {
-    if (fall_ms_[row] < 0) continue;
+    if (fall_ms_[static_cast<std::size_t>(row)] < 0) continue;
     BattleSprite* figure = Figure(row);
-    const double t = static_cast<double>(now - fall_ms_[row]) / kFallMs;
+    const double t = static_cast<double>(now - fall_ms_[static_cast<std::size_t>(row)]) / kFallMs;
     if (!figure || t >= 1.0) {
       HideSlot(row);
       continue;
@@ -608,7 +610,7 @@ void BattleScene::Paint(QPainter& p, const QRect& dirty) {
   if (!canvas_) return;
   const qreal scale = canvas_->Scale();
   for (int row = 0; row < kBattlefieldRows; ++row) {
-    const UnitMarks& m = marks_[row];
+    const UnitMarks& m = marks_[static_cast<std::size_t>(row)];
     if (!m.shown && !m.progress_shown) continue;
     if (!canvas_->ToWidget(MarksRect(row)).intersects(dirty)) continue;
     const QRect health = canvas_->ToWidget(HealthBarRect(row));
@@ -641,7 +643,8 @@ void BattleScene::Paint(QPainter& p, const QRect& dirty) {
   const qint64 now = clock_.elapsed();
   for (const Floater& f : floaters_) {
     if (!f.drawn.intersects(dirty)) continue;
-    const double t = std::clamp(static_cast<double>(now - f.born_ms) / f.life_ms, 0.0, 1.0);
+    const double t =
+        std::clamp(static_cast<double>(now - f.born_ms) / static_cast<double>(f.life_ms), 0.0, 1.0);
     // Fades out over the last part of its life.
     p.setOpacity(t < 0.6 ? 1.0 : 1.0 - (t - 0.6) / 0.4);
     p.drawPixmap(f.drawn.topLeft(), f.picture);

@@ -88,9 +88,9 @@ class BattleScene : public QObject {
   // nullptr before the sprites exist.
   BattleSprite* Figure(int row) const;
   BattleSprite* EffectObject(int actor_row) const;
-  const UnitMarks& Marks(int row) const { return marks_[row]; }
+  const UnitMarks& Marks(int row) const { return marks_[static_cast<std::size_t>(row)]; }
   // A fallen unit still fading out.
-  bool Falling(int row) const { return fall_ms_[row] >= 0; }
+  bool Falling(int row) const { return fall_ms_[static_cast<std::size_t>(row)] >= 0; }
   // Where a unit's bars and tags are drawn on the picture.
   QRect HealthBarRect(int row) const;
   QRect TagsRect(int row) const;

@@ -22,8 +22,8 @@ std::vector<QImage> ReadEffectFrames(const std::filesystem::path& folder, const 
   for (int n = 0; n < frames; ++n) {
     std::optional<std::string> bytes = ReadPicture(folder, "tx/" + name + std::to_string(n));
     if (!bytes) continue;
-    images[n].loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
-                           static_cast<int>(bytes->size()));
+    images[static_cast<std::size_t>(n)].loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
+                                                     static_cast<int>(bytes->size()));
   }
   return images;
 }

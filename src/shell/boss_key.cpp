@@ -60,7 +60,7 @@ void BossKey::Grab(bool grab) {
 bool BossKey::Register(int index) {
   Release();
   if (!display_ || index < 0 || index > 25) return false;
-  keycode_ = XKeysymToKeycode(static_cast<Display*>(display_), XK_A + index);
+  keycode_ = XKeysymToKeycode(static_cast<Display*>(display_), static_cast<KeySym>(XK_A + index));
   if (keycode_ == 0) return false;
   Grab(true);
   if (grab_failed) {

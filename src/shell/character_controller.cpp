@@ -62,7 +62,7 @@ CharacterController::CharacterController(MainWindow* window)
   connect(page_->switch_picture, &QPushButton::clicked, this, &CharacterController::SwitchPicture);
   connect(page_->toggle_roster, &QPushButton::clicked, this, &CharacterController::ToggleView);
   for (int row = 0; row < kTeamRows; ++row) {
-    connect(page_->team_slots[row], &QPushButton::clicked, this,
+    connect(page_->team_slots[static_cast<std::size_t>(row)], &QPushButton::clicked, this,
             [this, row] { JoinOrLeaveRow(row); });
   }
 
@@ -123,8 +123,9 @@ void CharacterController::RefreshFormationButtons() {
   const auto captions = FormationCaptions(window_->game());
   const auto tips = FormationTips(window_->game());
   for (int row = 0; row < kTeamRows; ++row) {
-    page_->team_slots[row]->setText(Q(captions[row]));
-    page_->team_slots[row]->setToolTip(Q(tips[row]));
+    const std::size_t i = static_cast<std::size_t>(row);
+    page_->team_slots[i]->setText(Q(captions[i]));
+    page_->team_slots[i]->setToolTip(Q(tips[i]));
   }
 }
 
@@ -154,7 +155,7 @@ void CharacterController::SpendPoint(int mouse_y) {
   // without a mark and the space below the tenth do nothing.
   const std::array<bool, kSkillEntries> spendable =
       SpendableEntries(window_->game(), selection, team_view);
-  if (entry < 1 || entry > kSkillEntries || !spendable[entry - 1]) return;
+  if (entry < 1 || entry > kSkillEntries || !spendable[static_cast<std::size_t>(entry - 1)]) return;
   page_->plus_column->hide();
   SkillPointAction action(selection, team_view, entry);
   window_->Perform(action);

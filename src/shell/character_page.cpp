@@ -21,12 +21,13 @@ CharacterPage::CharacterPage(QWidget* parent) : Page(parent) {
   for (int column = 0; column < 3; ++column) {
     QLabel* l = MakeLabel(formation, lines[column][0], lines[column][1]);
     l->setAlignment(Qt::AlignCenter);
-    line_labels[column] = Place(l, {10 + 50 * column, 15, 50, 16});
+    line_labels[static_cast<std::size_t>(column)] = Place(l, {10 + 50 * column, 15, 50, 16});
   }
   for (int n = 1; n <= 9; ++n) {
     WrapButton* b = MakeWrapButton(formation, QString("参战%1").arg(n), "参战");
     int column = (n - 1) / 3, row = (n - 1) % 3;
-    team_slots[n - 1] = Place(b, {10 + 50 * column, 31 + 50 * row, 50, 50});
+    team_slots[static_cast<std::size_t>(n - 1)] =
+        Place(b, {10 + 50 * column, 31 + 50 * row, 50, 50});
   }
 
   switch_view =

@@ -50,7 +50,7 @@ QTableView* DebugPages::AddTable(Page* page, const QString& name, Table Game::*t
 }
 
 void DebugPages::PageShown(int index) {
-  shown_ = (index >= 6 && index <= 9) ? pages[index - 6] : nullptr;
+  shown_ = (index >= 6 && index <= 9) ? pages[static_cast<std::size_t>(index - 6)] : nullptr;
   if (shown_) {
     RefreshNow();
     timer_.start();

@@ -199,7 +199,8 @@ void MainWindow::BuildControls() {
               other_page_, MakeHolder(), MakeHolder(), MakeHolder(), MakeHolder()};
   const char* captions[] = {"地图", "角色/装备", "战斗", "酒馆/商店", "婚介所", "其他"};
   for (int i = 0; i < kPageCount; ++i) {
-    int index = tabs_->addTab(holders_[i], i < kFirstHiddenPage ? captions[i] : "");
+    int index = tabs_->addTab(holders_[static_cast<std::size_t>(i)],
+                              i < kFirstHiddenPage ? captions[i] : "");
     if (index < kFirstHiddenPage) continue;
     tabs_->setTabToolTip(index, QString::number(index));
     tabs_->setTabVisible(index, false);
@@ -380,7 +381,7 @@ DebugPages* MainWindow::debug_pages() {
 
 template <typename P>
 P* MainWindow::Adopt(int index, P* page) {
-  holders_[index]->layout()->addWidget(page);
+  holders_[static_cast<std::size_t>(index)]->layout()->addWidget(page);
   page->show();  // with its holder
   return page;
 }
@@ -408,7 +409,8 @@ void MainWindow::BuildPage(int index) {
   } else if (index >= kFirstHiddenPage && index < kPageCount && !debug_) {
     // Only privileged mode shows these tabs.
     debug_ = new DebugPages(game_, this);
-    for (int i = 0; i < 4; ++i) Adopt(kFirstHiddenPage + i, debug_->pages[i]);
+    for (int i = 0; i < 4; ++i)
+      Adopt(kFirstHiddenPage + i, debug_->pages[static_cast<std::size_t>(i)]);
     if (privileged_) debug_->BuildTables();
   }
 }

@@ -20,7 +20,7 @@ TavernPage::TavernPage(QWidget* parent) : Page(parent) {
 void TavernPage::FillShopList(const std::vector<ShopGood>& goods) {
   shop->clear();
   for (const ShopGood& good : goods)
-    shop->addItem(QString::fromUtf8(good.name.data(), good.name.size()));
+    shop->addItem(QString::fromUtf8(good.name.data(), static_cast<qsizetype>(good.name.size())));
 }
 
 }  // namespace tolvarn

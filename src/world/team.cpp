@@ -78,10 +78,10 @@ std::array<std::string, kTeamRows> FormationCaptions(const Game& game) {
   std::array<std::string, kTeamRows> captions;
   for (int r = 0; r < kTeamRows; ++r) {
     if (TeamRowEmpty(game, r)) {
-      captions[r] = std::string(kJoinCaption);
+      captions[static_cast<std::size_t>(r)] = std::string(kJoinCaption);
     } else {
       ConstCharacterRow member(game.battlefield, r);
-      captions[r] = member["名称"] + "\n" + member["职业"];
+      captions[static_cast<std::size_t>(r)] = member["名称"] + "\n" + member["职业"];
     }
   }
   return captions;
@@ -99,8 +99,8 @@ std::vector<std::string> PlayerInfoLines(const Game& game) {
   for (int r = 0; r < kTeamRows; ++r) {
     if (TeamRowEmpty(game, r)) continue;
     ConstCharacterRow member(game.battlefield, r);
-    lines.push_back("  " + std::string(kFormationLineCaptions[r / 3]) + " " + member["名称"] +
-                    "（" + member["职业"] + "）Lv." + member["等级"]);
+    lines.push_back("  " + std::string(kFormationLineCaptions[static_cast<std::size_t>(r / 3)]) +
+                    " " + member["名称"] + "（" + member["职业"] + "）Lv." + member["等级"]);
   }
   return lines;
 }
@@ -108,9 +108,10 @@ std::vector<std::string> PlayerInfoLines(const Game& game) {
 std::array<std::string, kTeamRows> FormationTips(const Game& game) {
   std::array<std::string, kTeamRows> tips;
   for (int r = 0; r < kTeamRows; ++r) {
-    tips[r] = TeamRowEmpty(game, r) ? std::string(kJoinCaption)
-                                    : std::string(kRetreatCaption) + "：" +
-                                          ConstCharacterRow(game.battlefield, r)["名称"];
+    tips[static_cast<std::size_t>(r)] =
+        TeamRowEmpty(game, r)
+            ? std::string(kJoinCaption)
+            : std::string(kRetreatCaption) + "：" + ConstCharacterRow(game.battlefield, r)["名称"];
   }
   return tips;
 }
