@@ -45,8 +45,6 @@ TEST_P(BuyFromShopTest, ChargesAndAddsBattles) {
   EXPECT_EQ(InfoInt(game.info, kInfoAutoBattles), c.battles_after);
 }
 
-const std::vector<std::string> kNone;
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, BuyFromShopTest,
     ::testing::Values(

@@ -159,7 +159,9 @@ TEST_F(PendingSaveTest, ReadOnlyMovesCopiesAndRemovesNothing) {
     PendingSave pending = ReadPendingSave(folder.path(), kKey, SaveAccess::kReadOnly);
     EXPECT_EQ(folder.Names(), before) << c.name;
     EXPECT_NE(pending.notice, "") << c.name;
-    if (!c.main_file.empty()) EXPECT_EQ(ReadWholeFile(folder / kSaveFile), c.main_file) << c.name;
+    if (!c.main_file.empty()) {
+      EXPECT_EQ(ReadWholeFile(folder / kSaveFile), c.main_file) << c.name;
+    }
   }
 }
 
