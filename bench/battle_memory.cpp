@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
 
   QTemporaryDir dir;
   const std::filesystem::path folder(dir.path().toStdString());
-  for (const char* name :
-       {"数据大全.edb", "数据大全2.edb", "数据大全3.edb", "数据种类1.edb", "Quellin.dll", "Quellin"}) {
+  for (const char* name : {"数据大全.edb", "数据大全2.edb", "数据大全3.edb", "数据种类1.edb",
+                           "Quellin.dll", "Quellin"}) {
     std::error_code ec;
     std::filesystem::copy_file(program / name, folder / name, ec);
     if (ec) {
