@@ -31,15 +31,34 @@ bool IsNumber(std::string_view text) {
   return i == text.size() && digits > 0 && digits <= 9;
 }
 
+// Calls part(view) for each sep-separated part of text, as Split would give them, without
+// copying any.
+template <typename Part>
+void ForEachPart(std::string_view text, std::string_view sep, Part part) {
+  std::size_t start = 0;
+  while (true) {
+    std::size_t at = text.find(sep, start);
+    if (at == std::string_view::npos) {
+      part(text.substr(start));
+      return;
+    }
+    part(text.substr(start, at - start));
+    start = at + sep.size();
+  }
+}
+
 // DataTextIntact for a text already decoded from GBK.
 bool DecodedTextIntact(std::string_view text, int columns, std::initializer_list<int> numeric,
                        int min_rows) {
   if (text.empty()) return false;
-  std::vector<std::string> lines = Split(text, "\r\n");
+  std::vector<std::string_view> lines;
+  ForEachPart(text, "\r\n", [&](std::string_view line) { lines.push_back(line); });
   if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
   if (static_cast<int>(lines.size()) < min_rows) return false;
-  for (const std::string& line : lines) {
-    std::vector<std::string> fields = Split(line, ",");
+  std::vector<std::string_view> fields;
+  for (std::string_view line : lines) {
+    fields.clear();
+    ForEachPart(line, ",", [&](std::string_view field) { fields.push_back(field); });
     if (static_cast<int>(fields.size()) != columns || fields[0].empty()) return false;
     for (int column : numeric)
       if (!IsNumber(fields[static_cast<std::size_t>(column)])) return false;
@@ -71,12 +90,11 @@ constexpr std::initializer_list<int> kSkillNumbers = {1, 2, 5, 6};
 
 void AppendDataRows(std::string_view text, Table& table) {
   if (text.empty()) return;
-  for (const std::string& line : Split(text, "\r\n")) {
+  ForEachPart(text, "\r\n", [&table](std::string_view line) {
     int row = table.AppendRow();
-    std::vector<std::string> fields = Split(line, ",");
-    for (int c = 0; c < table.ColumnCount() && c < static_cast<int>(fields.size()); ++c)
-      table.SetCell(row, c, std::move(fields[static_cast<std::size_t>(c)]));
-  }
+    int c = 0;
+    ForEachPart(line, ",", [&](std::string_view field) { table.AssignCell(row, c++, field); });
+  });
 }
 
 void LoadDataCompendium(Game& game) {
