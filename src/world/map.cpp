@@ -144,10 +144,18 @@ EnemyRanges EnemyRangesAt(int location) {
 
 void PlaceEnemies(Game& game, const EnemySlots& slots) {
   Table& battlefield = game.battlefield;
-  // The record's fields are the character columns in order, found once.
-  std::array<int, kCharacterColumns.size()> columns;
-  for (std::size_t j = 0; j < columns.size(); ++j)
-    columns[j] = battlefield.ColumnOrMinus(kCharacterColumns[j]);
+  // The record's fields are the character columns in order, found once a layout.
+  struct Kept {
+    uint64_t layout = 0;
+    std::array<int, kCharacterColumns.size()> columns{};
+  };
+  thread_local Kept kept;
+  if (kept.layout != battlefield.layout()) {
+    for (std::size_t j = 0; j < kept.columns.size(); ++j)
+      kept.columns[j] = battlefield.ColumnOrMinus(kCharacterColumns[j]);
+    kept.layout = battlefield.layout();
+  }
+  const std::array<int, kCharacterColumns.size()>& columns = kept.columns;
   for (int p = 1; p <= kEnemySlots; ++p) {
     const std::string_view record = slots[static_cast<std::size_t>(p - 1)];
     if (record.empty()) continue;
