@@ -40,35 +40,50 @@ void AppendInt(std::string& out, int64_t value) {
   out.append(digits, r.ptr);
 }
 
-// count draws between low and high, ","-separated.
-void AppendDraws(std::string& out, Rng& rng, int count, int64_t low, int64_t high) {
-  for (int i = 0; i < count; ++i) {
+// One monster drawn for a position: its name and its draws in the record's order. The record
+// text is made only for the monsters that stay (a later draw replaces an earlier one).
+struct EnemyDraw {
+  std::string_view name;  // empty: the position stays free
+  int64_t level = 0;
+  std::array<int64_t, kGrowthDraws> growth{};
+  std::array<int64_t, kEnemySkillDraws> skills{};
+};
+
+EnemyDraw DrawEnemy(Rng& rng, std::string_view name, const EnemyRanges& ranges) {
+  EnemyDraw draw;
+  draw.name = name;
+  draw.level = rng.Rand(ranges.level_low, ranges.level_high);
+  for (int64_t& g : draw.growth) g = rng.Rand(ranges.growth_low, ranges.growth_high);
+  for (int64_t& k : draw.skills) k = rng.Rand(ranges.skill_low, ranges.skill_high);
+  return draw;
+}
+
+template <std::size_t N>
+void AppendList(std::string& out, const std::array<int64_t, N>& values) {
+  for (std::size_t i = 0; i < N; ++i) {
     if (i) out += ',';
-    AppendInt(out, rng.Rand(low, high));
+    AppendInt(out, values[i]);
   }
 }
 
-// One monster's record text, its draws made in the record's order.
-std::string MakeEnemyRecord(Game& game, std::string_view name, const EnemyRanges& ranges) {
+// One monster's record text.
+std::string EnemyRecord(const Game& game, const EnemyDraw& draw) {
   std::string record;
   record.reserve(160);
-  record.append(name);
+  record.append(draw.name);
   record += '|';
-  AppendInt(record, game.rng.Rand(ranges.level_low, ranges.level_high));
-  std::string growth, skills;
-  AppendDraws(growth, game.rng, kGrowthDraws, ranges.growth_low, ranges.growth_high);
-  AppendDraws(skills, game.rng, kEnemySkillDraws, ranges.skill_low, ranges.skill_high);
+  AppendInt(record, draw.level);
   record += '|';
-  record.append(name);
-  const int class_row = game.classes.FindRow(name);
+  record.append(draw.name);
+  const int class_row = game.classes.FindRow(draw.name);
   for (std::string_view stat : kBaseStats) {
     record += '|';
     record += Cell(game.classes, class_row, stat);
   }
   record += "||";  // monsters have no sex
-  record += growth;
+  AppendList(record, draw.growth);
   record += '|';
-  record += skills;
+  AppendList(record, draw.skills);
   return record;
 }
 
@@ -182,7 +197,7 @@ StartResult StartBattle(Game& game) {
       ListPieces(monsters->front), ListPieces(monsters->middle), ListPieces(monsters->back)};
   const EnemyRanges ranges = EnemyRangesAt(location);
 
-  EnemySlots slots;
+  std::array<EnemyDraw, kEnemySlots> draws;
   int placed = 0;
   // A pass that places fewer than the minimum keeps its enemies and draws on.
   do {
@@ -192,16 +207,19 @@ StartResult StartBattle(Game& game) {
       const std::string_view name =
           names[static_cast<std::size_t>(game.rng.Rand(1, static_cast<int64_t>(names.size())) - 1)];
       if (name.empty()) continue;
-      slots[static_cast<std::size_t>(p - 1)] =
-          MakeEnemyRecord(game, name, ranges);  // a later draw replaces the earlier
+      draws[static_cast<std::size_t>(p - 1)] =
+          DrawEnemy(game.rng, name, ranges);  // a later draw replaces the earlier
       ++placed;
     }
     if (placed > bounds.max) {
-      slots = {};
+      draws = {};
       placed = 0;
     }
   } while (placed < bounds.min || placed > bounds.max);
 
+  EnemySlots slots;
+  for (std::size_t i = 0; i < draws.size(); ++i)
+    if (!draws[i].name.empty()) slots[i] = EnemyRecord(game, draws[i]);
   PlaceEnemies(game, slots);
   game.battle_running = true;
   return {true, ""};
