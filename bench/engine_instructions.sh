@@ -36,8 +36,8 @@ instructions() {
 }
 
 echo "engine instructions per battle action (callgrind; $battles battles a location, seed $seed; <= 10 k wanted)"
-printf '  %-9s %8s %16s %16s %18s %15s\n' location actions "whole run" "whole/action" "(run-load)/action" \
-  "engine/action"
+printf '  %-9s %8s %16s %12s %16s %18s %15s\n' location actions "whole run" "load" "whole/action" \
+  "(run-load)/action" "engine/action"
 for location in 1 25 50; do
   folder=$bench_work/game$location
   make_folder "$folder" $((location + 2))
@@ -47,5 +47,6 @@ for location in 1 25 50; do
     '--toggle-collect=tolvarn::BattleRun::Resume()')
   awk -v l="$location" -v ir="$ir" -v a="$actions" -v load="$load" -v e="$engine" 'BEGIN {
     if (a == 0) { printf "  %-9s no actions\n", l; exit }
-    printf "  %-9s %8d %16.0f %16.0f %18.0f %15.0f\n", l, a, ir, ir / a, (ir - load) / a, e / a }'
+    printf "  %-9s %8d %16.0f %12.0f %16.0f %18.0f %15.0f\n", l, a, ir, load, ir / a, (ir - load) / a,
+      e / a }'
 done

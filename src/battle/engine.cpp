@@ -252,7 +252,7 @@ BattleStep BattleRun::Resume() {
   step.over = phase_ == Phase::kOver;
   step.messages = context_.TakeMessages();
   // Between two steps the table is whole: a save taken there sees no half action.
-  context_.Flush();
+  if (write_back_each_step_) context_.Flush();
   return step;
 }
 

@@ -80,6 +80,11 @@ class BattleRun {
   // Ended (kFled, return to rest) is sent. The run is then over.
   BattleStep Flee();
 
+  // For a driver that never reads or saves the tables between steps (tolvarn-cli): HP,
+  // progress and statuses are written back to the battlefield when the battle ends instead
+  // of after every step. The battle runs the same either way.
+  void WriteBackAtBattleEndOnly() { write_back_each_step_ = false; }
+
   bool over() const { return phase_ == Phase::kOver; }
   // The battle's clock: the game clock's ticks when the run began plus every
   // pause given since (wrapping as the game clock does).
@@ -119,6 +124,7 @@ class BattleRun {
   BattleSummary summary_;
   BattleEndReason end_reason_ = BattleEndReason::kNone;
   bool return_to_rest_ = false;
+  bool write_back_each_step_ = true;
 };
 
 // Drives a whole run without waiting (tolvarn-cli, benchmarks, tests): the

@@ -45,19 +45,22 @@ std::optional<int64_t> ParseInt(const std::string& text) {
 }
 
 std::vector<std::string> TeamLevels(const Game& game) {
+  const Table& bf = game.battlefield;
+  const int class_column = bf.FindColumn("职业"), level_column = bf.FindColumn("等级");
   std::vector<std::string> levels;
   for (int r = 0; r < kTeamRows; ++r)
-    if (!Cell(game.battlefield, r, "职业").empty())
-      levels.push_back(Cell(game.battlefield, r, "等级"));
+    if (!bf.Cell(r, class_column).empty()) levels.push_back(bf.Cell(r, level_column));
   return levels;
 }
 
 std::vector<std::string> LivingEnemies(const Game& game) {
+  const Table& bf = game.battlefield;
+  const int hp_column = bf.FindColumn("血量"), name_column = bf.FindColumn("名称"),
+            level_column = bf.FindColumn("等级");
   std::vector<std::string> enemies;
   for (int r = kTeamRows; r < kBattlefieldRows; ++r)
-    if (IntCell(game.battlefield, r, "血量") > 0)
-      enemies.push_back(Cell(game.battlefield, r, "名称") + "/" +
-                        Cell(game.battlefield, r, "等级"));
+    if (ToInt(bf.Cell(r, hp_column)) > 0)
+      enemies.push_back(bf.Cell(r, name_column) + "/" + bf.Cell(r, level_column));
   return enemies;
 }
 
@@ -148,6 +151,7 @@ int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
     const int items_before = game.items.RowCount();
     // Step by step, as the window drives it, without the pauses.
     BattleRun run(game, view, hooks, BattleRun::Mode::kOneBattle);
+    run.WriteBackAtBattleEndOnly();  // nothing here reads the tables between steps
     while (!run.over())
       for (const std::string& text : run.Resume().messages) dialogs.Inform(text);
     record.summary = run.summary();

@@ -49,11 +49,10 @@ bool LoadProgramFolder(Game& game, const std::filesystem::path& folder, std::ost
   game.folder = folder;
   game.read_only_folder = ChooseGameFolders(ExecutableFolder(), folder, {}).read_only;
   ApplyProgramConfig(game, ReadProgramConfig(game.ReadOnlyFolder()));
-  if (!DataFilesIntact(game.ReadOnlyFolder(), game.save_key_text)) {
+  if (!LoadIntactDataCompendium(game)) {
     err << kDataErrorMessage << "\n";
     return false;
   }
-  LoadDataCompendium(game);
   PendingSave pending = ReadPendingSave(folder, game.save_key_text, access);
   if (!pending.notice.empty()) err << pending.notice << "\n";
   if (LoadGame(game, pending.text).too_new) {

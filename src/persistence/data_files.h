@@ -42,6 +42,9 @@ bool DataFilesIntact(const std::filesystem::path& folder, std::string_view key_t
 // Whether the third data file deciphers into content tables with their header
 // rows (checked by name), numbers and all fifty locations.
 bool ContentFileIntact(const std::filesystem::path& folder, std::string_view key_text);
+// DataFilesIntact and then LoadDataCompendium, each file read and deciphered once. When a file
+// is not intact, false, and the game's tables are left as they were.
+bool LoadIntactDataCompendium(Game& game);
 // Combined size of the class and skill files (missing files count -1 each, so a missing
 // file never matches).
 int64_t DataFilesTotal(const std::filesystem::path& folder);

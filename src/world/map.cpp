@@ -1,6 +1,7 @@
 #include "world/map.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "model/text.h"
 #include "world/location_monsters.h"
@@ -16,39 +17,74 @@ constexpr int kEnemySkillDraws = 17;
 
 // The names of a monster list: the list is split with one "," appended and the
 // trailing empty piece dropped, so "a,b" gives {"a", "b"} and "" gives {""}.
-std::vector<std::string> ListPieces(std::string_view list) {
-  std::vector<std::string> pieces = Split(std::string(list) + ",", ",");
-  pieces.pop_back();
+// The views point into list.
+std::vector<std::string_view> ListPieces(std::string_view list) {
+  std::vector<std::string_view> pieces;
+  std::size_t start = 0;
+  for (std::size_t at; (at = list.find(',', start)) != std::string_view::npos; start = at + 1)
+    pieces.push_back(list.substr(start, at - start));
+  pieces.push_back(list.substr(start));
   return pieces;
 }
 
+// Some piece of some list is a name: some list holds more than commas.
 bool HasAnyName(const LocationMonsters& monsters) {
   for (std::string_view list : {monsters.front, monsters.middle, monsters.back})
-    for (const std::string& name : ListPieces(list))
-      if (!name.empty()) return true;
+    if (list.find_first_not_of(',') != std::string_view::npos) return true;
   return false;
 }
 
-std::string Draws(Rng& rng, int count, int64_t low, int64_t high) {
-  std::vector<std::string> values;
-  for (int i = 0; i < count; ++i) values.push_back(Str(rng.Rand(low, high)));
-  return Join(values, ",");
+void AppendInt(std::string& out, int64_t value) {
+  char digits[24];
+  const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, r.ptr);
 }
 
-// One monster's record text, its draws made in the record's order.
-std::string MakeEnemyRecord(Game& game, const std::string& name, const EnemyRanges& ranges) {
-  std::vector<std::string> pieces;
-  pieces.push_back(name);
-  pieces.push_back(Str(game.rng.Rand(ranges.level_low, ranges.level_high)));
-  std::string growth = Draws(game.rng, kGrowthDraws, ranges.growth_low, ranges.growth_high);
-  std::string skills = Draws(game.rng, kEnemySkillDraws, ranges.skill_low, ranges.skill_high);
-  pieces.push_back(name);
-  int class_row = game.classes.FindRow(name);
-  for (std::string_view stat : kBaseStats) pieces.push_back(Cell(game.classes, class_row, stat));
-  pieces.emplace_back();  // monsters have no sex
-  pieces.push_back(std::move(growth));
-  pieces.push_back(std::move(skills));
-  return Join(pieces, "|");
+// One monster drawn for a position: its name and its draws in the record's order. The record
+// text is made only for the monsters that stay (a later draw replaces an earlier one).
+struct EnemyDraw {
+  std::string_view name;  // empty: the position stays free
+  int64_t level = 0;
+  std::array<int64_t, kGrowthDraws> growth{};
+  std::array<int64_t, kEnemySkillDraws> skills{};
+};
+
+EnemyDraw DrawEnemy(Rng& rng, std::string_view name, const EnemyRanges& ranges) {
+  EnemyDraw draw;
+  draw.name = name;
+  draw.level = rng.Rand(ranges.level_low, ranges.level_high);
+  for (int64_t& g : draw.growth) g = rng.Rand(ranges.growth_low, ranges.growth_high);
+  for (int64_t& k : draw.skills) k = rng.Rand(ranges.skill_low, ranges.skill_high);
+  return draw;
+}
+
+template <std::size_t N>
+void AppendList(std::string& out, const std::array<int64_t, N>& values) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (i) out += ',';
+    AppendInt(out, values[i]);
+  }
+}
+
+// One monster's record text.
+std::string EnemyRecord(const Game& game, const EnemyDraw& draw) {
+  std::string record;
+  record.reserve(160);
+  record.append(draw.name);
+  record += '|';
+  AppendInt(record, draw.level);
+  record += '|';
+  record.append(draw.name);
+  const int class_row = game.classes.FindRow(draw.name);
+  for (std::string_view stat : kBaseStats) {
+    record += '|';
+    record += Cell(game.classes, class_row, stat);
+  }
+  record += "||";  // monsters have no sex
+  AppendList(record, draw.growth);
+  record += '|';
+  AppendList(record, draw.skills);
+  return record;
 }
 
 }  // namespace
@@ -122,12 +158,30 @@ EnemyRanges EnemyRangesAt(int location) {
 }
 
 void PlaceEnemies(Game& game, const EnemySlots& slots) {
+  Table& battlefield = game.battlefield;
+  // The record's fields are the character columns in order, found once a layout.
+  struct Kept {
+    uint64_t layout = 0;
+    std::array<int, kCharacterColumns.size()> columns{};
+  };
+  thread_local Kept kept;
+  if (kept.layout != battlefield.layout()) {
+    for (std::size_t j = 0; j < kept.columns.size(); ++j)
+      kept.columns[j] = battlefield.ColumnOrMinus(kCharacterColumns[j]);
+    kept.layout = battlefield.layout();
+  }
+  const std::array<int, kCharacterColumns.size()>& columns = kept.columns;
   for (int p = 1; p <= kEnemySlots; ++p) {
-    if (slots[static_cast<std::size_t>(p - 1)].empty()) continue;
-    std::vector<std::string> pieces = Split(slots[static_cast<std::size_t>(p - 1)], "|");
-    CharacterRow enemy(game.battlefield, p + 8);
-    for (std::size_t j = 0; j < pieces.size() && j < kCharacterColumns.size(); ++j)
-      enemy.Set(CharacterColumn::Checked(kCharacterColumns[j]), pieces[j]);
+    const std::string_view record = slots[static_cast<std::size_t>(p - 1)];
+    if (record.empty()) continue;
+    const int row = p + 8;
+    std::size_t start = 0;
+    for (std::size_t j = 0; j < columns.size(); ++j) {
+      const std::size_t at = record.find('|', start);
+      battlefield.AssignCell(row, columns[j], record.substr(start, at - start));
+      if (at == std::string_view::npos) break;
+      start = at + 1;
+    }
   }
 }
 
@@ -139,30 +193,33 @@ StartResult StartBattle(Game& game) {
 
   SeedFromClock(game);
   const EnemyCountBounds bounds = EnemyBoundsAt(game, location);
-  const std::array<std::vector<std::string>, 3> lists = {
+  const std::array<std::vector<std::string_view>, 3> lists = {
       ListPieces(monsters->front), ListPieces(monsters->middle), ListPieces(monsters->back)};
   const EnemyRanges ranges = EnemyRangesAt(location);
 
-  EnemySlots slots;
+  std::array<EnemyDraw, kEnemySlots> draws;
   int placed = 0;
   // A pass that places fewer than the minimum keeps its enemies and draws on.
   do {
     for (int turn = 0; turn < bounds.max; ++turn) {
       const int p = static_cast<int>(game.rng.Rand(1, kEnemySlots));
-      const std::vector<std::string>& names = lists[static_cast<std::size_t>((p - 1) / 3)];
-      const std::string& name =
+      const std::vector<std::string_view>& names = lists[static_cast<std::size_t>((p - 1) / 3)];
+      const std::string_view name =
           names[static_cast<std::size_t>(game.rng.Rand(1, static_cast<int64_t>(names.size())) - 1)];
       if (name.empty()) continue;
-      slots[static_cast<std::size_t>(p - 1)] =
-          MakeEnemyRecord(game, name, ranges);  // a later draw replaces the earlier
+      draws[static_cast<std::size_t>(p - 1)] =
+          DrawEnemy(game.rng, name, ranges);  // a later draw replaces the earlier
       ++placed;
     }
     if (placed > bounds.max) {
-      slots = {};
+      draws = {};
       placed = 0;
     }
   } while (placed < bounds.min || placed > bounds.max);
 
+  EnemySlots slots;
+  for (std::size_t i = 0; i < draws.size(); ++i)
+    if (!draws[i].name.empty()) slots[i] = EnemyRecord(game, draws[i]);
   PlaceEnemies(game, slots);
   game.battle_running = true;
   return {true, ""};

@@ -199,5 +199,46 @@ TEST_F(BetweenStepsTest, AViewThatDrawsNoSnapshotGetsTheEventsWithoutOne) {
   EXPECT_EQ(drawing.last.units[0].name, "不死者");
 }
 
+// tolvarn-cli writes the battlefield back only when a battle ends: the battle must be the same
+// one, event for event, and leave the same tables behind.
+TEST_F(BetweenStepsTest, WritingBackOnlyAtTheEndFightsTheSameBattle) {
+  struct Run {
+    testing::RecordingView view;
+    std::vector<std::string> messages;
+    BattleSummary summary;
+    std::vector<std::vector<std::string>> battlefield;
+    int64_t hp_changes_seen_between_steps = 0;
+  };
+  Run every_step, at_end;
+  for (Run* r : {&every_step, &at_end}) {
+    SetUp();
+    r->view.log_progress = true;
+    BattleRun run(*game_, r->view, hooks_->hooks, BattleRun::Mode::kOneBattle);
+    if (r == &at_end) run.WriteBackAtBattleEndOnly();
+    // The preparation writes the full HP into the table; what follows is the fight.
+    for (std::string& text : run.Resume().messages) r->messages.push_back(std::move(text));
+    const std::string enemy_hp = Cell(game_->battlefield, 9, "当前血量");
+    while (!run.over()) {
+      for (std::string& text : run.Resume().messages) r->messages.push_back(std::move(text));
+      if (!run.over() && Cell(game_->battlefield, 9, "当前血量") != enemy_hp)
+        ++r->hp_changes_seen_between_steps;
+    }
+    r->summary = run.summary();
+    for (int row = 0; row < kBattlefieldRows; ++row)
+      r->battlefield.push_back(game_->battlefield.Row(row));
+    TearDown();
+  }
+  EXPECT_GT(every_step.hp_changes_seen_between_steps, 0);
+  EXPECT_EQ(at_end.hp_changes_seen_between_steps, 0) << "written back only at the end";
+  EXPECT_EQ(at_end.view.lines, every_step.view.lines);
+  EXPECT_EQ(at_end.view.acted, every_step.view.acted);
+  EXPECT_EQ(at_end.view.effects, every_step.view.effects);
+  EXPECT_EQ(at_end.messages, every_step.messages);
+  EXPECT_EQ(at_end.summary.sweeps, every_step.summary.sweeps);
+  EXPECT_EQ(at_end.summary.actions, every_step.summary.actions);
+  EXPECT_EQ(at_end.summary.experience, every_step.summary.experience);
+  EXPECT_EQ(at_end.battlefield, every_step.battlefield);
+}
+
 }  // namespace
 }  // namespace tolvarn

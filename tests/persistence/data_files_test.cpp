@@ -4,6 +4,7 @@
 
 #include "content_fixture.h"
 #include "persistence/cipher.h"
+#include "persistence/files.h"
 #include "persistence/gbk.h"
 #include "temp_folder.h"
 
@@ -126,6 +127,44 @@ TEST(DataFilesIntactTest, RandomBytesOfTheShippedSizeAreNoTables) {
   EXPECT_FALSE(DataFilesIntact(folder.path(), kDefaultSaveKeyText));
   std::filesystem::remove(folder / kSkillDataFile);
   EXPECT_FALSE(DataFilesIntact(folder.path(), kDefaultSaveKeyText));
+}
+
+// The start-up path of the command line: the check and the load in one reading must agree with
+// DataFilesIntact and LoadDataCompendium, and load nothing from a folder that is not intact.
+TEST(DataFilesIntactTest, LoadingIntactAgreesWithCheckingThenLoading) {
+  TempFolder folder;
+  folder.Write(kClassDataFile, EncryptBytes(kWarrior + "\r\n", kDefaultSaveKeyText));
+  folder.Write(kSkillDataFile,
+               EncryptBytes(*Utf8ToGbk("火球,10,1,单体,魔法,20,5,火焰,灼烧"), kDefaultSaveKeyText));
+  WriteShippedContentFile(folder.path());
+  Game apart, together;
+  apart.folder = together.folder = folder.path();
+  ASSERT_TRUE(DataFilesIntact(folder.path(), kDefaultSaveKeyText));
+  LoadDataCompendium(apart);
+  ASSERT_TRUE(LoadIntactDataCompendium(together));
+  EXPECT_EQ(together.classes.RowCount(), 2);
+  for (int r = 0; r < apart.classes.RowCount(); ++r)
+    EXPECT_EQ(together.classes.Row(r), apart.classes.Row(r));
+  ASSERT_EQ(together.skills.RowCount(), apart.skills.RowCount());
+  EXPECT_EQ(together.skills.Row(0), apart.skills.Row(0));
+  EXPECT_EQ(together.content.locations.size(), apart.content.locations.size());
+
+  for (const char* broken : {kClassDataFile.data(), kSkillDataFile.data()}) {
+    TempFolder damaged;
+    for (std::string_view name : {kClassDataFile, kSkillDataFile})
+      damaged.Write(name, *ReadWholeFile(folder / std::string(name), kMaxDataFileBytes));
+    WriteShippedContentFile(damaged.path());
+    damaged.Write(broken, EncryptBytes(*Utf8ToGbk("战士,三百"), kDefaultSaveKeyText));
+    Game game;
+    game.folder = damaged.path();
+    EXPECT_FALSE(LoadIntactDataCompendium(game)) << broken;
+    EXPECT_EQ(game.classes.RowCount(), 0) << broken;
+    EXPECT_EQ(game.skills.RowCount(), 0) << broken;
+  }
+  Game wrong_key;
+  wrong_key.folder = folder.path();
+  wrong_key.save_key_text = "别的钥匙";
+  EXPECT_FALSE(LoadIntactDataCompendium(wrong_key));
 }
 
 }  // namespace
