@@ -4,8 +4,6 @@
 // the user data folder ($XDG_DATA_HOME/Tolvarn).
 // "--exit-when-ready" closes the game as soon as its window is shown and idle
 // (the start-up benchmark uses it).
-#include <curl/curl.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStandardPaths>
@@ -16,7 +14,6 @@
 #include <system_error>
 
 #include "model/game.h"
-#include "nettime/curl_http_get.h"
 #include "persistence/game_folders.h"
 #include "shell/main_window.h"
 #include "shell/qt_dialogs.h"
@@ -24,11 +21,6 @@
 
 int main(int argc, char** argv) {
   auto started = std::chrono::steady_clock::now();
-  // libcurl's set-up, and OpenSSL's under it, takes a few MB the game needs only
-  // once page 其他 fetches the time. Where it is thread-safe it waits until
-  // then (MainWindow); elsewhere it runs here, before any thread starts.
-  if (!(curl_version_info(CURLVERSION_NOW)->features & CURL_VERSION_THREADSAFE))
-    tolvarn::InitHttpOnce();
   QApplication app(argc, argv);
 
   std::filesystem::path folder;

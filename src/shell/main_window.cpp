@@ -22,7 +22,6 @@
 #include "economy/diamonds.h"
 #include "economy/shop.h"
 #include "model/text.h"
-#include "nettime/curl_http_get.h"
 #include "persistence/data_files.h"
 #include "persistence/files.h"
 #include "persistence/picture_archive.h"
@@ -546,8 +545,6 @@ void MainWindow::PageChanged(int index) {
     tavern_page_->FillShopList(ShopCatalogue(game_));
   } else if (index == kBattlePage) {
     LoadLaterPictures();
-  } else if (index == kOtherPage) {
-    InitHttpOnce();  // before the page's first fetch (see main.cpp)
   }
   if (debug_) debug_->PageShown(index);
 }
