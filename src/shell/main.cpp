@@ -7,9 +7,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <system_error>
 
@@ -18,6 +22,22 @@
 #include "shell/main_window.h"
 #include "shell/qt_dialogs.h"
 #include "shell/startup.h"
+
+namespace {
+
+// Once start-up is over, what it needed for a moment is given back: the
+// threads Qt's image scaling and painting split large pictures over (one per
+// core, each with its stack and malloc arena, otherwise idle for 30 s before
+// they end) and the freed parts of the heaps (decoding and scaling the
+// window's picture). The threads come back by themselves when a battle paints.
+void ReleaseStartUpMemory() {
+  QThreadPool::globalInstance()->waitForDone(0);  // ends idle threads; a busy pool is left alone
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   auto started = std::chrono::steady_clock::now();
@@ -63,6 +83,8 @@ int main(int argc, char** argv) {
       });
     });
   }
+  QObject::connect(&window, &tolvarn::MainWindow::FirstPainted, &window,
+                   [&window] { QTimer::singleShot(1000, &window, ReleaseStartUpMemory); });
   if (!window.Start()) return 0;
   return app.exec();
 }
