@@ -11,11 +11,11 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <filesystem>
 #include <system_error>
+#if defined(__GLIBC__)
+#include <malloc.h>  // malloc_trim
+#endif
 
 #include "model/game.h"
 #include "persistence/game_folders.h"
