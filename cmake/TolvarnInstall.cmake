@@ -63,8 +63,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps (package dpkg-dev) reads the libraries the programs link and
 # writes them into Depends (libqt6gui6 brings Qt's X11 plugin too). The game's
-# Chinese texts need a CJK font, which no library names: it is added here.
+# Chinese texts need a CJK font, which no library names: it is added here, and
+# so is libcurl, which the programs open only when they fetch the time (7.85 for
+# the protocol lists; the OpenSSL flavour, whose headers they are built with).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei | fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei | fonts-noto-cjk, libcurl4 (>= 7.85.0)")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -1,9 +1,9 @@
 #include "nettime/curl_http_get.h"
 
-#include <curl/curl.h>
-
 #include <memory>
 #include <string_view>
+
+#include "nettime/curl_library.h"
 
 namespace tolvarn {
 namespace {
@@ -54,41 +54,45 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
-void InitHttpOnce() {
-  static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-  (void)done;
-}
-
 std::optional<HttpAnswer> CurlHttpGet::Get(const std::string& url) {
   if (aborted()) return std::nullopt;
   const bool https = StartsWithNoCase(url, "https://");
   if (!https && !StartsWithNoCase(url, "http://")) return std::nullopt;
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+  const CurlFunctions* lib = library_ ? library_() : SharedCurl();
+  if (!lib) return std::nullopt;
+  std::unique_ptr<CURL, decltype(lib->easy_cleanup)> curl(lib->easy_init(), lib->easy_cleanup);
   if (!curl) return std::nullopt;
   Transfer t{this, limits_.max_answer_bytes, {}};
   CURL* c = curl.get();
-  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  // Every option must take: a limit silently ignored would let a fetch hang or
+  // reach another scheme.
+  bool options_taken = true;
+  auto set = [&](CURLoption option, auto value) {
+    options_taken = lib->easy_setopt(c, option, value) == CURLE_OK && options_taken;
+  };
+  set(CURLOPT_URL, url.c_str());
+  set(CURLOPT_NOSIGNAL, 1L);
+  set(CURLOPT_PROTOCOLS_STR, "http,https");
   // An https source never falls back to plain http through a redirect.
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(c, CURLOPT_MAXREDIRS, limits_.max_redirects);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, limits_.connect_timeout_ms);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, limits_.total_timeout_ms);
-  curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.max_answer_bytes));
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(c, CURLOPT_HEADERDATA, &t);
-  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, OnProgress);
-  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
-  curl_easy_setopt(c, CURLOPT_USERAGENT, "tolvarn");
-  curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
-  if (curl_easy_perform(c) != CURLE_OK) return std::nullopt;
+  set(CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
+  set(CURLOPT_FOLLOWLOCATION, 1L);
+  set(CURLOPT_MAXREDIRS, limits_.max_redirects);
+  set(CURLOPT_CONNECTTIMEOUT_MS, limits_.connect_timeout_ms);
+  set(CURLOPT_TIMEOUT_MS, limits_.total_timeout_ms);
+  set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.max_answer_bytes));
+  set(CURLOPT_WRITEFUNCTION, OnBody);
+  set(CURLOPT_WRITEDATA, &t);
+  set(CURLOPT_HEADERFUNCTION, OnHeader);
+  set(CURLOPT_HEADERDATA, &t);
+  set(CURLOPT_NOPROGRESS, 0L);
+  set(CURLOPT_XFERINFOFUNCTION, OnProgress);
+  set(CURLOPT_XFERINFODATA, &t);
+  set(CURLOPT_USERAGENT, "tolvarn");
+  // Compressed answers when this libcurl can unpack them; plain ones otherwise.
+  lib->easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+  if (!options_taken || lib->easy_perform(c) != CURLE_OK) return std::nullopt;
   long status = 0;
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+  if (lib->easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK) return std::nullopt;
   t.answer.status = static_cast<int>(status);
   return std::move(t.answer);
 }

@@ -1,8 +1,8 @@
 // HttpGet over libcurl, made so that a fetch can never hang the game or fill
 // its memory: connect and total time-outs, a cap on the answer's size, only
 // http and https, redirects never to another scheme, no signals (any thread).
-// curl_global_init must have run before the first thread started
-// (InitHttpOnce from main()).
+// libcurl is opened by the first fetch (nettime/curl_library.h); without it a
+// fetch gets no answer, as without a network.
 #pragma once
 
 #include <cstddef>
@@ -18,16 +18,20 @@ struct HttpLimits {
   long max_redirects = 3;
 };
 
+struct CurlFunctions;
+
 class CurlHttpGet : public HttpGet {
  public:
-  explicit CurlHttpGet(HttpLimits limits = {}) : limits_(limits) {}
+  // Where the libcurl functions come from; SharedCurl() unless a test says.
+  using Library = const CurlFunctions* (*)();
+
+  explicit CurlHttpGet(HttpLimits limits = {}, Library library = nullptr)
+      : limits_(limits), library_(library) {}
   std::optional<HttpAnswer> Get(const std::string& url) override;
 
  private:
   HttpLimits limits_;
+  Library library_;
 };
-
-// curl_global_init, once per process; call from main() before any thread starts.
-void InitHttpOnce();
 
 }  // namespace tolvarn

@@ -4,31 +4,43 @@
 // the user data folder ($XDG_DATA_HOME/Tolvarn).
 // "--exit-when-ready" closes the game as soon as its window is shown and idle
 // (the start-up benchmark uses it).
-#include <curl/curl.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#if defined(__GLIBC__)
+#include <malloc.h>  // malloc_trim
+#endif
 
 #include "model/game.h"
-#include "nettime/curl_http_get.h"
 #include "persistence/game_folders.h"
 #include "shell/main_window.h"
 #include "shell/qt_dialogs.h"
 #include "shell/startup.h"
 
+namespace {
+
+// Once start-up is over, what it needed for a moment is given back: the
+// threads Qt's image scaling and painting split large pictures over (one per
+// core, each with its stack and malloc arena, otherwise idle for 30 s before
+// they end) and the freed parts of the heaps (decoding and scaling the
+// window's picture). The threads come back by themselves when a battle paints.
+void ReleaseStartUpMemory() {
+  QThreadPool::globalInstance()->waitForDone(0);  // ends idle threads; a busy pool is left alone
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   auto started = std::chrono::steady_clock::now();
-  // libcurl's set-up, and OpenSSL's under it, takes a few MB the game needs only
-  // once page 其他 fetches the time. Where it is thread-safe it waits until
-  // then (MainWindow); elsewhere it runs here, before any thread starts.
-  if (!(curl_version_info(CURLVERSION_NOW)->features & CURL_VERSION_THREADSAFE))
-    tolvarn::InitHttpOnce();
   QApplication app(argc, argv);
 
   std::filesystem::path folder;
@@ -71,6 +83,8 @@ int main(int argc, char** argv) {
       });
     });
   }
+  QObject::connect(&window, &tolvarn::MainWindow::FirstPainted, &window,
+                   [&window] { QTimer::singleShot(1000, &window, ReleaseStartUpMemory); });
   if (!window.Start()) return 0;
   return app.exec();
 }

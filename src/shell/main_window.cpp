@@ -22,7 +22,6 @@
 #include "economy/diamonds.h"
 #include "economy/shop.h"
 #include "model/text.h"
-#include "nettime/curl_http_get.h"
 #include "persistence/data_files.h"
 #include "persistence/files.h"
 #include "persistence/picture_archive.h"
@@ -98,14 +97,27 @@ QImage ReadImage(const std::filesystem::path& folder, std::string_view name) {
   return picture;
 }
 
+bool Opaque(const QImage& picture) {
+  for (int y = 0; y < picture.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    for (int x = 0; x < picture.width(); ++x)
+      if (qAlpha(line[x]) != 255) return false;
+  }
+  return true;
+}
+
 // The window's picture scaled to cover size, centred with the overflow cut off,
-// as the window shows it: a paint is then one plain copy.
+// as the window shows it: a paint then scales nothing. Kept for the whole run,
+// so an opaque one is kept in three bytes a pixel, not four (a quarter less
+// memory; painting converts as it copies, at the same look).
 QImage CoverImage(const QImage& picture, QSize size) {
   if (picture.isNull() || size.isEmpty()) return picture;
   QImage scaled = picture.scaled(picture.size().scaled(size, Qt::KeepAspectRatioByExpanding),
                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   QPoint corner((scaled.width() - size.width()) / 2, (scaled.height() - size.height()) / 2);
-  return scaled.copy(QRect(corner, size)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QImage fitted =
+      scaled.copy(QRect(corner, size)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return Opaque(fitted) ? fitted.convertToFormat(QImage::Format_RGB888) : fitted;
 }
 
 }  // namespace
@@ -437,9 +449,9 @@ void MainWindow::ApplySettings() {
 void MainWindow::DeliverPictures(QImage background) {
   QMetaObject::invokeMethod(
       this,
-      [this, background] {
+      [this, background = std::move(background)] {
         if (!background.isNull()) {
-          background_ = QPixmap::fromImage(background);
+          background_ = background;
           update();
         }
         pictures_ready_ = true;
@@ -548,8 +560,6 @@ void MainWindow::PageChanged(int index) {
     tavern_page_->FillShopList(ShopCatalogue(game_));
   } else if (index == kBattlePage) {
     LoadLaterPictures();
-  } else if (index == kOtherPage) {
-    InitHttpOnce();  // before the page's first fetch (see main.cpp)
   }
   if (debug_) debug_->PageShown(index);
 }
@@ -704,7 +714,7 @@ void MainWindow::FitBackgroundSoon() {
     fit_pending_ = false;
     if (background_.size() == size()) return;
     QImage fitted = CoverImage(ReadImage(game_.folder, "背景.png"), size());
-    if (!fitted.isNull()) background_ = QPixmap::fromImage(std::move(fitted));
+    if (!fitted.isNull()) background_ = std::move(fitted);
     update();
   });
 }
@@ -717,10 +727,10 @@ void MainWindow::paintEvent(QPaintEvent*) {
     g.setColorAt(1, QColor(196, 172, 128));
     painter.fillRect(rect(), g);
   } else if (background_.size() == size()) {
-    painter.drawPixmap(0, 0, background_);
+    painter.drawImage(0, 0, background_);
   } else {
     // Resized: stretched until the picture is fitted again.
-    painter.drawPixmap(rect(), background_);
+    painter.drawImage(rect(), background_);
     FitBackgroundSoon();
   }
   if (!painted_) {

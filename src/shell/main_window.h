@@ -211,7 +211,7 @@ class MainWindow : public QWidget {
   GameTimer* note_timer_ = nullptr;
   BossKey* boss_key_ = nullptr;
   TutorialRunner* tutorial_ = nullptr;
-  QPixmap background_;  // fitted to the window (CoverImage)
+  QImage background_;  // fitted to the window (CoverImage), the one copy held
   QPixmap fish_picture_;
 
   std::unique_ptr<BackgroundCycle> cycle_;

@@ -18,7 +18,7 @@ deb=$(find "$work/out" -maxdepth 1 -name 'tolvarn_*.deb' | head -1)
 
 dpkg-deb -I "$deb" >"$work/info.txt"
 depends=$(sed -n 's/^ Depends: //p' "$work/info.txt")
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libminizip1 libx11-6 libc6 libstdc++6 fonts-wqy-microhei; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libminizip1 libx11-6 libc6 libstdc++6 fonts-wqy-microhei libcurl4; do
   grep -q "$lib" <<<"$depends" || { cat "$work/info.txt" >&2; fail "Depends lacks $lib"; }
 done
 grep -q '^ Section: games' "$work/info.txt" || fail "not in section games"

@@ -1,13 +1,16 @@
 // The real client against a server on 127.0.0.1 that the test starts: an
 // answer, a server that never answers, one that sends far more than the cap,
-// a closed port, a redirect off to another scheme.
+// a closed port, a redirect off to another scheme; and libcurl itself opened
+// at the first fetch, or missing.
 #include "nettime/curl_http_get.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
 
 #include "local_server.h"
+#include "nettime/curl_library.h"
 #include "nettime/time_sources.h"
 
 namespace tolvarn {
@@ -18,7 +21,6 @@ using testing::LocalServer;
 
 class CurlHttpGetTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { InitHttpOnce(); }
   // Short limits keep the hanging cases quick.
   HttpLimits limits_{.connect_timeout_ms = 1000,
                      .total_timeout_ms = 1500,
@@ -113,6 +115,27 @@ TEST_F(CurlHttpGetTest, AbortEndsATransferUnderWay) {
   http.Abort();
   fetch.join();
   EXPECT_FALSE(answer);
+}
+
+TEST_F(CurlHttpGetTest, MissingLibraryGivesNoAnswerAndAsksNothing) {
+  LocalServer server(LocalServer::Mode::kAnswer, HttpAnswerText("2026-12-31 08:05:00"));
+  CurlHttpGet http(limits_, []() -> const CurlFunctions* { return nullptr; });
+  EXPECT_FALSE(http.Get(server.base() + "/"));
+  EXPECT_TRUE(server.requests().empty());
+}
+
+TEST(CurlLibraryTest, LibraryMissingOrWithoutTheFunctionsIsNotOpened) {
+  EXPECT_FALSE(OpenCurl("libtolvarn-no-such-curl.so.4"));
+  EXPECT_FALSE(OpenCurl("libm.so.6"));  // there, but no curl_easy_init in it
+}
+
+TEST(CurlLibraryTest, FirstFetchesOnSeveralThreadsShareOneSetUp) {
+  std::vector<const CurlFunctions*> seen(4, nullptr);
+  std::vector<std::thread> threads;
+  for (auto& s : seen) threads.emplace_back([&s] { s = SharedCurl(); });
+  for (auto& t : threads) t.join();
+  ASSERT_NE(seen[0], nullptr);
+  for (const CurlFunctions* s : seen) EXPECT_EQ(s, seen[0]);
 }
 
 }  // namespace
