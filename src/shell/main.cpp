@@ -21,6 +21,7 @@
 #include "persistence/game_folders.h"
 #include "shell/main_window.h"
 #include "shell/qt_dialogs.h"
+#include "shell/quit_signals.h"
 #include "shell/startup.h"
 
 namespace {
@@ -86,5 +87,6 @@ int main(int argc, char** argv) {
   QObject::connect(&window, &tolvarn::MainWindow::FirstPainted, &window,
                    [&window] { QTimer::singleShot(1000, &window, ReleaseStartUpMemory); });
   if (!window.Start()) return 0;
+  tolvarn::CloseOnQuitSignals(&window);  // a logout closes the game with its save
   return app.exec();
 }

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QtTest>
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -29,6 +30,7 @@
 #include "shell/game_timer.h"
 #include "shell/map_page.h"
 #include "shell/page.h"
+#include "shell/quit_signals.h"
 #include "shell/save_reports.h"
 #include "shell/startup.h"
 #include "shell/tavern_page.h"
@@ -95,6 +97,7 @@ class WindowTest : public QObject {
   void SettingsSurviveARestart();
   void ManualSaveWritesBothFiles();
   void ClosingWritesTheSave();
+  void AQuitSignalClosesTheWindowWithItsSave();
   void AFailingSaveIsToldOnceThenNotedUntilItWorksAgain();
   void FailedSavesThePlayerAskedForAreAlwaysTold();
   void ASaveWithATextThatCannotBeStoredIsTold();
@@ -306,6 +309,20 @@ void WindowTest::ManualSaveWritesBothFiles() {
     QCOMPARE(InfoInt(saved->info, kInfoDiamonds), 42);
   }
   QVERIFY(!folder.Exists(kBackupFile));
+}
+
+void WindowTest::AQuitSignalClosesTheWindowWithItsSave() {
+  TestFolder folder;
+  Session s(folder.path());
+  QVERIFY(s.window->Start());
+  s.window->show();
+  SetInfoInt(s.game.info, kInfoAutoBattles, 777);
+  CloseOnQuitSignals(s.window.get());
+  ::raise(SIGTERM);  // as a logout would
+  QTRY_VERIFY(!s.window->isVisible());
+  std::unique_ptr<Game> saved = folder.ReadSave();
+  QVERIFY(saved);
+  QCOMPARE(InfoInt(saved->info, kInfoAutoBattles), 777);
 }
 
 void WindowTest::ClosingWritesTheSave() {
