@@ -1,16 +1,15 @@
 #include "shell/sign_in_controller.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QUrl>
 
 #include "economy/sign_in.h"
 #include "nettime/curl_http_get.h"
 #include "nettime/time_sources.h"
 #include "persistence/save.h"
+#include "shell/game_timer.h"
 #include "shell/main_window.h"
 #include "shell/other_page.h"
 
@@ -23,6 +22,7 @@ SignInController::SignInController(MainWindow* window)
       config_(ReadProgramConfig(window->game().folder)),
       http_(std::make_shared<CurlHttpGet>()) {
   setObjectName("SignInController");
+  answer_timer_ = new GameTimer(this, [this] { Answered(); });
   connect(window->tabs(), &QTabWidget::currentChanged, this, [this](int index) {
     if (index == MainWindow::kOtherPage) OpenOtherPage();
   });
@@ -54,14 +54,15 @@ void SignInController::Fetch(Purpose purpose) {
 
 void SignInController::Fetched(std::optional<DateTime> now, Purpose purpose) {
   if (worker_.joinable()) worker_.join();  // it ended with the call that brought us here
-  // An answer that comes while another action's box is open waits for it to
-  // close: no action runs in the middle of another one's question.
-  if (QApplication::activeModalWidget()) {
-    QTimer::singleShot(200, this, [this, now, purpose] { Fetched(now, purpose); });
-    return;
-  }
+  answer_now_ = now;
+  answer_purpose_ = purpose;
+  answer_timer_->Fire();  // at once, or once a box of the game has closed
+}
+
+void SignInController::Answered() {
+  const std::optional<DateTime> now = answer_now_;
   fetching_ = false;
-  if (purpose == Purpose::kSignIn) {
+  if (answer_purpose_ == Purpose::kSignIn) {
     DailySignIn sign_in(now);
     if (window_->Perform(sign_in).changed) {
       window_->RefreshMoney();

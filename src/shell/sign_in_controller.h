@@ -15,6 +15,7 @@
 
 namespace tolvarn {
 
+class GameTimer;
 class MainWindow;
 class OtherPage;
 
@@ -43,6 +44,7 @@ class SignInController : public QObject {
   enum class Purpose { kGate, kSignIn };
   void Fetch(Purpose purpose);
   void Fetched(std::optional<DateTime> now, Purpose purpose);
+  void Answered();
   void OpenSignInPages();
 
   MainWindow* window_;
@@ -51,6 +53,11 @@ class SignInController : public QObject {
   std::shared_ptr<HttpGet> http_;
   std::thread worker_;
   bool fetching_ = false;
+  // The answer waits here for any box of the game to close: no action runs
+  // in the middle of another one's question.
+  GameTimer* answer_timer_ = nullptr;
+  std::optional<DateTime> answer_now_;
+  Purpose answer_purpose_ = Purpose::kGate;
 };
 
 }  // namespace tolvarn
