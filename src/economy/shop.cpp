@@ -9,21 +9,6 @@
 namespace tolvarn {
 namespace {
 
-// "1" and "１" alike; -1 for anything that is not a digit.
-int DigitAt(std::string_view text, std::size_t& i) {
-  if (text[i] >= '0' && text[i] <= '9') return text[i++] - '0';
-  // Full-width digits are EF BC 90 … EF BC 99.
-  if (i + 2 < text.size() && static_cast<unsigned char>(text[i]) == 0xEF &&
-      static_cast<unsigned char>(text[i + 1]) == 0xBC) {
-    unsigned char c = static_cast<unsigned char>(text[i + 2]);
-    if (c >= 0x90 && c <= 0x99) {
-      i += 3;
-      return c - 0x90;
-    }
-  }
-  return -1;
-}
-
 std::string_view TrimSpaces(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() &&
@@ -62,8 +47,8 @@ QuantityReading ReadQuantity(std::string_view text, const ShopGood& good) {
   if (text.empty()) return {0, kQuantityNotWhole};
   int64_t n = 0;
   bool too_large = false;
-  for (std::size_t i = 0; i < text.size();) {
-    int d = DigitAt(text, i);
+  for (std::size_t i = 0, width = 0; i < text.size(); i += width) {
+    int d = DigitAt(text, i, &width);
     if (d < 0) return {0, kQuantityNotWhole};  // "-3", "1.5", "abc"
     if (__builtin_mul_overflow(n, 10, &n) || __builtin_add_overflow(n, d, &n)) too_large = true;
   }

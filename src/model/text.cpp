@@ -4,9 +4,7 @@
 #include <limits>
 
 namespace tolvarn {
-namespace {
 
-// ASCII digits and the full-width ones (U+FF10..U+FF19, EF BC 90..99 in UTF-8).
 int DigitAt(std::string_view text, std::size_t pos, std::size_t* width) {
   unsigned char c = static_cast<unsigned char>(text[pos]);
   if (c >= '0' && c <= '9') {
@@ -22,6 +20,8 @@ int DigitAt(std::string_view text, std::size_t pos, std::size_t* width) {
   }
   return -1;
 }
+
+namespace {
 
 bool IsPointAt(std::string_view text, std::size_t pos, std::size_t* width) {
   if (text[pos] == '.') {

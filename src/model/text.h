@@ -12,6 +12,9 @@ namespace tolvarn {
 // (full-width digits count too); anything else ends the number; empty reads 0.
 // Saturates at the 64-bit limits instead of overflowing.
 int64_t ToInt(std::string_view text);
+// The digit at pos (ASCII, or full-width U+FF10..U+FF19, EF BC 90..99 in
+// UTF-8) and its width in bytes; -1 for anything else.
+int DigitAt(std::string_view text, std::size_t pos, std::size_t* width);
 
 // A table number that may carry a fraction (a skill's growth per level):
 // optional sign, digits (full-width too), one optional "." or "．" and more
