@@ -2,6 +2,7 @@
 // crash or overflow; whatever loads must become a save text GBK can hold (so
 // the next save never fails), and that text must load back to itself.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -20,9 +21,13 @@ namespace {
 
 using namespace tolvarn;
 
-void Check(bool ok) {
-  if (!ok) std::abort();
+// Says which check failed, so that a crash found in CI is read at once.
+void CheckAt(bool ok, int line) {
+  if (ok) return;
+  std::fprintf(stderr, "fuzz_save: the check on line %d failed\n", line);
+  std::abort();
 }
+#define Check(ok) CheckAt((ok), __LINE__)
 
 // The largest base values the data-file check lets through, so that the
 // stat arithmetic runs at its limits.

@@ -436,11 +436,13 @@ LoadResult LoadGame(Game& game, std::string_view save_text) {
           game.items.SetCell(row, c, std::move(fields[static_cast<std::size_t>(c)]));
       }
     }
-    ClampSavedNumbers(game);
     int64_t version = InfoInt(game.info, kInfoVersion);
     if (version < kGiftBeforeVersion)
       SetInfoInt(game.info, kInfoAutoBattles,
                  SaturatingAdd(InfoInt(game.info, kInfoAutoBattles), kOldSaveGift));
+    // After the gift, so that a counter at its bound stays there and the save
+    // loads back to the same numbers.
+    ClampSavedNumbers(game);
     if (version > game.client_version) {
       result.too_new = true;
       return result;

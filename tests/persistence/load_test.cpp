@@ -90,8 +90,10 @@ INSTANTIATE_TEST_SUITE_P(Versions, VersionTest,
                                                        "13"},
                                            VersionCase{"Version14", "14", "7", "7", true, "14"},
                                            VersionCase{"Garbage", "abc", "x", "500", false, "13"},
+                                           // The gift stops at the counter's bound, so the save
+                                           // loads back to the same number.
                                            VersionCase{"HugeBattles", "0", "9223372036854775807",
-                                                       "1000000000000500", false, "13"}),
+                                                       "1000000000000000", false, "13"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoadTest, Version12SaveIsRewrittenAs13) {
