@@ -30,26 +30,24 @@ int Table::FindColumn(std::string_view header) const {
 }
 
 int Table::ColumnOrMinus(std::string_view header) const {
+  Lookup& kept =
+      lookups_[(reinterpret_cast<std::uintptr_t>(header.data()) >> 3) % lookups_.size()];
+  // The kept column holds this very text as its header, and it was the answer
+  // for that text: it is the answer again.
+  if (kept.text == header.data() && kept.size == header.size() &&
+      headers_[static_cast<std::size_t>(kept.column)] == header)
+    return kept.column;
   auto it = column_of_.find(header);
-  return it == column_of_.end() ? -1 : it->second;
+  if (it == column_of_.end()) return -1;
+  kept = Lookup{header.data(), header.size(), it->second};
+  return it->second;
 }
 
-const std::string& Table::Cell(int row, int column) const {
-  if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return kEmpty;
-  return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-}
+const std::string& Table::Empty() { return kEmpty; }
 
 void Table::SetCell(int row, int column, std::string text) {
   if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return;
   rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = std::move(text);
-  Touch();
-}
-
-void Table::AssignCell(int row, int column, std::string_view text) {
-  if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return;
-  std::string& cell = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-  if (cell == text) return;  // no change, no new stamp
-  cell.assign(text.data(), text.size());
   Touch();
 }
 

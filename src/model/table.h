@@ -2,6 +2,7 @@
 // all of its state. Columns are found by header, never by position.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,10 +30,19 @@ class Table {
 
   // Out-of-range reads give "", out-of-range writes are ignored: damaged data
   // reads as empty rather than crashing.
-  const std::string& Cell(int row, int column) const;
+  const std::string& Cell(int row, int column) const {
+    if (!Inside(row, column)) return Empty();
+    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  }
   void SetCell(int row, int column, std::string text);
   // The same, reusing the cell's storage (no allocation for short texts).
-  void AssignCell(int row, int column, std::string_view text);
+  void AssignCell(int row, int column, std::string_view text) {
+    if (!Inside(row, column)) return;
+    std::string& cell = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    if (cell == text) return;  // no change, no new stamp
+    cell.assign(text.data(), text.size());
+    Touch();
+  }
   // The decimal text of value, likewise.
   void AssignInt(int row, int column, int64_t value);
 
@@ -80,6 +90,12 @@ class Table {
 
  private:
   void Touch();
+  // One comparison each way: negative indices wrap to huge unsigned ones.
+  bool Inside(int row, int column) const {
+    return static_cast<std::size_t>(row) < rows_.size() &&
+           static_cast<std::size_t>(column) < headers_.size();
+  }
+  static const std::string& Empty();
 
   // Header lookups run in every stat and battle step, so the last index of
   // each header is kept; headers never change after construction.
@@ -89,6 +105,16 @@ class Table {
   };
   std::vector<std::string> headers_;
   std::unordered_map<std::string, int, HeaderHash, std::equal_to<>> column_of_;
+  // Most lookups name their header with a literal: the last column found for
+  // each place a header text sits at, checked against the header itself, so
+  // that a text that moved or changed is looked up again. For the game thread
+  // only, like `derived_`.
+  struct Lookup {
+    const char* text = nullptr;
+    std::size_t size = 0;
+    int column = -1;
+  };
+  mutable std::array<Lookup, 64> lookups_{};
   std::vector<std::vector<std::string>> rows_;
   uint64_t revision_ = 0;
   uint64_t layout_ = 0;
