@@ -82,18 +82,60 @@ EffectiveStats EffectiveStatsOf(const Game& game, int row) {
 
 int64_t MaxHp(const Game& game, int row) { return EffectiveStatsOf(game, row).max_hp; }
 
+namespace {
+
+// What the preparation works out for a row from its texts: the equipment
+// sums as 战场属性 and the full HP. A team fights battle after battle with
+// the same texts, so the last answer of each row is kept with those texts.
+struct PreparedRow {
+  static constexpr std::size_t kTexts = 11;  // the 8 slots, 血量, 能力值, 等级
+  bool known = false;
+  uint64_t layouts[2] = {0, 0};  // the battlefield's and the class table's
+  std::array<std::string, kTexts> texts;
+  std::string bonus_text;
+  int64_t full_hp = 0;
+};
+
+}  // namespace
+
 void PrepareBattlefield(Game& game) {
   Table& bf = game.battlefield;
   const BattlefieldColumns& c = BattlefieldColumns::Of(bf);
-  const std::array<int, 5> cleared = {c.progress, c.hp, c.bonuses, c.buff, c.debuff};
   const StatColumns& stats = StatColumnsFor(game.classes, bf);
+  std::array<int, PreparedRow::kTexts> text_columns{};
+  std::copy(c.equipment.begin(), c.equipment.end(), text_columns.begin());
+  text_columns[8] = stats.base[0];
+  text_columns[9] = stats.abilities;
+  text_columns[10] = stats.level;
+  thread_local std::array<PreparedRow, kBattlefieldRows> kept;
   for (int row = 0; row < kBattlefieldRows; ++row) {
-    for (int column : cleared) bf.AssignCell(row, column, "");
-    if (ReadInt(bf.Cell(row, stats.base[0])) <= 0) continue;  // 血量
-    const EquipmentBonuses sums = SumEquipment(bf, row, c.equipment);
-    bf.SetCell(row, c.bonuses, EquipmentBonusText(sums));
-    // The leading number of 战场属性 is the equipment 血量.
-    bf.AssignInt(row, c.hp, LeveledStat(stats, bf, row, 0) + sums[kBonusHp]);
+    bf.AssignCell(row, c.progress, "");
+    bf.AssignCell(row, c.buff, "");
+    bf.AssignCell(row, c.debuff, "");
+    if (ReadInt(bf.Cell(row, stats.base[0])) <= 0) {  // 血量
+      bf.AssignCell(row, c.hp, "");
+      bf.AssignCell(row, c.bonuses, "");
+      continue;
+    }
+    PreparedRow& p = kept[static_cast<std::size_t>(row)];
+    bool same = p.known && p.layouts[0] == bf.layout() && p.layouts[1] == game.classes.layout();
+    for (std::size_t i = 0; i < PreparedRow::kTexts; ++i) {
+      const std::string& text = bf.Cell(row, text_columns[i]);
+      if (same && p.texts[i] == text) continue;
+      same = false;
+      p.texts[i] = text;
+    }
+    if (!same) {
+      const EquipmentBonuses sums = SumEquipment(bf, row, c.equipment);
+      p.bonus_text = EquipmentBonusText(sums);
+      // The leading number of 战场属性 is the equipment 血量.
+      p.full_hp = LeveledStat(stats, bf, row, 0) + sums[kBonusHp];
+      p.layouts[0] = bf.layout();
+      p.layouts[1] = game.classes.layout();
+      p.known = true;
+    }
+    bf.AssignCell(row, c.bonuses, p.bonus_text);
+    bf.AssignInt(row, c.hp, p.full_hp);
   }
 }
 

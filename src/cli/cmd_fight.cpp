@@ -48,6 +48,7 @@ std::vector<std::string> TeamLevels(const Game& game) {
   const Table& bf = game.battlefield;
   const int class_column = bf.FindColumn("职业"), level_column = bf.FindColumn("等级");
   std::vector<std::string> levels;
+  levels.reserve(kTeamRows);
   for (int r = 0; r < kTeamRows; ++r)
     if (!bf.Cell(r, class_column).empty()) levels.push_back(bf.Cell(r, level_column));
   return levels;
@@ -58,9 +59,13 @@ std::vector<std::string> LivingEnemies(const Game& game) {
   const int hp_column = bf.FindColumn("血量"), name_column = bf.FindColumn("名称"),
             level_column = bf.FindColumn("等级");
   std::vector<std::string> enemies;
-  for (int r = kTeamRows; r < kBattlefieldRows; ++r)
-    if (ToInt(bf.Cell(r, hp_column)) > 0)
-      enemies.push_back(bf.Cell(r, name_column) + "/" + bf.Cell(r, level_column));
+  enemies.reserve(kBattlefieldRows - kTeamRows);
+  for (int r = kTeamRows; r < kBattlefieldRows; ++r) {
+    if (ToInt(bf.Cell(r, hp_column)) <= 0) continue;
+    std::string& enemy = enemies.emplace_back(bf.Cell(r, name_column));
+    enemy += '/';
+    enemy += bf.Cell(r, level_column);
+  }
   return enemies;
 }
 
@@ -69,10 +74,6 @@ std::string Mean(int64_t total, std::size_t count) {
   std::snprintf(buffer, sizeof buffer, "%.1f",
                 count == 0 ? 0.0 : static_cast<double>(total) / static_cast<double>(count));
   return buffer;
-}
-
-std::string JoinOr(const std::vector<std::string>& parts, std::string_view none) {
-  return parts.empty() ? std::string(none) : Join(parts, ",");
 }
 
 }  // namespace
@@ -86,12 +87,34 @@ void FightTotals::Add(const FightRecord& record) {
 
 std::string FightLine(int number, const FightRecord& record) {
   const BattleSummary& s = record.summary;
-  std::string outcome = s.result == BattleResult::kVictory ? "won" : "lost";
-  std::string line = "battle " + Str(number) + ": " + outcome +
-                     " enemies=" + JoinOr(record.enemies, "-") + " exp=" + Str(s.experience) +
-                     " levels=" + JoinOr(record.levels, "-") +
-                     " drop=" + (record.drop.empty() ? std::string("-") : record.drop) +
-                     " sweeps=" + Str(s.sweeps) + " actions=" + Str(s.actions);
+  std::string line;
+  line.reserve(160);
+  auto number_text = [&line](int64_t value) {
+    char digits[24];
+    line.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  };
+  auto list = [&line](const std::vector<std::string>& parts) {
+    if (parts.empty()) line += '-';
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      if (i) line += ',';
+      line += parts[i];
+    }
+  };
+  line += "battle ";
+  number_text(number);
+  line += s.result == BattleResult::kVictory ? ": won" : ": lost";
+  line += " enemies=";
+  list(record.enemies);
+  line += " exp=";
+  number_text(s.experience);
+  line += " levels=";
+  list(record.levels);
+  line += " drop=";
+  line += record.drop.empty() ? std::string_view("-") : std::string_view(record.drop);
+  line += " sweeps=";
+  number_text(s.sweeps);
+  line += " actions=";
+  number_text(s.actions);
   if (record.reason == BattleEndReason::kBothFell) line += " reason=both-fell";
   if (record.reason == BattleEndReason::kTimeout) line += " reason=timeout";
   return line;
