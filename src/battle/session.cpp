@@ -3,8 +3,10 @@
 namespace tolvarn {
 
 const BattleSnapshot& BattleContext::Snapshot() {
-  if (snapshots_) units_.Snapshot(snapshot_);
-  return snapshot_;
+  static const BattleSnapshot kNone;
+  if (!snapshot_) return kNone;
+  units_.Snapshot(*snapshot_);
+  return *snapshot_;
 }
 
 void BattleContext::Messages(std::vector<std::string>& texts) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@ class BattleContext {
  public:
   // The units are read from the battlefield at the first Sync.
   BattleContext(Game& game, BattleView& view)
-      : game_(game), view_(view), snapshots_(view.WantsSnapshots()) {}
+      : game_(game),
+        view_(view),
+        snapshot_(view.WantsSnapshots() ? std::make_unique<BattleSnapshot>() : nullptr) {}
   BattleContext(const BattleContext&) = delete;
   BattleContext& operator=(const BattleContext&) = delete;
 
@@ -51,8 +54,8 @@ class BattleContext {
   Game& game_;
   BattleView& view_;
   BattleUnits units_;
-  bool snapshots_;
-  BattleSnapshot snapshot_;
+  // Only for a view that draws them: the command line never does.
+  std::unique_ptr<BattleSnapshot> snapshot_;
   std::vector<std::string> messages_;
   std::array<bool, kBattlefieldRows> shown_alive_{};
 };
