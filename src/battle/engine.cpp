@@ -240,13 +240,14 @@ BattleStep BattleRun::Resume() {
       case Phase::kOver:
         break;
     }
+    if (run_through_pauses_) paused_ms_ += std::exchange(pause, std::nullopt).value_or(0);
     // A battle that ended makes a step of its own: the window shows the end
     // before the next battle of the chain is prepared.
     if (phase_ == Phase::kOver || (phase_ == Phase::kPrepare && !pause)) step.battle_ended = true;
   }
   if (pause) {
-    step.pause_ms = *pause;
-    paused_ms_ += *pause;
+    step.pause_ms = pause.value_or(0);
+    paused_ms_ += step.pause_ms;
     if (phase_ == Phase::kInAction && action_) step.effect_frames = action_->effect_frames();
   }
   step.over = phase_ == Phase::kOver;

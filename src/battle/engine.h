@@ -84,6 +84,13 @@ class BattleRun {
   // progress and statuses are written back to the battlefield when the battle ends instead
   // of after every step. The battle runs the same either way.
   void WriteBackAtBattleEndOnly() { write_back_each_step_ = false; }
+  // For a driver that also never waits (tolvarn-cli): a Resume runs on through the pauses to
+  // the end of the battle, each pause still counted on the battle's clock, so the battle draws
+  // the same numbers as one stepped pause by pause. Implies WriteBackAtBattleEndOnly.
+  void RunThroughPauses() {
+    write_back_each_step_ = false;
+    run_through_pauses_ = true;
+  }
 
   bool over() const { return phase_ == Phase::kOver; }
   // The battle's clock: the game clock's ticks when the run began plus every
@@ -125,6 +132,7 @@ class BattleRun {
   BattleEndReason end_reason_ = BattleEndReason::kNone;
   bool return_to_rest_ = false;
   bool write_back_each_step_ = true;
+  bool run_through_pauses_ = false;
 };
 
 // Drives a whole run without waiting (tolvarn-cli, benchmarks, tests): the

@@ -174,7 +174,7 @@ int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
     const int items_before = game.items.RowCount();
     // Step by step, as the window drives it, without the pauses.
     BattleRun run(game, view, hooks, BattleRun::Mode::kOneBattle);
-    run.WriteBackAtBattleEndOnly();  // nothing here reads the tables between steps
+    run.RunThroughPauses();  // nothing here reads the tables or waits between steps
     while (!run.over())
       for (const std::string& text : run.Resume().messages) dialogs.Inform(text);
     record.summary = run.summary();

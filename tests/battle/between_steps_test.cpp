@@ -199,8 +199,8 @@ TEST_F(BetweenStepsTest, AViewThatDrawsNoSnapshotGetsTheEventsWithoutOne) {
   EXPECT_EQ(drawing.last.units[0].name, "不死者");
 }
 
-// tolvarn-cli writes the battlefield back only when a battle ends: the battle must be the same
-// one, event for event, and leave the same tables behind.
+// tolvarn-cli writes the battlefield back only when a battle ends, and runs on through the
+// pauses: the battle must be the same one, event for event, and leave the same tables behind.
 TEST_F(BetweenStepsTest, WritingBackOnlyAtTheEndFightsTheSameBattle) {
   struct Run {
     testing::RecordingView view;
@@ -209,12 +209,13 @@ TEST_F(BetweenStepsTest, WritingBackOnlyAtTheEndFightsTheSameBattle) {
     std::vector<std::vector<std::string>> battlefield;
     int64_t hp_changes_seen_between_steps = 0;
   };
-  Run every_step, at_end;
-  for (Run* r : {&every_step, &at_end}) {
+  Run every_step, at_end, through;
+  for (Run* r : {&every_step, &at_end, &through}) {
     SetUp();
     r->view.log_progress = true;
     BattleRun run(*game_, r->view, hooks_->hooks, BattleRun::Mode::kOneBattle);
     if (r == &at_end) run.WriteBackAtBattleEndOnly();
+    if (r == &through) run.RunThroughPauses();
     // The preparation writes the full HP into the table; what follows is the fight.
     for (std::string& text : run.Resume().messages) r->messages.push_back(std::move(text));
     const std::string enemy_hp = Cell(game_->battlefield, 9, "当前血量");
@@ -238,6 +239,12 @@ TEST_F(BetweenStepsTest, WritingBackOnlyAtTheEndFightsTheSameBattle) {
   EXPECT_EQ(at_end.summary.actions, every_step.summary.actions);
   EXPECT_EQ(at_end.summary.experience, every_step.summary.experience);
   EXPECT_EQ(at_end.battlefield, every_step.battlefield);
+  EXPECT_EQ(through.hp_changes_seen_between_steps, 0);
+  EXPECT_EQ(through.view.lines, every_step.view.lines);
+  EXPECT_EQ(through.messages, every_step.messages);
+  EXPECT_EQ(through.summary.sweeps, every_step.summary.sweeps);
+  EXPECT_EQ(through.summary.actions, every_step.summary.actions);
+  EXPECT_EQ(through.battlefield, every_step.battlefield);
 }
 
 }  // namespace
