@@ -6,9 +6,11 @@
 namespace tolvarn {
 
 int TeamSize(const Game& game) {
+  const Table& team = game.battlefield;
+  const int class_column = team.ColumnOrMinus("职业");  // once, not once a row: every start asks
   int size = 0;
   for (int r = 0; r < kTeamRows; ++r)
-    if (!ConstCharacterRow(game.battlefield, r)["职业"].empty()) ++size;
+    if (!team.Cell(r, class_column).empty()) ++size;
   return size;
 }
 
