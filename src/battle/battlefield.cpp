@@ -61,8 +61,6 @@ void SetProgress(Table& battlefield, int row, int64_t progress) {
   SetIntCell(battlefield, row, "进攻进度条", progress);
 }
 
-int LineFirstRow(int line) { return line <= 3 ? 3 * (line - 1) : kEnemyBase + 3 * (line - 7); }
-
 int64_t LineHp(const Table& battlefield, int line) {
   int first = LineFirstRow(line);
   int64_t sum = 0;

@@ -43,7 +43,9 @@ void SetProgress(Table& battlefield, int row, int64_t progress);
 
 // First row of line 1, 2, 3 (player side, line 3 faces the enemy) or 7, 8, 9
 // (enemy side, line 7 faces the player).
-int LineFirstRow(int line);
+inline int LineFirstRow(int line) {
+  return line <= 3 ? 3 * (line - 1) : kEnemyBase + 3 * (line - 7);
+}
 // Sum of 当前血量 over the line's three rows, 0 when that sum is negative.
 int64_t LineHp(const Table& battlefield, int line);
 // Lines 1-3 for the player side, 7-9 for the enemy side.

@@ -113,23 +113,6 @@ const std::string& BattleUnits::class_name(int row) const {
   return battlefield_->Cell(row, columns_->class_name);
 }
 
-void BattleUnits::SetHp(int row, int64_t hp) {
-  units_[static_cast<std::size_t>(row)].hp = hp;
-  dirty_[static_cast<std::size_t>(row)] |= kHp;
-  any_dirty_ = true;
-}
-
-void BattleUnits::LoseHp(int row, int64_t amount) {
-  int64_t hp = units_[static_cast<std::size_t>(row)].hp - amount;
-  SetHp(row, hp < 0 ? 0 : hp);
-}
-
-void BattleUnits::SetProgress(int row, int64_t progress) {
-  units_[static_cast<std::size_t>(row)].progress = progress;
-  dirty_[static_cast<std::size_t>(row)] |= kProgress;
-  any_dirty_ = true;
-}
-
 const std::string& BattleUnits::status(int row, StatusCell cell) const {
   const BattleUnit& u = units_[static_cast<std::size_t>(row)];
   return cell == StatusCell::kBuff ? u.buff : u.debuff;
@@ -156,17 +139,6 @@ bool BattleUnits::AnyLiving(int base) const {
   for (int r = base; r < base + kSideRows; ++r)
     if (living(r)) return true;
   return false;
-}
-
-int64_t BattleUnits::LineHp(int line) const {
-  const std::size_t first = static_cast<std::size_t>(LineFirstRow(line));
-  int64_t sum = units_[first].hp + units_[first + 1].hp + units_[first + 2].hp;
-  return sum < 0 ? 0 : sum;
-}
-
-int64_t BattleUnits::SideTotal(bool player_side) const {
-  if (player_side) return LineHp(1) + LineHp(2) + LineHp(3);
-  return LineHp(7) + LineHp(8) + LineHp(9);
 }
 
 void BattleUnits::Snapshot(BattleSnapshot& snapshot) const {

@@ -52,11 +52,20 @@ class BattleUnits {
 
   int64_t hp(int row) const { return units_[static_cast<std::size_t>(row)].hp; }
   bool living(int row) const { return units_[static_cast<std::size_t>(row)].hp > 0; }
-  void SetHp(int row, int64_t hp);
+  void SetHp(int row, int64_t hp) {
+    units_[static_cast<std::size_t>(row)].hp = hp;
+    Mark(row, kHp);
+  }
   // HP minus amount, never below 0.
-  void LoseHp(int row, int64_t amount);
+  void LoseHp(int row, int64_t amount) {
+    const int64_t hp = units_[static_cast<std::size_t>(row)].hp - amount;
+    SetHp(row, hp < 0 ? 0 : hp);
+  }
   int64_t progress(int row) const { return units_[static_cast<std::size_t>(row)].progress; }
-  void SetProgress(int row, int64_t progress);
+  void SetProgress(int row, int64_t progress) {
+    units_[static_cast<std::size_t>(row)].progress = progress;
+    Mark(row, kProgress);
+  }
   const std::string& status(int row, StatusCell cell) const;
   // The cell to change; it is written back at the next Flush.
   std::string& MutableStatus(int row, StatusCell cell);
@@ -66,14 +75,25 @@ class BattleUnits {
 
   bool AnyLiving(int base) const;
   // Sum of 当前血量 over the line's three rows, 0 when that sum is negative.
-  int64_t LineHp(int line) const;
-  int64_t SideTotal(bool player_side) const;
+  int64_t LineHp(int line) const {
+    const std::size_t first = static_cast<std::size_t>(LineFirstRow(line));
+    const int64_t sum = units_[first].hp + units_[first + 1].hp + units_[first + 2].hp;
+    return sum < 0 ? 0 : sum;
+  }
+  int64_t SideTotal(bool player_side) const {
+    if (player_side) return LineHp(1) + LineHp(2) + LineHp(3);
+    return LineHp(7) + LineHp(8) + LineHp(9);
+  }
 
   // The window's picture of every row, into snapshot (its strings reused).
   void Snapshot(BattleSnapshot& snapshot) const;
 
  private:
   enum Dirty : uint8_t { kHp = 1, kProgress = 2, kBuff = 4, kDebuff = 8 };
+  void Mark(int row, Dirty cell) {
+    dirty_[static_cast<std::size_t>(row)] |= cell;
+    any_dirty_ = true;
+  }
   const Table* battlefield_ = nullptr;
   uint64_t synced_revision_ = 0;
   std::optional<BattlefieldColumns> columns_;  // a copy: Of keeps one layout at a time

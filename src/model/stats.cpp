@@ -10,24 +10,6 @@
 
 namespace tolvarn {
 
-int64_t ReadInt(std::string_view text) {
-  std::size_t i = 0;
-  bool negative = false;
-  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-    negative = text[0] == '-';
-    i = 1;
-  }
-  // Plain ASCII digits that cannot overflow; anything else is ToInt's.
-  if (text.size() - i > 18) return ToInt(text);
-  int64_t value = 0;
-  for (; i < text.size(); ++i) {
-    const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
-    if (digit > 9) return ToInt(text);
-    value = value * 10 + static_cast<int64_t>(digit);
-  }
-  return negative ? -value : value;
-}
-
 namespace {
 
 // The numbers of the first N pieces of text split at ",", 0 for a missing one.

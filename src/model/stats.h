@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/table.h"
+#include "model/text.h"
 
 namespace tolvarn {
 
@@ -15,7 +16,23 @@ struct Game;
 
 // ToInt (model/text.h), quicker for plain ASCII digits: the number reader of
 // the stats and the battle's loading.
-int64_t ReadInt(std::string_view text);
+inline int64_t ReadInt(std::string_view text) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+    negative = text[0] == '-';
+    i = 1;
+  }
+  // Plain ASCII digits that cannot overflow; anything else is ToInt's.
+  if (text.size() - i > 18) return ToInt(text);
+  int64_t value = 0;
+  for (; i < text.size(); ++i) {
+    const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+    if (digit > 9) return ToInt(text);
+    value = value * 10 + static_cast<int64_t>(digit);
+  }
+  return negative ? -value : value;
+}
 
 // The equipment sums, in the order 血量, 攻击, 防御, 命中, 闪避, 速度, 暴击率, 暴击伤害.
 using EquipmentBonuses = std::array<int64_t, 8>;
