@@ -1,6 +1,7 @@
 #include "battle/engine.h"
 
 #include <array>
+#include <bit>
 #include <string>
 #include <utility>
 
@@ -107,8 +108,10 @@ void BattleRun::Prepare() {
 
 std::optional<int64_t> BattleRun::Sweep() {
   BattleUnits& units = context_.units();
-  for (; row_ < kBattlefieldRows; ++row_) {
-    if (!units.living(row_)) continue;
+  // Only the living rows from row_ on; nobody falls or rises before an action,
+  // and an action leaves the loop.
+  for (uint32_t rows = units.living_mask() >> row_ << row_; rows != 0; rows &= rows - 1) {
+    row_ = std::countr_zero(rows);
     int64_t increment = units[row_].stats.speed + kSpeedBase;
     int64_t progress = units.progress(row_) + increment;
     units.SetProgress(row_, progress);
@@ -123,6 +126,7 @@ std::optional<int64_t> BattleRun::Sweep() {
     phase_ = Phase::kInAction;
     return ContinueAction();
   }
+  row_ = kBattlefieldRows;
   ++summary_.sweeps;
   // Read at every sweep, so a change takes effect at the next one (a change
   // the view makes on hearing of this sweep counts from the next).

@@ -43,12 +43,14 @@ void BattleUnits::Load(const Game& game) {
   std::shared_ptr<const UnitMemo> memo = MemoOf(game);
   book_ = memo->book;
   const StatColumns& stat_columns = StatColumnsFor(game.classes, bf);
+  living_ = 0;
   for (int row = 0; row < kBattlefieldRows; ++row) {
     BattleUnit& u = units_[static_cast<std::size_t>(row)];
     u.hp = ReadInt(bf.Cell(row, columns_->hp));
     u.progress = ReadInt(bf.Cell(row, columns_->progress));
     u.buff = bf.Cell(row, columns_->buff);
     u.debuff = bf.Cell(row, columns_->debuff);
+    if (u.hp > 0) living_ |= 1u << row;
     u.present = ReadInt(bf.Cell(row, stat_columns.base[0])) > 0;  // 血量
     if (u.present || u.hp > 0) {
       UnitMemo::Row& kept = memo->rows[static_cast<std::size_t>(row)];
@@ -133,12 +135,6 @@ std::string& BattleUnits::MutableStatus(int row, StatusCell cell) {
   dirty_[i] |= cell == StatusCell::kBuff ? kBuff : kDebuff;
   any_dirty_ = true;
   return cell == StatusCell::kBuff ? units_[i].buff : units_[i].debuff;
-}
-
-bool BattleUnits::AnyLiving(int base) const {
-  for (int r = base; r < base + kSideRows; ++r)
-    if (living(r)) return true;
-  return false;
 }
 
 void BattleUnits::Snapshot(BattleSnapshot& snapshot) const {

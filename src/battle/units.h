@@ -51,9 +51,13 @@ class BattleUnits {
   const std::string& class_name(int row) const;  // 职业
 
   int64_t hp(int row) const { return units_[static_cast<std::size_t>(row)].hp; }
-  bool living(int row) const { return units_[static_cast<std::size_t>(row)].hp > 0; }
+  bool living(int row) const { return (living_ >> row) & 1u; }
+  // Bit r set: row r is living (HP > 0).
+  uint32_t living_mask() const { return living_; }
   void SetHp(int row, int64_t hp) {
     units_[static_cast<std::size_t>(row)].hp = hp;
+    const uint32_t bit = 1u << row;
+    living_ = hp > 0 ? living_ | bit : living_ & ~bit;
     Mark(row, kHp);
   }
   // HP minus amount, never below 0.
@@ -73,7 +77,7 @@ class BattleUnits {
   // after a change.
   StatusMask held(int row) const;
 
-  bool AnyLiving(int base) const;
+  bool AnyLiving(int base) const { return (living_ >> base) & ((1u << kSideRows) - 1); }
   // Sum of 当前血量 over the line's three rows, 0 when that sum is negative.
   int64_t LineHp(int line) const {
     const std::size_t first = static_cast<std::size_t>(LineFirstRow(line));
@@ -104,6 +108,7 @@ class BattleUnits {
   mutable std::array<StatusMask, kBattlefieldRows> held_{};
   mutable std::array<bool, kBattlefieldRows> held_known_{};
   bool any_dirty_ = false;
+  uint32_t living_ = 0;
 };
 
 }  // namespace tolvarn
