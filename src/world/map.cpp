@@ -87,6 +87,63 @@ std::string EnemyRecord(const Game& game, const EnemyDraw& draw) {
   return record;
 }
 
+// The record's fields are the character columns in order, found once a layout.
+const std::array<int, kCharacterColumns.size()>& RecordColumns(const Table& battlefield) {
+  struct Kept {
+    uint64_t layout = 0;
+    std::array<int, kCharacterColumns.size()> columns{};
+  };
+  thread_local Kept kept;
+  if (kept.layout != battlefield.layout()) {
+    for (std::size_t j = 0; j < kept.columns.size(); ++j)
+      kept.columns[j] = battlefield.ColumnOrMinus(kCharacterColumns[j]);
+    kept.layout = battlefield.layout();
+  }
+  return kept.columns;
+}
+
+// Writes a record text into the row, field by field ("|" between fields).
+void PlaceRecord(Table& battlefield, int row, std::string_view record) {
+  const std::array<int, kCharacterColumns.size()>& columns = RecordColumns(battlefield);
+  std::size_t start = 0;
+  for (std::size_t j = 0; j < columns.size(); ++j) {
+    const std::size_t at = record.find('|', start);
+    battlefield.AssignCell(row, columns[j], record.substr(start, at - start));
+    if (at == std::string_view::npos) break;
+    start = at + 1;
+  }
+}
+
+// The drawn monster into its row: what PlaceRecord makes of EnemyRecord, written
+// field by field without the record text in between.
+void PlaceEnemy(Game& game, int row, const EnemyDraw& draw) {
+  Table& bf = game.battlefield;
+  const int class_row = game.classes.FindRow(draw.name);
+  std::array<const std::string*, kBaseStats.size()> stats{};
+  bool plain = draw.name.find('|') == std::string_view::npos;
+  for (std::size_t i = 0; i < kBaseStats.size(); ++i) {
+    stats[i] = &Cell(game.classes, class_row, kBaseStats[i]);
+    plain = plain && stats[i]->find('|') == std::string::npos;
+  }
+  // A "|" inside a text would split the record elsewhere: that monster takes the record's way.
+  if (!plain) return PlaceRecord(bf, row, EnemyRecord(game, draw));
+  const std::array<int, kCharacterColumns.size()>& columns = RecordColumns(bf);
+  thread_local std::string text;
+  bf.AssignCell(row, columns[0], draw.name);  // 名称
+  text.clear();
+  AppendInt(text, draw.level);
+  bf.AssignCell(row, columns[1], text);       // 等级
+  bf.AssignCell(row, columns[2], draw.name);  // 职业
+  for (std::size_t i = 0; i < stats.size(); ++i) bf.AssignCell(row, columns[3 + i], *stats[i]);
+  bf.AssignCell(row, columns[10], "");  // 性别: monsters have none
+  text.clear();
+  AppendList(text, draw.growth);
+  bf.AssignCell(row, columns[11], text);  // 能力值
+  text.clear();
+  AppendList(text, draw.skills);
+  bf.AssignCell(row, columns[12], text);  // 技能等级
+}
+
 }  // namespace
 
 std::vector<std::string> LocationListLines(const Game& game, int world_index) {
@@ -158,30 +215,9 @@ EnemyRanges EnemyRangesAt(int location) {
 }
 
 void PlaceEnemies(Game& game, const EnemySlots& slots) {
-  Table& battlefield = game.battlefield;
-  // The record's fields are the character columns in order, found once a layout.
-  struct Kept {
-    uint64_t layout = 0;
-    std::array<int, kCharacterColumns.size()> columns{};
-  };
-  thread_local Kept kept;
-  if (kept.layout != battlefield.layout()) {
-    for (std::size_t j = 0; j < kept.columns.size(); ++j)
-      kept.columns[j] = battlefield.ColumnOrMinus(kCharacterColumns[j]);
-    kept.layout = battlefield.layout();
-  }
-  const std::array<int, kCharacterColumns.size()>& columns = kept.columns;
   for (int p = 1; p <= kEnemySlots; ++p) {
     const std::string_view record = slots[static_cast<std::size_t>(p - 1)];
-    if (record.empty()) continue;
-    const int row = p + 8;
-    std::size_t start = 0;
-    for (std::size_t j = 0; j < columns.size(); ++j) {
-      const std::size_t at = record.find('|', start);
-      battlefield.AssignCell(row, columns[j], record.substr(start, at - start));
-      if (at == std::string_view::npos) break;
-      start = at + 1;
-    }
+    if (!record.empty()) PlaceRecord(game.battlefield, p + 8, record);
   }
 }
 
@@ -217,10 +253,8 @@ StartResult StartBattle(Game& game) {
     }
   } while (placed < bounds.min || placed > bounds.max);
 
-  EnemySlots slots;
   for (std::size_t i = 0; i < draws.size(); ++i)
-    if (!draws[i].name.empty()) slots[i] = EnemyRecord(game, draws[i]);
-  PlaceEnemies(game, slots);
+    if (!draws[i].name.empty()) PlaceEnemy(game, kTeamRows + static_cast<int>(i), draws[i]);
   game.battle_running = true;
   return {true, ""};
 }

@@ -347,6 +347,24 @@ TEST_F(MapTest, TheClockDecidesTheGroup) {
   EXPECT_EQ(other.battlefield, first);
 }
 
+// A monster is written into its row as its record text would split at "|": a stat text that
+// holds one (a modded class table) shifts the fields after it, as it always did.
+TEST_F(MapTest, AStatTextWithABarSplitsAsTheRecordDoes) {
+  SetTeam(1);
+  const int slime = game_.classes.FindRow("史莱姆");
+  ASSERT_GE(slime, 0);
+  SetCell(game_.classes, slime, "攻击", "7|8");
+  ASSERT_TRUE(StartAt(1, 9000).started);  // location 1: one 史莱姆
+  const std::vector<int> rows = EnemyRows();
+  ASSERT_EQ(rows.size(), 1u);
+  const int r = rows[0];
+  EXPECT_EQ(Cell(game_.battlefield, r, "攻击"), "7");
+  EXPECT_EQ(Cell(game_.battlefield, r, "防御"), "8");
+  EXPECT_EQ(Cell(game_.battlefield, r, "暴击"), Cell(game_.classes, slime, "防御"));
+  EXPECT_EQ(Cell(game_.battlefield, r, "性别"), Cell(game_.classes, slime, "速度"));
+  EXPECT_EQ(Cell(game_.battlefield, r, "能力值"), "");
+}
+
 TEST_F(MapTest, PlaceEnemiesWritesByHeaderAndSkipsEmptySlots) {
   // A battlefield whose columns come in another order.
   std::vector<std::string> headers(game_.battlefield.Headers().rbegin(),
