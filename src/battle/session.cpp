@@ -1,5 +1,7 @@
 #include "battle/session.h"
 
+#include <bit>
+
 namespace tolvarn {
 
 const BattleSnapshot& BattleContext::Snapshot() {
@@ -20,20 +22,20 @@ std::vector<std::string> BattleContext::TakeMessages() {
   return owed;
 }
 
-void BattleContext::MarkShownAlive() {
-  for (int row = 0; row < kBattlefieldRows; ++row)
-    shown_alive_[static_cast<std::size_t>(row)] = units_.living(row);
-}
+void BattleContext::MarkShownAlive() { shown_alive_ = units_.living_mask(); }
 
 void BattleContext::ReportFallen(int row) {
   if (row < 0 || row >= kBattlefieldRows) return;
-  bool living = units_.living(row);
-  if (shown_alive_[static_cast<std::size_t>(row)] && !living) view_.Fell(row);
-  shown_alive_[static_cast<std::size_t>(row)] = living;
+  const uint32_t bit = 1u << row;
+  if ((shown_alive_ & bit) && !units_.living(row)) view_.Fell(row);
+  shown_alive_ = (shown_alive_ & ~bit) | (units_.living_mask() & bit);
 }
 
 void BattleContext::ReportAllFallen() {
-  for (int row = 0; row < kBattlefieldRows; ++row) ReportFallen(row);
+  // Rows in order, as one ReportFallen each would tell them.
+  for (uint32_t fell = shown_alive_ & ~units_.living_mask(); fell != 0; fell &= fell - 1)
+    view_.Fell(std::countr_zero(fell));
+  shown_alive_ = units_.living_mask();
 }
 
 }  // namespace tolvarn

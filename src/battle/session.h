@@ -57,7 +57,7 @@ class BattleContext {
   // Only for a view that draws them: the command line never does.
   std::unique_ptr<BattleSnapshot> snapshot_;
   std::vector<std::string> messages_;
-  std::array<bool, kBattlefieldRows> shown_alive_{};
+  uint32_t shown_alive_ = 0;  // bit r: row r was last shown alive
 };
 
 }  // namespace tolvarn

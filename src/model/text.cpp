@@ -100,13 +100,6 @@ double ToNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
-int64_t Trunc(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 9.2233720368547758e18) return std::numeric_limits<int64_t>::max();
-  if (value <= -9.2233720368547758e18) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(value);
-}
-
 std::vector<std::string> Split(std::string_view text, std::string_view sep) {
   std::vector<std::string> parts;
   if (sep.empty()) {

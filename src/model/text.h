@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,12 @@ double ToNumber(std::string_view text);
 
 // Truncation toward zero, the only rounding the game ever does. Values outside
 // the 64-bit range saturate; NaN gives 0.
-int64_t Trunc(double value);
+inline int64_t Trunc(double value) {
+  if (value != value) return 0;  // NaN
+  if (value >= 9.2233720368547758e18) return std::numeric_limits<int64_t>::max();
+  if (value <= -9.2233720368547758e18) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(value);
+}
 
 // Splits at every occurrence of sep; "a,b," gives {"a", "b", ""}; "" gives {""}.
 std::vector<std::string> Split(std::string_view text, std::string_view sep);
