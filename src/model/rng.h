@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 namespace tolvarn {
 
@@ -13,11 +14,21 @@ class Rng {
   void SeedFromTicks(uint32_t ticks);
 
   // 0 .. 32767: bits 16-30 of the state after one step.
-  int Next();
+  int Next() {
+    state_ = state_ * 214013u + 2531011u;
+    return static_cast<int>((state_ >> 16) & 0x7FFF);
+  }
   // Uniform integer from a to b inclusive (the bounds may come in either
   // order): a + r mod (b - a + 1). Ranges wider than 32767 never reach their
   // upper part.
-  int64_t Rand(int64_t a, int64_t b);
+  int64_t Rand(int64_t a, int64_t b) {
+    if (a > b) std::swap(a, b);
+    // b - a + 1 may not fit when the bounds span the whole 64-bit range.
+    const uint64_t span = static_cast<uint64_t>(b) - static_cast<uint64_t>(a) + 1;
+    const uint64_t r = static_cast<uint64_t>(Next());
+    if (span == 0) return a + static_cast<int64_t>(r);
+    return a + static_cast<int64_t>(r % span);
+  }
 
   uint32_t state() const { return state_; }
 
