@@ -21,17 +21,17 @@ const std::string& EffectNameOf(const ActionState& a) {
   return a.active ? a.active->effect_name : kBasicEffectName;
 }
 
-void ApplyStartStatuses(const Content& c, BattleUnits& units, ActionState& a, StatusMask held) {
+void ApplyStartStatuses(BattleUnits& units, ActionState& a, StatusMask held) {
   if (held & StatusBit("祖灵庇佑")) {
-    a.chance_bonus = Trunc(c.StatusStrength("祖灵庇佑"));
+    a.chance_bonus = Trunc(units.strength(StrengthIndex("祖灵庇佑")));
     TickStatus(units, a.actor, "祖灵庇佑", StatusCell::kBuff);
   }
   if (held & StatusBit("恐吓")) {
-    a.power = Trunc(static_cast<double>(a.power) * c.StatusStrength("恐吓"));
+    a.power = Trunc(static_cast<double>(a.power) * units.strength(StrengthIndex("恐吓")));
     TickStatus(units, a.actor, "恐吓", StatusCell::kDebuff);
   }
   if (held & StatusBit("心灵之火")) {
-    a.power = Trunc(static_cast<double>(a.power) * c.StatusStrength("心灵之火"));
+    a.power = Trunc(static_cast<double>(a.power) * units.strength(StrengthIndex("心灵之火")));
     TickStatus(units, a.actor, "心灵之火", StatusCell::kBuff);
   }
 }
@@ -100,20 +100,19 @@ Defender ReadDefender(const BattleUnits& units, int row) {
   return Defender{e.max_hp, e.attack, e.defence, e.dodge};
 }
 
-void ApplyTargetStatuses(const Content& c, BattleUnits& units, ActionState& a, Defender& d,
-                         int target) {
+void ApplyTargetStatuses(BattleUnits& units, ActionState& a, Defender& d, int target) {
   const StatusMask t = units.held(target);
   if (!t) return;
   if (t & StatusBit("守护")) {
-    d.defence = Trunc(static_cast<double>(d.defence) * c.StatusStrength("守护"));
+    d.defence = Trunc(static_cast<double>(d.defence) * units.strength(StrengthIndex("守护")));
     TickStatus(units, target, "守护", StatusCell::kBuff);
   }
   if (t & StatusBit("诅咒")) {
-    d.defence = Trunc(static_cast<double>(d.defence) * c.StatusStrength("诅咒"));
+    d.defence = Trunc(static_cast<double>(d.defence) * units.strength(StrengthIndex("诅咒")));
     TickStatus(units, target, "诅咒", StatusCell::kDebuff);
   }
   if (t & StatusBit("祖灵庇佑")) {
-    a.chance_bonus = Trunc(c.StatusStrength("祖灵庇佑"));
+    a.chance_bonus = Trunc(units.strength(StrengthIndex("祖灵庇佑")));
     TickStatus(units, target, "祖灵庇佑", StatusCell::kBuff);
   }
 }
@@ -151,15 +150,17 @@ void ApplyTargetPassives(Game& game, BattleUnits& units, const ActionState& a, D
   }
 }
 
-void ApplyEndStatuses(const Content& c, BattleUnits& units, const ActionState& a, StatusMask held) {
+void ApplyEndStatuses(BattleUnits& units, const ActionState& a, StatusMask held) {
   if (!(held & (StatusBit("灼伤") | StatusBit("淬毒") | StatusBit("吸血鬼之夜")))) return;
   int64_t max_hp = units[a.actor].stats.max_hp;
   if (held & StatusBit("灼伤")) {
-    units.LoseHp(a.actor, Trunc(static_cast<double>(max_hp) / c.StatusStrength("灼伤")));
+    units.LoseHp(a.actor,
+                 Trunc(static_cast<double>(max_hp) / units.strength(StrengthIndex("灼伤"))));
     TickStatus(units, a.actor, "灼伤", StatusCell::kDebuff);
   }
   if (held & StatusBit("淬毒")) {
-    units.LoseHp(a.actor, Trunc(static_cast<double>(max_hp) / c.StatusStrength("淬毒")));
+    units.LoseHp(a.actor,
+                 Trunc(static_cast<double>(max_hp) / units.strength(StrengthIndex("淬毒"))));
     TickStatus(units, a.actor, "淬毒", StatusCell::kDebuff);
   }
   if (held & StatusBit("吸血鬼之夜")) {
@@ -187,7 +188,7 @@ ActionRun::ActionRun(BattleContext& context, int actor_row) {
   // The statuses as they were before the action: its start and its end read them.
   held_ = units.held(actor_row);
 
-  ApplyStartStatuses(game.content, units, a_, held_);
+  ApplyStartStatuses(units, a_, held_);
   ApplyOwnSkills(game, units, a_);
   plan_ = PlanTargets(game, units, actor_row, a_.active ? a_.active->targeting : std::string_view(),
                       a_.base);
@@ -207,7 +208,7 @@ std::optional<int64_t> ActionRun::Resume(BattleContext& context) {
     const int row = *target.row;
 
     Defender d = ReadDefender(units, row);
-    ApplyTargetStatuses(game.content, units, a_, d, row);
+    ApplyTargetStatuses(units, a_, d, row);
     ApplyTargetPassives(game, units, a_, d, row);
     HitEvent hit;
     hit.actor_row = a_.actor;
@@ -254,7 +255,7 @@ std::optional<int64_t> ActionRun::Resume(BattleContext& context) {
     context.view().Effect(a_.actor, row, effect_name, effect_frames_);
     return kEffectPauseMs;
   }
-  ApplyEndStatuses(context.game().content, units, a_, held_);
+  ApplyEndStatuses(units, a_, held_);
   context.ReportAllFallen();
   return std::nullopt;
 }

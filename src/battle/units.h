@@ -89,6 +89,16 @@ class BattleUnits {
     return LineHp(7) + LineHp(8) + LineHp(9);
   }
 
+  // The strength of status kStrengthStatuses[index] (StrengthIndex), read
+  // from the content once a battle, on first use.
+  double strength(std::size_t index) const {
+    if (!(strengths_known_ & (1u << index))) {
+      strengths_[index] = content_->StatusStrength(kStrengthStatuses[index]);
+      strengths_known_ |= 1u << index;
+    }
+    return strengths_[index];
+  }
+
   // The window's picture of every row, into snapshot (its strings reused).
   void Snapshot(BattleSnapshot& snapshot) const;
 
@@ -103,6 +113,9 @@ class BattleUnits {
   std::optional<BattlefieldColumns> columns_;  // a copy: Of keeps one layout at a time
   std::shared_ptr<const SkillBook> book_;      // keeps the records the slots point to
   std::array<BattleUnit, kBattlefieldRows> units_;
+  const Content* content_ = nullptr;
+  mutable std::array<double, std::size(kStrengthStatuses)> strengths_{};
+  mutable uint32_t strengths_known_ = 0;
   std::array<uint8_t, kBattlefieldRows> dirty_{};
   // held() worked out on first use after a change.
   mutable std::array<StatusMask, kBattlefieldRows> held_{};

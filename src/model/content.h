@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,6 +20,12 @@ inline constexpr int kLocationCount = 50;
 // table without any of them.
 inline constexpr std::string_view kStrengthStatuses[] = {"恐吓",     "心灵之火", "守护", "诅咒",
                                                          "祖灵庇佑", "灼伤",     "淬毒"};
+// Where a status stands in kStrengthStatuses; a name not there does not compile.
+consteval std::size_t StrengthIndex(std::string_view status) {
+  for (std::size_t i = 0; i < std::size(kStrengthStatuses); ++i)
+    if (kStrengthStatuses[i] == status) return i;
+  throw "not a status whose strength the battle reads";
+}
 // Of those, the ones whose strength divides (the health lost per action).
 inline constexpr std::string_view kDivisorStatuses[] = {"灼伤", "淬毒"};
 
