@@ -190,8 +190,8 @@ ActionRun::ActionRun(BattleContext& context, int actor_row) {
 
   ApplyStartStatuses(units, a_, held_);
   ApplyOwnSkills(game, units, a_);
-  plan_ = PlanTargets(game, units, actor_row, a_.active ? a_.active->targeting : std::string_view(),
-                      a_.base);
+  plan_ = PlanTargets(game, units, actor_row,
+                      a_.active ? a_.active->targeting_word : TargetWord::kOther, a_.base);
 }
 
 std::optional<int64_t> ActionRun::Resume(BattleContext& context) {

@@ -20,6 +20,7 @@ SkillData ReadSkill(const Table& skills, int r) {
   s.effect_name = Cell(skills, r, "技能特效");
   s.effect = Cell(skills, r, "技能效果");
 
+  s.targeting_word = ParseTargetWord(s.targeting);
   s.area_kind = s.area == "己方"   ? SkillArea::kOwn
                 : s.area == "敌方" ? SkillArea::kOpposing
                                    : SkillArea::kOther;
@@ -55,6 +56,19 @@ SkillData ReadSkill(const Table& skills, int r) {
 }
 
 }  // namespace
+
+TargetWord ParseTargetWord(std::string_view word) {
+  // kTargetingWords' order.
+  static constexpr TargetWord kWords[] = {
+      TargetWord::kLowestHp,      TargetWord::kSelf,       TargetWord::kAll,
+      TargetWord::kRandomSeveral, TargetWord::kMultiHit,   TargetWord::kFrontLine,
+      TargetWord::kBackLine,      TargetWord::kColumn,     TargetWord::kRandomOne,
+      TargetWord::kBackSingle,    TargetWord::kFrontSingle};
+  static_assert(std::size(kWords) == kTargetingWords.size());
+  for (std::size_t i = 0; i < kTargetingWords.size(); ++i)
+    if (kTargetingWords[i] == word) return kWords[i];
+  return TargetWord::kOther;
+}
 
 SkillBook::SkillBook(const Table& classes, const Table& skills)
     : classes_revision_(classes.revision()), skills_revision_(skills.revision()) {

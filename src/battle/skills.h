@@ -30,6 +30,23 @@ enum class OwnEffect {
 // What it does when its owner is hit (kTargetPassives).
 enum class PassiveEffect { kNone, kThorns, kDivine, kDeepen, kCounter, kIdeal };
 enum class SkillArea { kOther, kOwn, kOpposing };  // 技能区域
+// A targeting word (攻击方式, or a class's default), one of kTargetingWords, or kOther for
+// anything else.
+enum class TargetWord : uint8_t {
+  kOther,
+  kLowestHp,       // 血量最少
+  kSelf,           // 自己
+  kAll,            // 全体
+  kRandomSeveral,  // 随机攻击多次
+  kMultiHit,       // 多段攻击
+  kFrontLine,      // 前排
+  kBackLine,       // 后排
+  kColumn,         // 直线
+  kRandomOne,      // 随单
+  kBackSingle,     // 后单
+  kFrontSingle,    // 前单
+};
+TargetWord ParseTargetWord(std::string_view word);
 
 struct SkillData {
   std::string name;          // 名称
@@ -37,10 +54,11 @@ struct SkillData {
   double chance_growth = 0;  // 几率增幅, per level
   std::string area;          // 技能区域: "己方", "敌方" or anything else
   std::string targeting;     // 攻击方式
-  int64_t power = 0;         // 等级伤害, percent
-  double power_growth = 0;   // 伤害增幅, per level
-  std::string effect_name;   // 技能特效
-  std::string effect;        // 技能效果
+  TargetWord targeting_word = TargetWord::kOther;
+  int64_t power = 0;        // 等级伤害, percent
+  double power_growth = 0;  // 伤害增幅, per level
+  std::string effect_name;  // 技能特效
+  std::string effect;       // 技能效果
 
   // Worked out from the texts above.
   SkillArea area_kind = SkillArea::kOther;

@@ -4,7 +4,6 @@
 
 #include "battle/battlefield.h"
 #include "battle/units.h"
-#include "world/content_words.h"
 
 namespace tolvarn {
 namespace {
@@ -51,47 +50,60 @@ std::optional<int> PickLineTarget(Game& game, const BattleUnits& units, LineMode
   return std::nullopt;
 }
 
-TargetPlan PlanTargets(Game& game, const BattleUnits& units, int actor_row, std::string_view word,
+TargetPlan PlanTargets(Game& game, const BattleUnits& units, int actor_row, TargetWord word,
                        int base) {
   TargetPlan plan;
   plan.actor_row = actor_row;
   plan.base = base;
   plan.hits = 1;
-  if (word == "血量最少") {
-    plan.rule = TargetRule::kLowestHp;
-  } else if (word == "自己") {
-    plan.rule = TargetRule::kSelf;
-  } else if (word == "全体") {
-    plan.rule = TargetRule::kAll;
-    plan.hits = 9;
-  } else if (word == "随机攻击多次") {
-    plan.rule = TargetRule::kRandomEach;
-    plan.hits = static_cast<int>(game.rng.Rand(2, 3));
-  } else if (word == "多段攻击") {
-    plan.rule = TargetRule::kRandomEach;
-    plan.hits = static_cast<int>(game.rng.Rand(3, 5));
-  } else if (word == "前排") {
-    plan.rule = TargetRule::kFrontLine;
-    plan.hits = 3;
-  } else if (word == "后排") {
-    plan.rule = TargetRule::kBackLine;
-    plan.hits = 3;
-  } else if (word == "直线") {
-    plan.rule = TargetRule::kColumn;
-    plan.hits = 3;
-    plan.column = static_cast<int>(game.rng.Rand(1, 3));
-  } else if (word == "随单") {
-    plan.rule = TargetRule::kRandomOne;
-  } else if (word == "后单") {
-    plan.rule = TargetRule::kBackSingle;
-  } else if (word == "前单") {
-    plan.rule = TargetRule::kFrontSingle;
-  } else {
-    // The class's own word from the content tables; a class without one strikes 前单.
-    std::string_view own = game.content.ClassTargeting(units.class_name(actor_row));
-    if (!own.empty() && IsOneOf(own, kTargetingWords))
-      return PlanTargets(game, units, actor_row, own, base);
-    plan.rule = TargetRule::kFrontSingle;
+  switch (word) {
+    case TargetWord::kLowestHp:
+      plan.rule = TargetRule::kLowestHp;
+      break;
+    case TargetWord::kSelf:
+      plan.rule = TargetRule::kSelf;
+      break;
+    case TargetWord::kAll:
+      plan.rule = TargetRule::kAll;
+      plan.hits = 9;
+      break;
+    case TargetWord::kRandomSeveral:
+      plan.rule = TargetRule::kRandomEach;
+      plan.hits = static_cast<int>(game.rng.Rand(2, 3));
+      break;
+    case TargetWord::kMultiHit:
+      plan.rule = TargetRule::kRandomEach;
+      plan.hits = static_cast<int>(game.rng.Rand(3, 5));
+      break;
+    case TargetWord::kFrontLine:
+      plan.rule = TargetRule::kFrontLine;
+      plan.hits = 3;
+      break;
+    case TargetWord::kBackLine:
+      plan.rule = TargetRule::kBackLine;
+      plan.hits = 3;
+      break;
+    case TargetWord::kColumn:
+      plan.rule = TargetRule::kColumn;
+      plan.hits = 3;
+      plan.column = static_cast<int>(game.rng.Rand(1, 3));
+      break;
+    case TargetWord::kRandomOne:
+      plan.rule = TargetRule::kRandomOne;
+      break;
+    case TargetWord::kBackSingle:
+      plan.rule = TargetRule::kBackSingle;
+      break;
+    case TargetWord::kFrontSingle:
+      plan.rule = TargetRule::kFrontSingle;
+      break;
+    case TargetWord::kOther: {
+      // The class's own word from the content tables; a class without one strikes 前单.
+      const TargetWord own = units.class_targeting(actor_row);
+      if (own != TargetWord::kOther) return PlanTargets(game, units, actor_row, own, base);
+      plan.rule = TargetRule::kFrontSingle;
+      break;
+    }
   }
   return plan;
 }

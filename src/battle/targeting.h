@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/skills.h"
 #include "model/game.h"
 
 namespace tolvarn {
@@ -51,8 +52,12 @@ struct TargetPlan {
 // The rule and hit count of a targeting word (and the 直线 column), drawing
 // what the word needs. Any other word, the empty one of a basic attack too,
 // goes by the actor's class.
-TargetPlan PlanTargets(Game& game, const BattleUnits& units, int actor_row, std::string_view word,
+TargetPlan PlanTargets(Game& game, const BattleUnits& units, int actor_row, TargetWord word,
                        int base);
+inline TargetPlan PlanTargets(Game& game, const BattleUnits& units, int actor_row,
+                              std::string_view word, int base) {
+  return PlanTargets(game, units, actor_row, ParseTargetWord(word), base);
+}
 
 struct HitTarget {
   std::optional<int> row;  // nullopt: this hit strikes no one

@@ -45,6 +45,7 @@ void BattleUnits::Load(const Game& game) {
   const StatColumns& stat_columns = StatColumnsFor(game.classes, bf);
   content_ = &game.content;
   strengths_known_ = 0;
+  targeting_known_ = 0;
   living_ = 0;
   for (int row = 0; row < kBattlefieldRows; ++row) {
     BattleUnit& u = units_[static_cast<std::size_t>(row)];

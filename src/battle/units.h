@@ -89,6 +89,16 @@ class BattleUnits {
     return LineHp(7) + LineHp(8) + LineHp(9);
   }
 
+  // The targeting word of the row's class (content), read once a battle, on first use.
+  TargetWord class_targeting(int row) const {
+    const std::size_t i = static_cast<std::size_t>(row);
+    if (!(targeting_known_ & (1u << row))) {
+      targeting_[i] = ParseTargetWord(content_->ClassTargeting(class_name(row)));
+      targeting_known_ |= 1u << row;
+    }
+    return targeting_[i];
+  }
+
   // The strength of status kStrengthStatuses[index] (StrengthIndex), read
   // from the content once a battle, on first use.
   double strength(std::size_t index) const {
@@ -116,6 +126,8 @@ class BattleUnits {
   const Content* content_ = nullptr;
   mutable std::array<double, std::size(kStrengthStatuses)> strengths_{};
   mutable uint32_t strengths_known_ = 0;
+  mutable std::array<TargetWord, kBattlefieldRows> targeting_{};
+  mutable uint32_t targeting_known_ = 0;
   std::array<uint8_t, kBattlefieldRows> dirty_{};
   // held() worked out on first use after a change.
   mutable std::array<StatusMask, kBattlefieldRows> held_{};
