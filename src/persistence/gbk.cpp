@@ -74,61 +74,72 @@ std::string GbkToUtf8(std::string_view gbk) { return DecodeGbk(gbk, kReplacement
 
 DecodedGbk DecodeGbk(std::string_view gbk, std::string_view replacement) {
   // Read as iconv reads GBK (the tables hold what it says of every byte and
-  // every two bytes): a byte below 0x80 is itself; one from 0x80 up is a
-  // character alone or starts a two-byte one, and where it starts none or is
-  // cut off at the end, it becomes the replacement and the next byte is read
+  // every two bytes): a byte below 0x80 is itself; one from 0x80 up starts a
+  // two-byte character or is one alone, and where it is neither (or is cut
+  // off at the end) it becomes the replacement and the next byte is read
   // afresh.
   DecodedGbk decoded;
   std::string& out = decoded.text;
-  // At most 3 bytes out for 1 or 2 in, or the replacement for 1.
-  out.resize(gbk.size() * std::max<std::size_t>(3, replacement.size()));
-  char* dst = out.data();
   const char* src = gbk.data();
   const char* const end = src + gbk.size();
+  // The output keeps room for the rest of the input as two-byte characters
+  // (3 bytes out for 2 in, the most those and ASCII can need); only before a
+  // byte that may need more, a character alone or a replacement, is the room
+  // checked again.
+  const std::size_t most_for_one = std::max<std::size_t>(3, replacement.size());
+  auto room_for_the_rest = [&] {
+    return static_cast<std::size_t>(end - src) * 3 / 2 + most_for_one;
+  };
+  out.resize(room_for_the_rest());
+  char* dst = out.data();
   constexpr std::uint64_t kHighBits = 0x8080808080808080u;
   while (src != end) {
-    // The files are mostly ASCII: copy it eight bytes at a time.
-    while (end - src >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, src, 8);
-      if ((word & kHighBits) != 0) break;
-      std::memcpy(dst, src, 8);
-      src += 8;
-      dst += 8;
-    }
-    if (src == end) break;
     const auto lead = static_cast<unsigned char>(*src);
     if (lead < 0x80) {
       *dst++ = *src++;
+      // The files are mostly ASCII: copy the rest of a run eight bytes at a time.
+      while (end - src >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, src, 8);
+        if ((word & kHighBits) != 0) break;
+        std::memcpy(dst, src, 8);
+        src += 8;
+        dst += 8;
+      }
       continue;
     }
-    std::uint32_t cp = kGbkSingleBytes[lead - 0x80u];
+    std::uint32_t cp = 0;
+    if (end - src >= 2) cp = kGbkPairs[(lead - 0x80u) * 256u + static_cast<unsigned char>(src[1])];
     if (cp != 0) {
-      ++src;
-    } else if (end - src >= 2 &&
-               (cp = kGbkPairs[(lead - 0x80u) * 256u + static_cast<unsigned char>(src[1])]) != 0) {
       src += 2;
     } else {
-      dst = std::copy(replacement.begin(), replacement.end(), dst);
-      decoded.damaged = true;
+      auto used = static_cast<std::size_t>(dst - out.data());
+      if (out.size() - used < most_for_one + room_for_the_rest()) {
+        out.resize(std::max(used + most_for_one + room_for_the_rest(), out.size() * 2));
+        dst = out.data() + used;
+      }
+      cp = kGbkSingleBytes[lead - 0x80u];
       ++src;
-      continue;
+      if (cp == 0) {
+        dst = std::copy(replacement.begin(), replacement.end(), dst);
+        decoded.damaged = true;
+        continue;
+      }
     }
-    if (cp < 0x80) {
-      *dst++ = static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      *dst++ = static_cast<char>(0xC0 | cp >> 6);
-      *dst++ = static_cast<char>(0x80 | (cp & 0x3F));
+    if (cp >= 0x800) {
+      dst[0] = static_cast<char>(0xE0 | cp >> 12);
+      dst[1] = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+      dst[2] = static_cast<char>(0x80 | (cp & 0x3F));
+      dst += 3;
+    } else if (cp >= 0x80) {
+      dst[0] = static_cast<char>(0xC0 | cp >> 6);
+      dst[1] = static_cast<char>(0x80 | (cp & 0x3F));
+      dst += 2;
     } else {
-      *dst++ = static_cast<char>(0xE0 | cp >> 12);
-      *dst++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-      *dst++ = static_cast<char>(0x80 | (cp & 0x3F));
+      *dst++ = static_cast<char>(cp);
     }
   }
   out.resize(static_cast<std::size_t>(dst - out.data()));
-  // The room for the worst case is mostly unused: a decoded save or data
-  // table should not hold twice its size for as long as it lives.
-  if (out.capacity() - out.size() > out.size() / 2 + 256) out.shrink_to_fit();
   return decoded;
 }
 

@@ -69,8 +69,9 @@ bool IsTwoByteCharacter(int lead, int trail) {
          !IconvDecode(std::string{static_cast<char>(lead), static_cast<char>(trail)}, "?").damaged;
 }
 
-// Each of these replacements: the default, U+FFFD (GbkToUtf8) and none at all.
-const std::string_view kReplacements[] = {"?", kFffd, ""};
+// Each of these replacements: the default, U+FFFD (GbkToUtf8), none at all
+// and one longer than any character.
+const std::string_view kReplacements[] = {"?", kFffd, "", "<bad byte>"};
 
 TEST(GbkDecode, EverySingleByteAsIconvReadsIt) {
   for (std::string_view replacement : kReplacements)
@@ -133,6 +134,10 @@ TEST(GbkDecode, MixedTextsAsIconvReadsThem) {
       {"a character, then ASCII that ends with the copy", FromHex("b2d6") + "abcdefgh"},
       {"long ASCII ending in a character", "abcdefghijklmnopq" + FromHex("b2d6")},
       {"a character across the eight-byte copy", "abcdefg" + FromHex("b2d6") + "hijklmnop"},
+      {"refused bytes, more out than any character", std::string(5000, '\xff')},
+      {"euro sign bytes, 3 bytes out for 1 in", std::string(5000, '\x80')},
+      {"characters, then refused bytes",
+       all_characters.substr(0, 2000) + std::string(3000, '\xff')},
       {"every character", all_characters},
       {"every character shifted by one byte", "A" + all_characters.substr(1)},
       {"noise", noise},
