@@ -2,14 +2,20 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+#include "persistence/gbk_table.h"
 
 namespace tolvarn {
 namespace {
 
-// One conversion descriptor per thread and direction: iconv_t keeps state and
-// must not be shared, and opening one per call costs more than the conversion
-// of a short text.
+// One conversion descriptor per thread: iconv_t keeps state and must not be
+// shared, and opening one per call costs more than the conversion of a short
+// text. Only writing goes through iconv; reading looks characters up in the
+// table iconv gave at build time.
 class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
@@ -31,11 +37,6 @@ class Converter {
 
 Converter& ToGbk() {
   thread_local Converter converter("GBK", "UTF-8");
-  return converter;
-}
-
-Converter& FromGbk() {
-  thread_local Converter converter("UTF-8", "GBK");
   return converter;
 }
 
@@ -72,42 +73,73 @@ std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
 std::string GbkToUtf8(std::string_view gbk) { return DecodeGbk(gbk, kReplacement).text; }
 
 DecodedGbk DecodeGbk(std::string_view gbk, std::string_view replacement) {
+  // Read as iconv reads GBK (the tables hold what it says of every byte and
+  // every two bytes): a byte below 0x80 is itself; one from 0x80 up starts a
+  // two-byte character or is one alone, and where it is neither (or is cut
+  // off at the end) it becomes the replacement and the next byte is read
+  // afresh.
   DecodedGbk decoded;
   std::string& out = decoded.text;
-  Converter& converter = FromGbk();
-  if (!converter.ok()) {
-    // Without a converter keep the ASCII and mark everything else.
-    for (char c : gbk) {
-      if (static_cast<unsigned char>(c) < 0x80)
-        out += c;
-      else {
-        out += replacement;
+  const char* src = gbk.data();
+  const char* const end = src + gbk.size();
+  // The output keeps room for the rest of the input as two-byte characters
+  // (3 bytes out for 2 in, the most those and ASCII can need); only before a
+  // byte that may need more, a character alone or a replacement, is the room
+  // checked again.
+  const std::size_t most_for_one = std::max<std::size_t>(3, replacement.size());
+  auto room_for_the_rest = [&] {
+    return static_cast<std::size_t>(end - src) * 3 / 2 + most_for_one;
+  };
+  out.resize(room_for_the_rest());
+  char* dst = out.data();
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  while (src != end) {
+    const auto lead = static_cast<unsigned char>(*src);
+    if (lead < 0x80) {
+      *dst++ = *src++;
+      // The files are mostly ASCII: copy the rest of a run eight bytes at a time.
+      while (end - src >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, src, 8);
+        if ((word & kHighBits) != 0) break;
+        std::memcpy(dst, src, 8);
+        src += 8;
+        dst += 8;
+      }
+      continue;
+    }
+    std::uint32_t cp = 0;
+    if (end - src >= 2) cp = kGbkPairs[(lead - 0x80u) * 256u + static_cast<unsigned char>(src[1])];
+    if (cp != 0) {
+      src += 2;
+    } else {
+      auto used = static_cast<std::size_t>(dst - out.data());
+      if (out.size() - used < most_for_one + room_for_the_rest()) {
+        out.resize(std::max(used + most_for_one + room_for_the_rest(), out.size() * 2));
+        dst = out.data() + used;
+      }
+      cp = kGbkSingleBytes[lead - 0x80u];
+      ++src;
+      if (cp == 0) {
+        dst = std::copy(replacement.begin(), replacement.end(), dst);
         decoded.damaged = true;
+        continue;
       }
     }
-    return decoded;
+    if (cp >= 0x800) {
+      dst[0] = static_cast<char>(0xE0 | cp >> 12);
+      dst[1] = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+      dst[2] = static_cast<char>(0x80 | (cp & 0x3F));
+      dst += 3;
+    } else if (cp >= 0x80) {
+      dst[0] = static_cast<char>(0xC0 | cp >> 6);
+      dst[1] = static_cast<char>(0x80 | (cp & 0x3F));
+      dst += 2;
+    } else {
+      *dst++ = static_cast<char>(cp);
+    }
   }
-  iconv_t cd = converter.get();
-  out.reserve(gbk.size() * 3 / 2 + 8);
-  char* in_ptr = const_cast<char*>(gbk.data());
-  std::size_t in_left = gbk.size();
-  char buffer[4096];
-  while (in_left > 0) {
-    char* out_ptr = buffer;
-    std::size_t out_left = sizeof buffer;
-    std::size_t result = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
-    int error = errno;
-    out.append(buffer, static_cast<std::size_t>(out_ptr - buffer));
-    if (result != static_cast<std::size_t>(-1)) continue;
-    if (error == E2BIG) continue;
-    // A byte that starts no GBK character (or a character cut off at the end):
-    // mark it and go on with the next byte.
-    out += replacement;
-    decoded.damaged = true;
-    ++in_ptr;
-    --in_left;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  }
+  out.resize(static_cast<std::size_t>(dst - out.data()));
   return decoded;
 }
 
