@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QThread>
 
+#include "shell/page.h"
+
 namespace tolvarn {
 namespace {
 
@@ -47,6 +49,8 @@ std::unique_ptr<QInputDialog> MakeTextBox(QWidget* parent, const QString& captio
       if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel)) cancel->hide();
     box->setWindowFlag(Qt::WindowCloseButtonHint, false);
   }
+  // The box's text as large as the window's.
+  ScaleFonts(box.get(), TextScaleOf(box.get()));
   return box;
 }
 
@@ -78,6 +82,7 @@ std::optional<std::string> QtDialogs::AskRequiredText(const std::string& prompt,
 void QtDialogs::ShowInform(const std::string& text) {
   QMessageBox box(QMessageBox::Information, Caption(window_), Q(text), QMessageBox::Ok, window_);
   box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+  ScaleFonts(&box, TextScaleOf(&box));
   box.exec();
 }
 
@@ -87,6 +92,7 @@ bool QtDialogs::ShowAsk(const std::string& text) {
   box.button(QMessageBox::Yes)->setText(QStringLiteral("是"));
   box.button(QMessageBox::No)->setText(QStringLiteral("否"));
   box.setDefaultButton(QMessageBox::Yes);
+  ScaleFonts(&box, TextScaleOf(&box));
   return box.exec() == QMessageBox::Yes;
 }
 
