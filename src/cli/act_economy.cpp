@@ -38,7 +38,7 @@ std::optional<Outcome> Buy(ActContext& ctx) {
 
 std::optional<Outcome> SignIn(ActContext& ctx, HttpGet& http) {
   if (!ctx.args.empty()) return std::nullopt;
-  const ProgramConfig config = ReadProgramConfig(ctx.game.folder);
+  const ProgramConfig config = ReadProgramConfig(ctx.game);
   std::optional<DateTime> now = NetworkTime(http, config.time_sources);
   DailySignIn sign_in(now);
   Outcome outcome = Perform(ctx.game, ctx.dialogs, sign_in);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/program_folder.h"
 #include "persistence/cipher.h"
 #include "persistence/files.h"
 #include "persistence/gbk.h"
@@ -12,11 +13,15 @@
 namespace tolvarn::cli {
 namespace {
 
-// The key for a file: --key, else the one its program folder is set up with.
+// The key for a file: --key, else the one the game reads for a program folder
+// that is the file's folder (its tolvarn.ini, else the installed game's).
 std::optional<std::string> KeyFor(const Args& args, const std::filesystem::path& file,
                                   std::ostream& err) {
   std::string key = Option(args, "--key", "");
-  if (key.empty()) return ReadProgramConfig(file.parent_path()).save_key_text;
+  if (key.empty()) {
+    std::filesystem::path folder = file.parent_path();
+    return ReadProgramConfig(FoldersFor(folder.empty() ? "." : folder)).save_key_text;
+  }
   if (!FitsGbk(key)) {
     err << "error: the key \"" << key << "\" cannot be written in GBK\n";
     return std::nullopt;

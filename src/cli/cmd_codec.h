@@ -13,8 +13,10 @@ inline constexpr char kDecodeUsage[] =
 inline constexpr char kEncodeUsage[] =
     "encode IN OUT [--key TEXT]   encipher a UTF-8 text file as a GBK .edb file";
 
-// Without --key both use the save_key of tolvarn.ini in the .edb file's folder,
-// or the game's built-in key.
+// Without --key both use the save_key of the tolvarn.ini the game reads for a
+// program folder that is the .edb file's folder: the copy in that folder, else
+// the one beside the installed game's data files; without either, the game's
+// built-in key.
 int RunDecode(const Args& args, std::ostream& out, std::ostream& err);
 int RunEncode(const Args& args, std::ostream& out, std::ostream& err);
 

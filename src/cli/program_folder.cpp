@@ -44,11 +44,15 @@ std::filesystem::path ProgramFolder() {
   return folders.folder;
 }
 
+GameFolders FoldersFor(const std::filesystem::path& folder) {
+  return ChooseGameFolders(ExecutableFolder(), folder, {});
+}
+
 bool LoadProgramFolder(Game& game, const std::filesystem::path& folder, std::ostream& err,
                        SaveAccess access) {
   game.folder = folder;
-  game.read_only_folder = ChooseGameFolders(ExecutableFolder(), folder, {}).read_only;
-  ApplyProgramConfig(game, ReadProgramConfig(game.ReadOnlyFolder()));
+  game.read_only_folder = FoldersFor(folder).read_only;
+  ApplyProgramConfig(game, ReadProgramConfig(game));
   if (!LoadIntactDataCompendium(game)) {
     err << kDataErrorMessage << "\n";
     return false;

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "model/game.h"
+#include "persistence/game_folders.h"
 #include "persistence/save.h"
 
 namespace tolvarn::cli {
@@ -18,6 +19,11 @@ std::filesystem::path UserDataFolder();
 // The folder tolvarn-cli works on without --dir: where the game keeps its
 // files (the executable's folder of a portable game, else the user data folder).
 std::filesystem::path ProgramFolder();
+
+// The folders of a game told to work on folder (as with --dir): that folder
+// for the player's files, and for the shipped ones too when it holds data
+// files, else the installed game's share folder.
+GameFolders FoldersFor(const std::filesystem::path& folder);
 
 // Program config, data compendium, then the save with its version rules.
 // False (after a message) when the game would close instead of starting. The

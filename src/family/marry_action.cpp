@@ -36,8 +36,9 @@ Verdict MarryAndBreed::Check(const Game& game) {
   if (std::optional<Verdict> refusal = Refusal(game)) return *refusal;
   if (!agreed_) return Verdict::Ask(MarriageQuestion(PlanChild(game.roster, row_a_, row_b_)));
   if (!*agreed_) return Verdict::Refuse();
-  // Agreed: the child must have a name, so an empty or cancelled input asks again.
-  if (!name_) return Verdict::AskText(std::string(kNamePrompt));
+  // Agreed: the child must have a name, so its box has no cancel and an empty
+  // input asks again.
+  if (!name_) return Verdict::AskRequiredText(std::string(kNamePrompt));
   if (!IsLegalName(game, *name_)) {
     name_.reset();
     return Verdict::Inform(std::string(kIllegalNameMessage));

@@ -26,6 +26,9 @@ Outcome Perform(Game& game, Dialogs& dialogs, Action& action) {
       case Verdict::Kind::kAskText:
         action.AnswerText(dialogs.AskText(v.text, v.initial));
         break;
+      case Verdict::Kind::kAskRequiredText:
+        action.AnswerText(dialogs.AskRequiredText(v.text, v.initial));
+        break;
     }
   }
   return Outcome::Unchanged();

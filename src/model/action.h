@@ -20,15 +20,16 @@ namespace tolvarn {
 // What a check says.
 struct Verdict {
   enum class Kind {
-    kGo,       // apply now
-    kRefuse,   // stop; text (if any) is shown, nothing changed
-    kInform,   // show text, then check again (an illegal name: say so, ask again)
-    kAsk,      // a yes/no question: Answer(yes), then check again
-    kAskText,  // a text input: AnswerText(text or nullopt), then check again
+    kGo,               // apply now
+    kRefuse,           // stop; text (if any) is shown, nothing changed
+    kInform,           // show text, then check again (an illegal name: say so, ask again)
+    kAsk,              // a yes/no question: Answer(yes), then check again
+    kAskText,          // a text input: AnswerText(text or nullopt), then check again
+    kAskRequiredText,  // the same, with no way to cancel the input
   };
   Kind kind = Kind::kGo;
   std::string text;     // the refusal, note, question or prompt
-  std::string initial;  // kAskText: the input's initial text
+  std::string initial;  // kAskText, kAskRequiredText: the input's initial text
 
   bool go() const { return kind == Kind::kGo; }
 
@@ -38,6 +39,9 @@ struct Verdict {
   static Verdict Ask(std::string question) { return {Kind::kAsk, std::move(question), {}}; }
   static Verdict AskText(std::string prompt, std::string initial = {}) {
     return {Kind::kAskText, std::move(prompt), std::move(initial)};
+  }
+  static Verdict AskRequiredText(std::string prompt, std::string initial = {}) {
+    return {Kind::kAskRequiredText, std::move(prompt), std::move(initial)};
   }
 };
 

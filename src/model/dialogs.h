@@ -17,6 +17,13 @@ class Dialogs {
   // nullopt when the player cancels.
   virtual std::optional<std::string> AskText(const std::string& prompt,
                                              const std::string& initial) = 0;
+  // A text the player must give: the box offers no way to cancel (the rule
+  // asks again for an empty text). Where a box cannot drop its cancel (a
+  // script's inputs), the plain input stands in.
+  virtual std::optional<std::string> AskRequiredText(const std::string& prompt,
+                                                     const std::string& initial) {
+    return AskText(prompt, initial);
+  }
   // True once the answers have run out for good (a script's inputs are used
   // up): an action that would keep asking stops instead.
   virtual bool Abandoned() const { return false; }
@@ -57,9 +64,16 @@ class ScriptedDialogs : public Dialogs {
     return t;
   }
 
+  // Recorded in prompts too, and answered from the same queue.
+  std::optional<std::string> AskRequiredText(const std::string& prompt,
+                                             const std::string& initial) override {
+    required_prompts.push_back(prompt);
+    return AskText(prompt, initial);
+  }
+
   std::deque<bool> answers;
   std::deque<std::optional<std::string>> texts;
-  std::vector<std::string> shown, informed, asked, prompts;
+  std::vector<std::string> shown, informed, asked, prompts, required_prompts;
 };
 
 }  // namespace tolvarn

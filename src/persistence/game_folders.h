@@ -9,7 +9,7 @@ namespace tolvarn {
 
 struct GameFolders {
   std::filesystem::path folder;     // saves, settings, unpacked pictures
-  std::filesystem::path read_only;  // data files, picture archive, skin, tolvarn.ini
+  std::filesystem::path read_only;  // data files, picture archive, skin, the shipped tolvarn.ini
 };
 
 // The share folder an installed executable in exe_folder reads from

@@ -1,5 +1,7 @@
 #include "persistence/program_config.h"
 
+#include <system_error>
+
 #include "model/text.h"
 #include "persistence/files.h"
 #include "persistence/gbk.h"
@@ -60,9 +62,20 @@ ProgramConfig ParseProgramConfig(std::string_view text) {
   return config;
 }
 
-ProgramConfig ReadProgramConfig(const std::filesystem::path& folder) {
-  std::optional<std::string> text = ReadWholeFile(GamePath(folder, kProgramConfigFile));
+std::filesystem::path ProgramConfigPath(const GameFolders& folders) {
+  std::filesystem::path own = GamePath(folders.folder, kProgramConfigFile);
+  std::error_code ec;
+  if (folders.read_only.empty() || std::filesystem::exists(own, ec)) return own;
+  return GamePath(folders.read_only, kProgramConfigFile);
+}
+
+ProgramConfig ReadProgramConfig(const GameFolders& folders) {
+  std::optional<std::string> text = ReadWholeFile(ProgramConfigPath(folders));
   return text ? ParseProgramConfig(*text) : ProgramConfig{};
+}
+
+ProgramConfig ReadProgramConfig(const Game& game) {
+  return ReadProgramConfig(GameFolders{game.folder, game.ReadOnlyFolder()});
 }
 
 void ApplyProgramConfig(Game& game, const ProgramConfig& config) {

@@ -1,7 +1,7 @@
 // Per-installation choices read from the optional plain-text file
-// "tolvarn.ini" in the program folder: the cipher key of the game's files and
-// the character reserved for the game's own names, the network time sources
-// and the pages opened at a sign-in.
+// "tolvarn.ini": the cipher key of the game's files and the character reserved
+// for the game's own names, the network time sources and the pages opened at a
+// sign-in.
 #pragma once
 
 #include <array>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/game.h"
+#include "persistence/game_folders.h"
 
 namespace tolvarn {
 
@@ -32,6 +33,12 @@ struct ProgramConfig {
   std::vector<std::string> sign_in_pages;  // opened in the browser at a sign-in
 };
 
+// The one tolvarn.ini a game reads: the player's own copy in the writable
+// folder when there is one, else the copy shipped beside the data files (a
+// portable game has both in one folder). Only one of them is read: a player's
+// copy replaces the shipped one whole, it does not add to it.
+std::filesystem::path ProgramConfigPath(const GameFolders& folders);
+
 // UTF-8 lines "save_key=...", "reserved_name_char=...", "time_source1=" …
 // "time_source4=" and "sign_in_pages=A,B,C"; "#" or ";" starts a comment line,
 // unknown lines are ignored. A missing file, a missing line or an unusable
@@ -39,7 +46,9 @@ struct ProgramConfig {
 // not exactly one GBK character; a source that is not an http:// or https://
 // address) keeps the default. An empty time_sourceN= skips that source. Of
 // sign_in_pages only http(s) addresses count, at most three.
-ProgramConfig ReadProgramConfig(const std::filesystem::path& folder);
+ProgramConfig ReadProgramConfig(const GameFolders& folders);
+// Of game.folder and game.ReadOnlyFolder().
+ProgramConfig ReadProgramConfig(const Game& game);
 // The same reading over the text of such a file.
 ProgramConfig ParseProgramConfig(std::string_view text);
 

@@ -150,7 +150,7 @@ void CharacterController::CycleTab() {
 void CharacterController::SpendPoint(int mouse_y) {
   const int selection = Selection();
   const bool team_view = TeamView();
-  const int entry = mouse_y / kPlusLineHeight;
+  const int entry = mouse_y / EvenLinePitch(page_->plus_column, kPlusLineHeight);
   // Only a line that shows a "+" spends: the empty first line, the lines
   // without a mark and the space below the tenth do nothing.
   const std::array<bool, kSkillEntries> spendable =

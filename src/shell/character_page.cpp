@@ -45,10 +45,7 @@ CharacterPage::CharacterPage(QWidget* parent) : Page(parent) {
 
   // Level with the panel's lines, whatever the page's size.
   plus_column = Place(MakeLabel(this, "透明标签12", ""), {425, 32, 100, 220});
-  QFont bold = plus_column->font();
-  bold.setBold(true);
-  bold.setPixelSize(16);
-  plus_column->setFont(bold);
+  SetDesignFont(plus_column, 16, true);
   QStringList plus;
   for (int i = 0; i < 10; ++i) plus << "+";
   plus_column->setText(plus.join('\n'));

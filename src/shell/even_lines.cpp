@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "shell/page.h"
+
 namespace tolvarn {
 namespace {
 
@@ -22,7 +24,7 @@ class EvenLinesPainter : public QObject {
     if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
     if (lines.isEmpty()) return true;
     const QFontMetrics metrics(label->font());
-    int pitch = line_height_;
+    int pitch = EvenLinePitch(label, line_height_);
     if (pitch * lines.size() > label->height()) {
       pitch = std::max(metrics.height(), label->height() / static_cast<int>(lines.size()));
     }
@@ -40,6 +42,10 @@ class EvenLinesPainter : public QObject {
 };
 
 }  // namespace
+
+int EvenLinePitch(const QLabel* label, int line_height) {
+  return static_cast<int>(line_height * TextScaleOf(label));
+}
 
 void DrawEvenLines(QLabel* label, int line_height) {
   label->setWordWrap(false);

@@ -394,6 +394,9 @@ DebugPages* MainWindow::debug_pages() {
 template <typename P>
 P* MainWindow::Adopt(int index, P* page) {
   holders_[static_cast<std::size_t>(index)]->layout()->addWidget(page);
+  // The battle keeps the design's text whatever the window's size: its
+  // canvas is the picture's size and its controls are placed around it.
+  if (static_cast<QWidget*>(page) != battle_page_) ScaleFonts(page, text_scale_);
   page->show();  // with its holder
   return page;
 }
@@ -692,17 +695,28 @@ bool MainWindow::SaveOnClose() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  tabs_->setGeometry(0, 27, width(), std::max(0, height() - 27));
+  // The text first, so that the pages place their controls for it.
+  const double text = TextScaleFor(size());
+  if (text != text_scale_) {
+    text_scale_ = text;
+    ScaleFonts(this, text_scale_, battle_page_);
+  }
+  // The top strip grows with the text; the tab control takes the rest.
+  auto grow = [text](int v) { return static_cast<int>(v * text); };
+  const int strip = grow(27);
+  tabs_->setGeometry(0, strip, width(), std::max(0, height() - strip));
   // The status strip and the panel spread with the window as the pages do.
   const double sx = std::max(1.0, width() / double(Page::kDesignSize.width()));
-  const double sy = std::max(1.0, (height() - 27) / double(Page::kDesignSize.height()));
+  const double sy = std::max(1.0, (height() - strip) / double(Page::kDesignSize.height()));
   auto spread = [sx](int x) { return static_cast<int>(x * sx); };
-  status_box_->setGeometry(0, -6, spread(792), 35);
-  copper_label_->setGeometry(spread(8), 8, 300, 25);
-  diamond_label_->setGeometry(spread(408), 8, 300, 25);
-  status_note_->setGeometry(spread(560), 8, spread(150), 25);
-  save_note_->setGeometry(spread(712), 8, 78, 25);
-  info_label_->setGeometry(spread(272), static_cast<int>(27 + 29 * sy), spread(200),
+  save_button_->setGeometry(grow(4), grow(2), grow(56), grow(24));
+  settings_button_->setGeometry(grow(60), grow(2), grow(56), grow(24));
+  status_box_->setGeometry(0, grow(-6), spread(792), grow(35));
+  copper_label_->setGeometry(spread(8), grow(8), grow(300), grow(25));
+  diamond_label_->setGeometry(spread(408), grow(8), grow(300), grow(25));
+  status_note_->setGeometry(spread(560), grow(8), grow(150), grow(25));
+  save_note_->setGeometry(spread(712), grow(8), grow(78), grow(25));
+  info_label_->setGeometry(spread(272), static_cast<int>(strip + 29 * sy), spread(200),
                            static_cast<int>(220 * sy));
 }
 

@@ -186,6 +186,7 @@ class MainWindow : public QWidget {
   bool pictures_ready_ = false;  // the cache holds what the archive gave
   bool battle_background_loaded_ = false;
   bool fit_pending_ = false;
+  double text_scale_ = 0;  // the window's text over the design's (TextScaleFor); 0: none yet
 
   QGroupBox* status_box_ = nullptr;
   QLabel* copper_label_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,7 +17,58 @@
 
 namespace tolvarn {
 
+double TextScaleFor(QSize window) {
+  const double scale = std::min(window.width() / 800.0, window.height() / 600.0);
+  return std::clamp(scale, 1.0, kMaxTextScale);
+}
+
+int FontPixelsFor(double text_scale, int design_pixels) {
+  // A hair below the exact product still counts: 1.5 x 12 is 18, not 17.
+  return std::max(design_pixels, static_cast<int>(design_pixels * text_scale + 1e-6));
+}
+
+namespace {
+
+constexpr char kDesignPixelsProperty[] = "tolvarnDesignPixels";
+
+double ScaleOfFont(const QFont& font) {
+  const int pixels = font.pixelSize();
+  return pixels > kDesignFontPixels ? pixels / double(kDesignFontPixels) : 1.0;
+}
+
+void ScaleFont(QWidget* widget, double text_scale) {
+  const QVariant design = widget->property(kDesignPixelsProperty);
+  const int pixels =
+      FontPixelsFor(text_scale, design.isValid() ? design.toInt() : kDesignFontPixels);
+  if (widget->font().pixelSize() == pixels) return;
+  QFont f = widget->font();
+  f.setPixelSize(pixels);
+  widget->setFont(f);
+}
+
+}  // namespace
+
+void ScaleFonts(QWidget* root, double text_scale, const QWidget* keep) {
+  ScaleFont(root, text_scale);
+  for (QWidget* widget : root->findChildren<QWidget*>())
+    if (!keep || (widget != keep && !keep->isAncestorOf(widget))) ScaleFont(widget, text_scale);
+}
+
+double TextScaleOf(const QWidget* widget) {
+  return widget->parentWidget() ? ScaleOfFont(widget->parentWidget()->font()) : 1.0;
+}
+
+void SetDesignFont(QWidget* widget, int design_pixels, bool bold) {
+  widget->setProperty(kDesignPixelsProperty, design_pixels);
+  QFont f = widget->font();
+  f.setBold(bold);
+  f.setPixelSize(FontPixelsFor(TextScaleOf(widget), design_pixels));
+  widget->setFont(f);
+}
+
 Page::Page(QWidget* parent) : QWidget(parent) {}
+
+double Page::TextScale() const { return ScaleOfFont(font()); }
 
 QRect Page::DesignRect(const QWidget* widget) const {
   for (const Placed& p : placed_) {
@@ -54,8 +106,11 @@ void Page::Reposition(const Placed& placed) const {
   const QRect& d = placed.design;
   // The control's share of the grown page, and its size within that share.
   const QRectF share(d.x() * sx, d.y() * sy, d.width() * sx, d.height() * sy);
-  const double w = std::min(share.width(), d.width() * placed.growth.width);
-  const double h = std::min(share.height(), d.height() * placed.growth.height);
+  // A capped control is at least as large as its text has grown, which is
+  // never more than its share; its own room beyond that stays the design's.
+  const double text = TextScale();
+  const double w = std::min(share.width(), d.width() * std::max(placed.growth.width, text));
+  const double h = std::min(share.height(), d.height() * std::max(placed.growth.height, text));
   // Edges rounded, not sizes: neighbours that touch in the design still touch.
   const int left = qRound(share.center().x() - w / 2), top = qRound(share.center().y() - h / 2);
   QRect at(QPoint(left, top),
@@ -76,6 +131,13 @@ void Page::resizeEvent(QResizeEvent* event) {
 
 void Page::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  RepositionAll();
+}
+
+void Page::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::FontChange) return;
+  // The window's text grew or shrank: so do the controls sized for it.
   RepositionAll();
 }
 

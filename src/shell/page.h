@@ -4,7 +4,8 @@
 // The design is for a tab control of kDesignSize; a larger one spreads the
 // controls out in proportion, so the arrangement stays the design's: lists
 // and boxes take all of their share of the room, buttons and one-line labels
-// grow only a little and stay centred in their share.
+// grow only a little beyond the text and stay centred in their share. The
+// text grows with the window (see TextScale), and so do those limits.
 #pragma once
 
 #include <QPointer>
@@ -25,7 +26,38 @@ class QTableWidget;
 
 namespace tolvarn {
 
-// How far a control may grow beyond its designed size as the page grows.
+// The font's size on the design: the pages were laid out for it.
+inline constexpr int kDesignFontPixels = 12;
+// The text grows no further than this, however large the window: beyond it a
+// page has room enough, and a screen that large has its own scaling.
+inline constexpr double kMaxTextScale = 2.0;
+
+// How far the text grows for a window of this size: the smaller of the width
+// and height scales against the designed 800 x 600, between 1 and
+// kMaxTextScale. As the tab control is the window less its top strip (which
+// grows by the same scale), every page then has at least this scale in both
+// directions, so text that fits the design fits here too.
+double TextScaleFor(QSize window);
+// The font's pixel size at that scale, rounded down so that text never
+// outgrows its room.
+int FontPixelsFor(double text_scale, int design_pixels = kDesignFontPixels);
+
+// Gives root and every control inside it the font of that scale. Each gets it
+// by name, as under the skin's style sheet a font set on a parent does not
+// reach its children. A control marked with SetDesignFont keeps its own
+// designed size, grown the same way. The controls inside keep (and keep
+// itself) are left as they are.
+void ScaleFonts(QWidget* root, double text_scale, const QWidget* keep = nullptr);
+// The scale of the text around a control: its parent's font against the
+// design's (1 without a parent). Controls that must stay level with each
+// other whatever their own fonts measure by this.
+double TextScaleOf(const QWidget* widget);
+// Marks a control whose text differs from the design's 12 pixels (a larger
+// bold column, say) and gives it that font at the scale of its parent's.
+void SetDesignFont(QWidget* widget, int design_pixels, bool bold);
+
+// How far a control may grow beyond its designed size as the page grows; a
+// larger text raises the limit to the text's own growth.
 struct PlaceGrowth {
   double width = 1e9, height = 1e9;  // no limit: the control takes its whole share
 };
@@ -53,11 +85,14 @@ class Page : public QWidget {
   }
   // The designed rectangle of a control placed on this page.
   QRect DesignRect(const QWidget* widget) const;
+  // The page's font against the design's: 1 at the design's font.
+  double TextScale() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   struct Placed {

@@ -1,9 +1,11 @@
 #include "shell/qt_dialogs.h"
 
-#include <QInputDialog>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
+
+#include "shell/page.h"
 
 namespace tolvarn {
 namespace {
@@ -19,7 +21,38 @@ QString Caption(QWidget* window) {
   return caption.isEmpty() ? QStringLiteral("Tolvarn") : caption;
 }
 
+// An input that must be answered: a rejection (Escape, the close button) is
+// not an answer.
+class RequiredTextBox : public QInputDialog {
+ public:
+  using QInputDialog::QInputDialog;
+  void reject() override {}
+};
+
 }  // namespace
+
+std::unique_ptr<QInputDialog> MakeTextBox(QWidget* parent, const QString& caption,
+                                          const QString& prompt, const QString& initial,
+                                          bool may_cancel) {
+  std::unique_ptr<QInputDialog> box;
+  if (may_cancel)
+    box = std::make_unique<QInputDialog>(parent);
+  else
+    box = std::make_unique<RequiredTextBox>(parent);
+  box->setWindowTitle(caption);
+  box->setLabelText(prompt);
+  box->setTextValue(initial);
+  box->setOkButtonText(QStringLiteral("确定"));  // this also builds the button box
+  box->setCancelButtonText(QStringLiteral("取消"));
+  if (!may_cancel) {
+    if (auto* buttons = box->findChild<QDialogButtonBox*>())
+      if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel)) cancel->hide();
+    box->setWindowFlag(Qt::WindowCloseButtonHint, false);
+  }
+  // The box's text as large as the window's.
+  ScaleFonts(box.get(), TextScaleOf(box.get()));
+  return box;
+}
 
 QtDialogs::QtDialogs(QObject* parent) : QObject(parent) {}
 
@@ -36,13 +69,20 @@ bool QtDialogs::Ask(const std::string& text) {
 std::optional<std::string> QtDialogs::AskText(const std::string& prompt,
                                               const std::string& initial) {
   Q_ASSERT(QThread::currentThread() == thread());
-  return ShowAskText(prompt, initial);
+  return ShowAskText(prompt, initial, true);
+}
+
+std::optional<std::string> QtDialogs::AskRequiredText(const std::string& prompt,
+                                                      const std::string& initial) {
+  Q_ASSERT(QThread::currentThread() == thread());
+  return ShowAskText(prompt, initial, false);
 }
 
 // The boxes speak the game's language: Qt's own buttons would say "Yes" / "No".
 void QtDialogs::ShowInform(const std::string& text) {
   QMessageBox box(QMessageBox::Information, Caption(window_), Q(text), QMessageBox::Ok, window_);
   box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+  ScaleFonts(&box, TextScaleOf(&box));
   box.exec();
 }
 
@@ -52,19 +92,16 @@ bool QtDialogs::ShowAsk(const std::string& text) {
   box.button(QMessageBox::Yes)->setText(QStringLiteral("是"));
   box.button(QMessageBox::No)->setText(QStringLiteral("否"));
   box.setDefaultButton(QMessageBox::Yes);
+  ScaleFonts(&box, TextScaleOf(&box));
   return box.exec() == QMessageBox::Yes;
 }
 
 std::optional<std::string> QtDialogs::ShowAskText(const std::string& prompt,
-                                                  const std::string& initial) {
-  QInputDialog dialog(window_);
-  dialog.setWindowTitle(Caption(window_));
-  dialog.setLabelText(Q(prompt));
-  dialog.setTextValue(Q(initial));
-  dialog.setOkButtonText(QStringLiteral("确定"));
-  dialog.setCancelButtonText(QStringLiteral("取消"));
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.textValue().toStdString();
+                                                  const std::string& initial, bool may_cancel) {
+  std::unique_ptr<QInputDialog> box =
+      MakeTextBox(window_, Caption(window_), Q(prompt), Q(initial), may_cancel);
+  if (box->exec() != QDialog::Accepted) return std::nullopt;
+  return box->textValue().toStdString();
 }
 
 }  // namespace tolvarn

@@ -3,13 +3,22 @@
 // the game runs (see game_timer.h).
 #pragma once
 
+#include <QInputDialog>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "model/dialogs.h"
 
 namespace tolvarn {
+
+// The game's text input box, with its buttons in the game's language. Without
+// may_cancel it has no cancel button, and Escape or the title bar's close do
+// nothing: the only way out is 确定.
+std::unique_ptr<QInputDialog> MakeTextBox(QWidget* parent, const QString& caption,
+                                          const QString& prompt, const QString& initial,
+                                          bool may_cancel);
 
 class QtDialogs : public QObject, public Dialogs {
   Q_OBJECT
@@ -23,13 +32,15 @@ class QtDialogs : public QObject, public Dialogs {
   bool Ask(const std::string& text) override;
   std::optional<std::string> AskText(const std::string& prompt,
                                      const std::string& initial) override;
+  std::optional<std::string> AskRequiredText(const std::string& prompt,
+                                             const std::string& initial) override;
 
  protected:
   // The boxes themselves.
   virtual void ShowInform(const std::string& text);
   virtual bool ShowAsk(const std::string& text);
   virtual std::optional<std::string> ShowAskText(const std::string& prompt,
-                                                 const std::string& initial);
+                                                 const std::string& initial, bool may_cancel);
 
  private:
   QPointer<QWidget> window_;

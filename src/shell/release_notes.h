@@ -30,7 +30,7 @@ inline constexpr std::string_view kReleaseNotes =
     "\n"
     "1.0版本：\n"
     "  1. 酒馆雇佣佣兵，3×3阵型最多五人出战。\n"
-    "  2. 五个世界区域的怪物，战斗掉落装备。\n"
+    "  2. 基础世界五个区域的怪物，战斗掉落装备。\n"
     "  3. 存档、备份存档与游戏设置。";
 
 }  // namespace tolvarn

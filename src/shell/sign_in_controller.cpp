@@ -19,7 +19,7 @@ SignInController::SignInController(MainWindow* window)
     : QObject(window),
       window_(window),
       page_(window->other_page()),
-      config_(ReadProgramConfig(window->game().folder)),
+      config_(ReadProgramConfig(window->game())),
       http_(std::make_shared<CurlHttpGet>()) {
   setObjectName("SignInController");
   answer_timer_ = new GameTimer(this, [this] { Answered(); });

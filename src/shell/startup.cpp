@@ -7,7 +7,7 @@
 namespace tolvarn {
 
 StartupInputs ReadStartupInputs(Game& game) {
-  ApplyProgramConfig(game, ReadProgramConfig(game.ReadOnlyFolder()));
+  ApplyProgramConfig(game, ReadProgramConfig(game));
   StartupInputs inputs;
   inputs.pending = ReadPendingSave(game.folder, game.save_key_text);
   inputs.settings_text = ReadSettingsText(game.folder, game.save_key_text);

@@ -95,6 +95,7 @@ TEST_F(MarryAndBreedTest, TheNameCannotBeCancelledAndMustBeLegal) {
   MarryAndBreed action(game_, 0, 1);
   EXPECT_TRUE(Perform(game_, dialogs_, action).changed);
   EXPECT_EQ(dialogs_.prompts.size(), 5u);
+  EXPECT_EQ(dialogs_.required_prompts, dialogs_.prompts) << "every name box has no cancel";
   EXPECT_EQ(dialogs_.informed, (std::vector<std::string>{std::string(kIllegalNameMessage),
                                                          std::string(kIllegalNameMessage)}));
   EXPECT_EQ(Names().back(), "好名");
@@ -175,7 +176,7 @@ TEST_F(MarryAndBreedTest, TheApplyReChecksThePair) {
   MarryAndBreed action(game_, 0, 1);
   ASSERT_EQ(action.Check(game_).kind, Verdict::Kind::kAsk);
   action.Answer(true);
-  ASSERT_EQ(action.Check(game_).kind, Verdict::Kind::kAskText);
+  ASSERT_EQ(action.Check(game_).kind, Verdict::Kind::kAskRequiredText);
   action.AnswerText(std::string("孩子"));
   ASSERT_EQ(action.Check(game_).kind, Verdict::Kind::kGo);
   SetCell(game_.roster, 1, "武器", "");

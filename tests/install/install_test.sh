@@ -82,6 +82,20 @@ grep -qF '^4321' "$work/saved.txt" || fail "the window's save lost the player's 
 start_game "second start"
 "$prefix/bin/tolvarn-cli" decode "$user/Tolvarn.edb" | grep -qF '^4321' || fail "the save was lost"
 
+# A player's own tolvarn.ini in the user data folder is the one read: with a
+# key of its own the shipped data files (enciphered with the default) no
+# longer decode, and the save is decoded with that key.
+printf 'save_key=别的\n' >"$user/tolvarn.ini"
+if "$prefix/bin/tolvarn-cli" hire-list >/dev/null 2>"$work/own_key.err"; then
+  fail "hire-list ignored the player's tolvarn.ini"
+fi
+grep -qF '加载数据大全错误' "$work/own_key.err" || fail "hire-list did not name the data error"
+"$prefix/bin/tolvarn-cli" decode "$user/Tolvarn.edb" >/dev/null 2>&1 &&
+  fail "decode ignored the player's tolvarn.ini"
+"$prefix/bin/tolvarn-cli" decode "$user/Tolvarn.edb" --key 佣兵 >/dev/null ||
+  fail "decode --key no longer overrides tolvarn.ini"
+rm "$user/tolvarn.ini"
+
 # Nothing was written into the installed tree.
 (cd "$prefix" && find . -type f -exec md5sum {} + | sort -k2) >"$work/installed.after"
 diff -u "$work/installed.before" "$work/installed.after" >&2 || fail "the game wrote into its install"

@@ -11,6 +11,7 @@
 #include "shell/main_window.h"
 #include "test_folder.h"
 #include "window_steps.h"
+#include "world/characters.h"
 
 using namespace tolvarn;
 using namespace tolvarn::testing;
@@ -86,7 +87,8 @@ void AgencyWindowTest::MarriageReplacesTheParentsWithTheirChild() {
   QCOMPARE(s->dialogs.informed, std::vector<std::string>{std::string(kNoPartnerMessage)});
   QCOMPARE(s->game.roster.RowCount(), 4);
 
-  // 甲 and 乙; the name is asked until it is legal, a cancel asks again.
+  // 甲 and 乙; the name is asked until it is legal, in a box without a cancel
+  // button (a rejected box, as Escape gives, asks again).
   page.SelectIn(right, 0);
   const ChildPlan plan = PlanChild(s->game.roster, 0, 1);
   s->dialogs.shown.clear();
@@ -95,6 +97,7 @@ void AgencyWindowTest::MarriageReplacesTheParentsWithTheirChild() {
   page.Click(page.Button("结婚生子"));
   QCOMPARE(s->dialogs.asked, std::vector<std::string>{MarriageQuestion(plan)});
   QCOMPARE(s->dialogs.prompts.size(), std::size_t{3});
+  QCOMPARE(s->dialogs.required_prompts, std::vector<std::string>(3, std::string(kNamePrompt)));
   QVERIFY(s->dialogs.texts.empty());
 
   QCOMPARE(page.Lines(), QStringList({"丙", "丁", "小宝"}));

@@ -5,6 +5,9 @@
 #include "shell/qt_dialogs.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -30,10 +33,10 @@ class StandInDialogs : public QtDialogs {
     Show(text);
     return text == "是否继续?";
   }
-  std::optional<std::string> ShowAskText(const std::string& prompt,
-                                         const std::string& initial) override {
+  std::optional<std::string> ShowAskText(const std::string& prompt, const std::string& initial,
+                                         bool may_cancel) override {
     Show(prompt);
-    return initial + "!";
+    return initial + (may_cancel ? "!" : "?");
   }
 
  private:
@@ -62,6 +65,7 @@ class QtDialogsTest : public QObject {
   void ATimerDueWhileABoxIsOpenRunsAfterItCloses();
   void ATimerDueBehindARulesBoxRunsOnceTheBoxHasGone();
   void AStoppedTimerDoesNotRunWhenTheBoxCloses();
+  void ARequiredTextBoxHasNoCancel();
 };
 
 void QtDialogsTest::BoxesAreShownByTheCallingThread() {
@@ -70,8 +74,9 @@ void QtDialogsTest::BoxesAreShownByTheCallingThread() {
   QVERIFY(dialogs.Ask("是否继续?"));
   QVERIFY(!dialogs.Ask("别的问题"));
   QCOMPARE(dialogs.AskText("需要购买多少", "1"), std::optional<std::string>("1!"));
-  QCOMPARE(dialogs.seen,
-           (std::vector<std::string>{"所持钻不足", "是否继续?", "别的问题", "需要购买多少"}));
+  QCOMPARE(dialogs.AskRequiredText("请问该角色名称是?", "宝"), std::optional<std::string>("宝?"));
+  QCOMPARE(dialogs.seen, (std::vector<std::string>{"所持钻不足", "是否继续?", "别的问题",
+                                                   "需要购买多少", "请问该角色名称是?"}));
 }
 
 void QtDialogsTest::ATimerDueWithoutABoxRunsAtOnce() {
@@ -125,6 +130,27 @@ void QtDialogsTest::AStoppedTimerDoesNotRunWhenTheBoxCloses() {
   box.hide();
   QCoreApplication::processEvents();
   QCOMPARE(runs, 0);
+}
+
+// The real input box, built but never run: its buttons, and a rejection
+// (Escape, the close button) that a required box ignores.
+void QtDialogsTest::ARequiredTextBoxHasNoCancel() {
+  for (bool may_cancel : {true, false}) {
+    std::unique_ptr<QInputDialog> box =
+        MakeTextBox(nullptr, "Tolvarn1.3", "请问该角色名称是?", "", may_cancel);
+    auto* buttons = box->findChild<QDialogButtonBox*>();
+    QVERIFY(buttons);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+    QVERIFY(ok && ok->isVisible());
+    QCOMPARE(ok->text(), QString("确定"));
+    QCOMPARE(cancel != nullptr && cancel->isVisible(), may_cancel);
+    QTest::keyClick(box.get(), Qt::Key_Escape);
+    QCOMPARE(box->isVisible(), !may_cancel);
+    box->hide();
+  }
 }
 
 QTEST_MAIN(QtDialogsTest)

@@ -721,6 +721,48 @@ std::vector<std::pair<QString, QRect>> PageControls(QTabWidget* tabs) {
   return out;
 }
 
+// What the visible texts of the current page do not fit: each control's text
+// at its own font within its own rectangle, and a font that is not the
+// window's (a larger column keeps its own size, grown the same way).
+QStringList TextsThatDoNotFit(QTabWidget* tabs, int window_pixels) {
+  QStringList out;
+  for (QWidget* w : tabs->currentWidget()->findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->objectName().isEmpty()) continue;
+    const QString name = w->objectName();
+    const int expected =
+        name == "透明标签12" ? window_pixels * 16 / kDesignFontPixels : window_pixels;
+    if (w->font().pixelSize() != expected)
+      out << name + " font " + QString::number(w->font().pixelSize());
+    const QFontMetrics metrics(w->font());
+    QString text;
+    QSize room = w->size(), needed;
+    if (auto* wrap = qobject_cast<WrapButton*>(w)) {
+      // As the button paints it: wrapped inside a small margin.
+      const QRect inside = wrap->rect().adjusted(4, 2, -4, -2);
+      room = inside.size();
+      needed =
+          metrics.boundingRect(inside, Qt::AlignCenter | Qt::TextWordWrap, wrap->text()).size();
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+      needed = QSize(metrics.horizontalAdvance(button->text()) + 6, metrics.height());
+    } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+      needed = QSize(check->sizeHint().width(), metrics.height());
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+      if (label->text().isEmpty() || !label->pixmap().isNull()) continue;
+      needed = label->wordWrap() ? QSize(0, label->heightForWidth(label->width()))
+                                 : QSize(label->sizeHint().width(), metrics.height());
+    } else {
+      continue;
+    }
+    if (needed.width() > room.width() || needed.height() > room.height())
+      out << name + QString(" needs %1x%2 in %3x%4")
+                        .arg(needed.width())
+                        .arg(needed.height())
+                        .arg(room.width())
+                        .arg(room.height());
+  }
+  return out;
+}
+
 }  // namespace
 
 void WindowTest::PagesSpreadOverALargerWindow() {
@@ -739,10 +781,15 @@ void WindowTest::PagesSpreadOverALargerWindow() {
       for (const auto& [b, rb] : controls)
         if (a != b && ra.intersects(rb)) designed.insert(a + "/" + b);
   }
-  for (QSize size : {QSize(1092, 600), QSize(1366, 768), QSize(1920, 1040)}) {
+  for (QSize size : {QSize(800, 600), QSize(1092, 600), QSize(1366, 768), QSize(1920, 1040)}) {
     s.window->resize(size);
+    // The text grows with the smaller of the two scales, and fits everywhere.
+    const int pixels = FontPixelsFor(TextScaleFor(size));
+    QCOMPARE(s.window->font().pixelSize(), pixels);
     for (int page : pages) {
       tabs->setCurrentIndex(page);
+      const QStringList unfit = TextsThatDoNotFit(tabs, pixels);
+      QVERIFY2(unfit.isEmpty(), qPrintable(QString::number(page) + ": " + unfit.join("; ")));
       const auto controls = PageControls(tabs);
       QVERIFY(!controls.empty());
       for (const auto& [a, ra] : controls) {
