@@ -100,8 +100,11 @@ double ToNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::vector<std::string> Split(std::string_view text, std::string_view sep) {
-  std::vector<std::string> parts;
+namespace {
+
+template <typename Piece>
+std::vector<Piece> SplitInto(std::string_view text, std::string_view sep) {
+  std::vector<Piece> parts;
   if (sep.empty()) {
     parts.emplace_back(text);
     return parts;
@@ -116,6 +119,16 @@ std::vector<std::string> Split(std::string_view text, std::string_view sep) {
     parts.emplace_back(text.substr(start, at - start));
     start = at + sep.size();
   }
+}
+
+}  // namespace
+
+std::vector<std::string> Split(std::string_view text, std::string_view sep) {
+  return SplitInto<std::string>(text, sep);
+}
+
+std::vector<std::string_view> SplitViews(std::string_view text, std::string_view sep) {
+  return SplitInto<std::string_view>(text, sep);
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

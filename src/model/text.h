@@ -33,6 +33,8 @@ inline int64_t Trunc(double value) {
 
 // Splits at every occurrence of sep; "a,b," gives {"a", "b", ""}; "" gives {""}.
 std::vector<std::string> Split(std::string_view text, std::string_view sep);
+// The same pieces as views into text, for reading without copying.
+std::vector<std::string_view> SplitViews(std::string_view text, std::string_view sep);
 
 // Splits a "\r\n"-terminated block into its lines: the empty piece after the
 // last terminator is not a line, so "a\r\nb\r\n" gives {"a", "b"} and "" gives {}.

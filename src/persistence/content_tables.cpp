@@ -44,13 +44,13 @@ class TableReader {
   void Problem(int line, int column, std::string message) {
     problems_.push_back({file_, line, column, std::move(message)});
   }
-  std::optional<int64_t> Whole(const SourceLine& row, const std::vector<std::string>& fields,
+  std::optional<int64_t> Whole(const SourceLine& row, const std::vector<std::string_view>& fields,
                                int column, int64_t low) {
     std::optional<int64_t> n = WholeNumber(fields[static_cast<std::size_t>(column - 1)]);
     if (!n || *n < low) {
       Problem(row.line, column,
-              "\"" + fields[static_cast<std::size_t>(column - 1)] + "\" is not a whole number of " +
-                  Str(low) + " or more");
+              "\"" + std::string(fields[static_cast<std::size_t>(column - 1)]) +
+                  "\" is not a whole number of " + Str(low) + " or more");
       return std::nullopt;
     }
     return n;
@@ -62,37 +62,39 @@ class TableReader {
 };
 
 void ReadLocation(TableReader& reader, const SourceLine& row,
-                  const std::vector<std::string>& fields, Content& content) {
+                  const std::vector<std::string_view>& fields, Content& content) {
   std::optional<int64_t> number = reader.Whole(row, fields, 1, 1);
   if (!number) return;
   const int64_t expected = static_cast<int64_t>(content.locations.size()) + 1;
   if (*number != expected) {
-    reader.Problem(row.line, 1,
-                   "location " + fields[0] + " where location " + Str(expected) + " belongs");
+    reader.Problem(
+        row.line, 1,
+        "location " + std::string(fields[0]) + " where location " + Str(expected) + " belongs");
     return;
   }
   std::string lists[3];
   for (int c = 2; c <= 4; ++c) {
-    const std::string& cell = fields[static_cast<std::size_t>(c - 1)];
-    for (const std::string& name : Split(cell, kNameSeparator))
-      if (name.empty()) reader.Problem(row.line, c, "an empty monster name in \"" + cell + "\"");
-    lists[c - 2] = ReplaceAll(cell, kNameSeparator, ",");
+    const std::string_view cell = fields[static_cast<std::size_t>(c - 1)];
+    for (std::string_view name : SplitViews(cell, kNameSeparator))
+      if (name.empty())
+        reader.Problem(row.line, c, "an empty monster name in \"" + std::string(cell) + "\"");
+    lists[c - 2] = ReplaceAll(std::string(cell), kNameSeparator, ",");
   }
   content.locations.push_back({lists[0], lists[1], lists[2]});
 }
 
-void ReadStatus(TableReader& reader, const SourceLine& row, const std::vector<std::string>& fields,
-                Content& content) {
+void ReadStatus(TableReader& reader, const SourceLine& row,
+                const std::vector<std::string_view>& fields, Content& content) {
   std::optional<double> strength = DecimalNumber(fields[1]);
   if (!strength) {
-    reader.Problem(row.line, 2, "\"" + fields[1] + "\" is not a plain decimal number");
+    reader.Problem(row.line, 2, "\"" + std::string(fields[1]) + "\" is not a plain decimal number");
     return;
   }
-  content.status_strengths.emplace(fields[0], *strength);
+  content.status_strengths.emplace(std::string(fields[0]), *strength);
 }
 
 void ReadRow(std::string_view file, TableReader& reader, const SourceLine& row,
-             const std::vector<std::string>& fields, Content& content) {
+             const std::vector<std::string_view>& fields, Content& content) {
   if (fields[0].empty()) {
     reader.Problem(row.line, 1, "the first field is empty");
     return;
@@ -102,18 +104,18 @@ void ReadRow(std::string_view file, TableReader& reader, const SourceLine& row,
   } else if (file == "statuses.csv") {
     ReadStatus(reader, row, fields, content);
   } else if (file == "class_targeting.csv") {
-    content.class_targeting.emplace(fields[0], fields[1]);
+    content.class_targeting.emplace(std::string(fields[0]), std::string(fields[1]));
   } else if (file == "shop.csv") {
     std::optional<int64_t> price = reader.Whole(row, fields, 2, 1);
     std::optional<int64_t> battles = reader.Whole(row, fields, 3, 1);
-    if (price && battles) content.shop_goods.push_back({fields[0], *price, *battles});
+    if (price && battles) content.shop_goods.push_back({std::string(fields[0]), *price, *battles});
   } else if (file == "effect_frames.csv") {
     // A frame count far above any drawn effect is a typing slip.
     std::optional<int64_t> frames = reader.Whole(row, fields, 2, 1);
     if (frames && *frames > 99) {
       reader.Problem(row.line, 2, "more than 99 frames");
     } else if (frames) {
-      content.effect_frames.emplace(fields[0], static_cast<int>(*frames));
+      content.effect_frames.emplace(std::string(fields[0]), static_cast<int>(*frames));
     }
   }
 }
@@ -185,7 +187,7 @@ void ReadContentTable(const ContentTableSpec& spec, std::string_view file,
   // Rows under a wrong header would be read into the wrong columns.
   if (!header_ok) return;
   for (std::size_t i = 1; i < rows.size(); ++i) {
-    std::vector<std::string> fields = Split(rows[i].text, ",");
+    const std::vector<std::string_view> fields = SplitViews(rows[i].text, ",");
     if (fields.size() != columns) {
       reader.Problem(rows[i].line, 0,
                      "has " + Str(static_cast<int64_t>(fields.size())) + " fields, expected " +
@@ -254,14 +256,14 @@ std::vector<ContentProblem> ReadContentText(std::string_view gbk_text, Content& 
   // Split into the tables by their "[file]" lines.
   std::vector<std::pair<std::string, std::vector<SourceLine>>> tables;
   int number = 0;
-  for (std::string& line : Split(decoded.text, "\r\n")) {
+  for (std::string_view line : SplitViews(decoded.text, "\r\n")) {
     ++number;
     if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
-      tables.push_back({line.substr(1, line.size() - 2), {}});
+      tables.push_back({std::string(line.substr(1, line.size() - 2)), {}});
     } else if (tables.empty()) {
       return {{file, number, 0, "does not start with a table name"}};
     } else {
-      tables.back().second.push_back({number, std::move(line)});
+      tables.back().second.push_back({number, std::string(line)});
     }
   }
   for (const ContentTableSpec& spec : ContentTableSpecs()) {
