@@ -8,7 +8,12 @@
 # (BattleRun::Resume: preparation, sweeps, actions, rewards), which is the
 # engine alone.
 #
-#   bash bench/engine_instructions.sh [BUILD_DIR] [BATTLES] [SEED]
+#   bash bench/engine_instructions.sh [BUILD_DIR] [BATTLES=200] [SEED=7]
+#
+# 200 battles a location is a short balance run. Loading the folder costs a
+# fixed 3.9 M (most of it deciphering the 18 kB of data files), so a run of a
+# few battles at location 1, where a battle is about nine actions, measures
+# the start of the command rather than the engine: the "load" column shows it.
 #
 # The team: five members of the first five classes, level location + 2,
 # growth 3 throughout, on the front, middle and back lines. Needs valgrind.
@@ -16,7 +21,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
-battles=${2:-20}
+battles=${2:-200}
 seed=${3:-7}
 source "$here/bench/bench_lib.sh"
 need "$cli"
