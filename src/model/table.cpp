@@ -30,8 +30,7 @@ int Table::FindColumn(std::string_view header) const {
 }
 
 int Table::ColumnOrMinus(std::string_view header) const {
-  Lookup& kept =
-      lookups_[(reinterpret_cast<std::uintptr_t>(header.data()) >> 3) % lookups_.size()];
+  Lookup& kept = lookups_[(reinterpret_cast<std::uintptr_t>(header.data()) >> 3) % lookups_.size()];
   // The kept column holds this very text as its header, and it was the answer
   // for that text: it is the answer again.
   if (kept.text == header.data() && kept.size == header.size() &&
