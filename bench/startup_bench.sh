@@ -25,7 +25,19 @@ start_display
 
 folder=$bench_work/game
 make_folder "$folder"
-# The first start unpacks the pictures; the runs measure a start as a player has it.
+# The first start unpacks the pictures; the runs measure a start as a player has it,
+# the pictures unpacked and stamped. --exit-when-ready closes the game before the
+# unpacking ends, so this start stays open until the stamp is there.
+"$game" --dir "$folder" >/dev/null 2>&1 &
+warm=$!
+for ((i = 0; i < 300; ++i)); do
+  [[ -f $folder/pictures-cache/archive.stamp ]] && break
+  sleep 0.1
+done
+kill "$warm" 2>/dev/null || true
+wait "$warm" 2>/dev/null || true
+[[ -f $folder/pictures-cache/archive.stamp ]] ||
+  { echo "the pictures were not unpacked within 30 s" >&2; exit 1; }
 timeout 30 "$game" --dir "$folder" --exit-when-ready >/dev/null 2>&1 ||
   { echo "the game did not get ready (a message box waiting?)" >&2; exit 1; }
 
