@@ -297,8 +297,8 @@ bool MainWindow::Start() {
   // 4.
   game_.battle_tick_delay = 120;
   game_.drop_chance = 5;
-  // 5.
-  LoadDataCompendium(game_);
+  // 5. Read once: the check of step 9 is known from the same reading.
+  const bool data_intact = LoadIntactDataCompendium(game_);
   // 6.
   game_.client_version = kClientVersion;
   // 7.
@@ -309,8 +309,7 @@ bool MainWindow::Start() {
     if (closed_) return false;
   }
   // 9.
-  if (DataFilesTotal(game_.ReadOnlyFolder()) != ExpectedDataTotal() ||
-      !DataFilesIntact(game_.ReadOnlyFolder(), game_.save_key_text)) {
+  if (DataFilesTotal(game_.ReadOnlyFolder()) != ExpectedDataTotal() || !data_intact) {
     return EndFatally(std::string(kDataErrorMessage));
   }
   // 10.
