@@ -88,10 +88,12 @@ BattleCanvas::BattleCanvas(QWidget* parent) : QWidget(parent) {
 
 BattleCanvas::~BattleCanvas() = default;
 
-void BattleCanvas::SetBackground(const QPixmap& picture) {
-  background_ = picture;
+bool BattleCanvas::SetBackground(std::function<QImage()> read) {
+  read_background_ = std::move(read);
   Rescale();
+  if (!HasBackground()) read_background_ = nullptr;
   update();
+  return HasBackground();
 }
 
 int BattleCanvas::CreateSprite() {
@@ -143,12 +145,13 @@ void BattleCanvas::Rescale() {
   picture_rect_ = QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
   scaled_.clear();
   scaled_background_ = QPixmap();
-  if (!background_.isNull()) {
+  if (read_background_) {
     // Once per size; painting then copies it unscaled.
+    const QPixmap picture = QPixmap::fromImage(read_background_());
     scaled_background_ =
-        background_.size() == size
-            ? background_
-            : background_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture.isNull() || picture.size() == size
+            ? picture
+            : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   if (on_rescaled) on_rescaled();
 }

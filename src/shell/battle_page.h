@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
@@ -71,7 +72,11 @@ class BattleCanvas : public QWidget {
 
   explicit BattleCanvas(QWidget* parent = nullptr);
   ~BattleCanvas() override;
-  void SetBackground(const QPixmap& picture);
+  // The battlefield's picture, read through `read` now and again whenever the
+  // canvas changes its scale: only the copy at the canvas's scale is kept.
+  // False when there was no picture to read (the reader is then dropped).
+  bool SetBackground(std::function<QImage()> read);
+  bool HasBackground() const { return !scaled_background_.isNull(); }
   // Creates one hidden sprite and returns its id.
   int CreateSprite();
   // nullptr for an unknown id.
@@ -112,7 +117,7 @@ class BattleCanvas : public QWidget {
  private:
   void Rescale();
 
-  QPixmap background_;
+  std::function<QImage()> read_background_;
   QPixmap scaled_background_;
   std::vector<std::unique_ptr<BattleSprite>> sprites_;  // id n is sprites_[n - 1]
   QHash<qint64, QPixmap> scaled_;

@@ -488,9 +488,8 @@ void MainWindow::LoadLaterPictures() {
     fish_->setPixmap(fish_picture_);
   }
   if (!battle_background_loaded_ && tabs_->currentIndex() == kBattlePage) {
-    QImage picture = LoadPicture(game_.folder, "战斗背景.png");
-    battle_background_loaded_ = !picture.isNull();
-    if (battle_background_loaded_) battle_page_->canvas->SetBackground(QPixmap::fromImage(picture));
+    battle_background_loaded_ = battle_page_->canvas->SetBackground(
+        [folder = game_.folder] { return LoadPicture(folder, "战斗背景.png"); });
   }
 }
 
