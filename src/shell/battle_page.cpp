@@ -191,14 +191,6 @@ void BattleCanvas::paintEvent(QPaintEvent* event) {
 
 BattlePage::BattlePage(QWidget* parent) : Page(parent) {
   canvas = new BattleCanvas(this);
-  log = new QPlainTextEdit(this);
-  log->setObjectName("战斗记录");
-  log->setReadOnly(true);
-  log->setMaximumBlockCount(kLogLines);
-  log->setUndoRedoEnabled(false);
-  log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  log->setPlaceholderText("战斗记录");
-  log->setFocusPolicy(Qt::NoFocus);
   flee = MakeButton(this, "战斗逃跑", "挥刀自宫(自杀)");
   cancel_auto = MakeButton(this, "取消自动战斗", "取消自动战斗");
   speed = MakeCombo(this, "战斗速度", {"1×", "2×", "4×", "跳过"});
@@ -211,12 +203,26 @@ BattlePage::BattlePage(QWidget* parent) : Page(parent) {
   Arrange();
 }
 
+void BattlePage::BuildLog() {
+  log = new QPlainTextEdit(this);
+  log->setObjectName("战斗记录");
+  log->setReadOnly(true);
+  log->setMaximumBlockCount(kLogLines);
+  log->setUndoRedoEnabled(false);
+  log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  log->setPlaceholderText("战斗记录");
+  log->setFocusPolicy(Qt::NoFocus);
+  log->stackUnder(flee);  // where it stood when it was built with the page
+  log->show();
+}
+
 void BattlePage::resizeEvent(QResizeEvent* event) {
   Page::resizeEvent(event);
   Arrange();
 }
 
 void BattlePage::showEvent(QShowEvent* event) {
+  if (!log) BuildLog();
   Page::showEvent(event);
   Arrange();
 }
@@ -281,7 +287,7 @@ void BattlePage::PlaceLog() {
     result_panel_->raise();
     area.setTop(area.y() + ph + kGap);
   }
-  log->setGeometry(area);
+  if (log) log->setGeometry(area);
 }
 
 }  // namespace tolvarn

@@ -132,8 +132,10 @@ class BattlePage : public Page {
  public:
   explicit BattlePage(QWidget* parent = nullptr);
 
-  BattleCanvas* canvas;      // 战斗背景
-  QPlainTextEdit* log;       // 战斗记录
+  BattleCanvas* canvas;  // 战斗背景
+  // 战斗记录: a text box costs a few hundred kB, so it is built only when the
+  // page is first shown; until then a battle's lines wait.
+  QPlainTextEdit* log = nullptr;
   QPushButton* flee;         // 战斗逃跑
   QPushButton* cancel_auto;  // 取消自动战斗
   // 战斗速度: "1×", "2×", "4×", "跳过" (the rest of the battle at once).
@@ -151,6 +153,7 @@ class BattlePage : public Page {
 
  private:
   void Arrange();
+  void BuildLog();
   QRect log_area_;
   QPointer<QWidget> result_panel_;
 };

@@ -192,8 +192,8 @@ void MainWindow::BuildControls() {
   // The map page is the first one shown and the other page is a button and a
   // text. The battle page is built now, for its controller holds its canvas
   // from the start, but joins the window only when first shown: until then
-  // nothing styles or lays out its few dozen controls. The rest are built
-  // when first shown.
+  // nothing styles or lays out its few dozen controls, and its log is built
+  // only when it is first shown. The rest are built when first shown.
   map_page_ = new MapPage;
   battle_page_ = new BattlePage;
   other_page_ = new OtherPage;
