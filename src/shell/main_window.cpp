@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -72,6 +73,13 @@ class PageTabs : public QTabWidget {
     bar->setDrawBase(false);
     connect(bar, &QTabBar::currentChanged, this, std::move(before_shown));
     setTabBar(bar);
+  }
+  // Where the tab control keeps its pages. A page built there from the start
+  // is never moved in: under a style sheet a move restyles every control of
+  // the page, and a restyled combo box builds its drop-down list at once
+  // (a few hundred kB for the map page's two, long before anyone opens one).
+  QWidget* PagesParent() const {
+    return findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
   }
 };
 
@@ -186,7 +194,8 @@ void MainWindow::BuildControls() {
   settings_button_ = MakeButton(this, "保存设置", "保存设置");
   settings_button_->setGeometry(60, 2, 56, 24);
 
-  tabs_ = new PageTabs(this, [this](int index) { BuildPage(index); });
+  auto* tabs = new PageTabs(this, [this](int index) { BuildPage(index); });
+  tabs_ = tabs;
   tabs_->setObjectName("高级选择夹1");
   tabs_->setGeometry(0, 27, 799, 571);
   // The map page is the first one shown and the other page is a button and a
@@ -194,9 +203,10 @@ void MainWindow::BuildControls() {
   // from the start, but joins the window only when first shown: until then
   // nothing styles or lays out its few dozen controls, and its log is built
   // only when it is first shown. The rest are built when first shown.
-  map_page_ = new MapPage;
+  QWidget* pages = tabs->PagesParent();
+  map_page_ = new MapPage(pages);
   battle_page_ = new BattlePage;
-  other_page_ = new OtherPage;
+  other_page_ = new OtherPage(pages);
   holders_ = {map_page_,   MakeHolder(), MakeHolder(), MakeHolder(), MakeHolder(),
               other_page_, MakeHolder(), MakeHolder(), MakeHolder(), MakeHolder()};
   const char* captions[] = {"地图", "角色/装备", "战斗", "酒馆/商店", "婚介所", "其他"};
