@@ -19,6 +19,7 @@
 
 #include "model/game.h"
 #include "persistence/game_folders.h"
+#include "shell/image_plugins.h"
 #include "shell/main_window.h"
 #include "shell/qt_dialogs.h"
 #include "shell/quit_signals.h"
@@ -43,6 +44,7 @@ void ReleaseStartUpMemory() {
 int main(int argc, char** argv) {
   auto started = std::chrono::steady_clock::now();
   QApplication app(argc, argv);
+  tolvarn::HoldBackImagePlugins();
 
   std::filesystem::path folder;
   bool exit_when_ready = false;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "persistence/picture_archive.h"
+#include "shell/image_plugins.h"
 
 namespace tolvarn {
 namespace {
@@ -26,6 +27,9 @@ QImage DecodePicture(std::string_view bytes) {
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   const char* format = PictureFormat(bytes);
+  // Qt reads PNG and BMP itself; anything else may need a plug-in.
+  if (!format || std::string_view(format) == "jpeg" || std::string_view(format) == "gif")
+    AllowImagePlugins();
   QImageReader reader(&buffer, format);
   // With a format named, a reader that may guess still asks every plug-in
   // whether it reads that format; one that may not goes to the format's own.

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QThread>
 
+#include "shell/image_plugins.h"
+
 namespace tolvarn {
 namespace {
 
@@ -41,12 +43,14 @@ std::optional<std::string> QtDialogs::AskText(const std::string& prompt,
 
 // The boxes speak the game's language: Qt's own buttons would say "Yes" / "No".
 void QtDialogs::ShowInform(const std::string& text) {
+  AllowImagePlugins();  // the box's icon may be the desktop theme's
   QMessageBox box(QMessageBox::Information, Caption(window_), Q(text), QMessageBox::Ok, window_);
   box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
   box.exec();
 }
 
 bool QtDialogs::ShowAsk(const std::string& text) {
+  AllowImagePlugins();
   QMessageBox box(QMessageBox::Question, Caption(window_), Q(text),
                   QMessageBox::Yes | QMessageBox::No, window_);
   box.button(QMessageBox::Yes)->setText(QStringLiteral("是"));
@@ -57,6 +61,7 @@ bool QtDialogs::ShowAsk(const std::string& text) {
 
 std::optional<std::string> QtDialogs::ShowAskText(const std::string& prompt,
                                                   const std::string& initial) {
+  AllowImagePlugins();
   QInputDialog dialog(window_);
   dialog.setWindowTitle(Caption(window_));
   dialog.setLabelText(Q(prompt));
