@@ -720,9 +720,8 @@ void MainWindow::FitBackgroundSoon() {
 
 void MainWindow::RestBackground() {
   if (!background_.Rest()) return;
-    // The decoded rows sat among other blocks of the heap: hand the pages back.
 #if defined(__GLIBC__)
-  malloc_trim(0);
+  malloc_trim(0);  // the decoded rows sat among other blocks of the heap: hand the pages back
 #endif
 }
 
