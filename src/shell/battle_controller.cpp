@@ -71,7 +71,6 @@ BattleController::BattleController(MainWindow& window)
   connect(page->cancel_auto, &QPushButton::clicked, this, &BattleController::CancelAutoBattle);
   connect(page->speed, &QComboBox::activated, this, &BattleController::SpeedChosen);
   connect(&window, &MainWindow::Activated, this, &BattleController::WindowActivated);
-  result_ = new BattleResultPanel(window.map_page());
   // At rest the result keeps to the lower right corner of the map page's
   // 地点信息 box, which moves when the page is resized.
   window.map_page()->location_box->installEventFilter(this);
@@ -114,7 +113,9 @@ void BattleController::Begin() {
   LoadStoredSpeed();
   scene_->SetSpriteIds(SpriteIds());
   LockPagesForBattle();
-  // The result stays until the next battle the player starts.
+  // The result stays until the next battle the player starts. It is built
+  // with the first battle: until then it would only be styled, hidden.
+  if (!result_) result_ = new BattleResultPanel(window_.map_page());
   result_->hide();
   totals_ = ChainTotals{};
   view_->set_skipping(speed_ == BattleSpeed::kSkip);
@@ -272,7 +273,7 @@ void BattleController::ShowResult(const BattleEnd& end) {
 
 void BattleController::PlaceResultOnMap() {
   MapPage* map = window_.map_page();
-  if (result_->parentWidget() != map) return;
+  if (!result_ || result_->parentWidget() != map) return;
   // Inside the 地点信息 box, in its lower right corner: the box is mostly
   // empty until a location is chosen, and nothing else is covered there.
   const QRect box =

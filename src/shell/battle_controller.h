@@ -55,7 +55,7 @@ class BattleController : public QObject, private BattleEventSink {
   BattleScene* scene() const { return scene_; }
   // The result of the last battle (战斗结果): on the battle page while a
   // chain goes on, on the map page at rest.
-  BattleResultPanel* result_panel() const { return result_; }
+  BattleResultPanel* result_panel() const { return result_; }  // null before the first battle
   // The end of the last battle, as the window was told it.
   const std::optional<BattleEnd>& last_end() const { return last_end_; }
   int battles_shown() const { return battles_shown_; }

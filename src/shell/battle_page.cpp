@@ -88,10 +88,12 @@ BattleCanvas::BattleCanvas(QWidget* parent) : QWidget(parent) {
 
 BattleCanvas::~BattleCanvas() = default;
 
-void BattleCanvas::SetBackground(const QPixmap& picture) {
-  background_ = picture;
+bool BattleCanvas::SetBackground(std::function<QImage()> read) {
+  read_background_ = std::move(read);
   Rescale();
+  if (!HasBackground()) read_background_ = nullptr;
   update();
+  return HasBackground();
 }
 
 int BattleCanvas::CreateSprite() {
@@ -143,12 +145,13 @@ void BattleCanvas::Rescale() {
   picture_rect_ = QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
   scaled_.clear();
   scaled_background_ = QPixmap();
-  if (!background_.isNull()) {
+  if (read_background_) {
     // Once per size; painting then copies it unscaled.
+    const QPixmap picture = QPixmap::fromImage(read_background_());
     scaled_background_ =
-        background_.size() == size
-            ? background_
-            : background_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture.isNull() || picture.size() == size
+            ? picture
+            : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   if (on_rescaled) on_rescaled();
 }
@@ -188,14 +191,6 @@ void BattleCanvas::paintEvent(QPaintEvent* event) {
 
 BattlePage::BattlePage(QWidget* parent) : Page(parent) {
   canvas = new BattleCanvas(this);
-  log = new QPlainTextEdit(this);
-  log->setObjectName("战斗记录");
-  log->setReadOnly(true);
-  log->setMaximumBlockCount(kLogLines);
-  log->setUndoRedoEnabled(false);
-  log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  log->setPlaceholderText("战斗记录");
-  log->setFocusPolicy(Qt::NoFocus);
   flee = MakeButton(this, "战斗逃跑", "挥刀自宫(自杀)");
   cancel_auto = MakeButton(this, "取消自动战斗", "取消自动战斗");
   speed = MakeCombo(this, "战斗速度", {"1×", "2×", "4×", "跳过"});
@@ -208,12 +203,26 @@ BattlePage::BattlePage(QWidget* parent) : Page(parent) {
   Arrange();
 }
 
+void BattlePage::BuildLog() {
+  log = new QPlainTextEdit(this);
+  log->setObjectName("战斗记录");
+  log->setReadOnly(true);
+  log->setMaximumBlockCount(kLogLines);
+  log->setUndoRedoEnabled(false);
+  log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  log->setPlaceholderText("战斗记录");
+  log->setFocusPolicy(Qt::NoFocus);
+  log->stackUnder(flee);  // where it stood when it was built with the page
+  log->show();
+}
+
 void BattlePage::resizeEvent(QResizeEvent* event) {
   Page::resizeEvent(event);
   Arrange();
 }
 
 void BattlePage::showEvent(QShowEvent* event) {
+  if (!log) BuildLog();
   Page::showEvent(event);
   Arrange();
 }
@@ -278,7 +287,7 @@ void BattlePage::PlaceLog() {
     result_panel_->raise();
     area.setTop(area.y() + ph + kGap);
   }
-  log->setGeometry(area);
+  if (log) log->setGeometry(area);
 }
 
 }  // namespace tolvarn

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
@@ -71,7 +72,11 @@ class BattleCanvas : public QWidget {
 
   explicit BattleCanvas(QWidget* parent = nullptr);
   ~BattleCanvas() override;
-  void SetBackground(const QPixmap& picture);
+  // The battlefield's picture, read through `read` now and again whenever the
+  // canvas changes its scale: only the copy at the canvas's scale is kept.
+  // False when there was no picture to read (the reader is then dropped).
+  bool SetBackground(std::function<QImage()> read);
+  bool HasBackground() const { return !scaled_background_.isNull(); }
   // Creates one hidden sprite and returns its id.
   int CreateSprite();
   // nullptr for an unknown id.
@@ -112,7 +117,7 @@ class BattleCanvas : public QWidget {
  private:
   void Rescale();
 
-  QPixmap background_;
+  std::function<QImage()> read_background_;
   QPixmap scaled_background_;
   std::vector<std::unique_ptr<BattleSprite>> sprites_;  // id n is sprites_[n - 1]
   QHash<qint64, QPixmap> scaled_;
@@ -127,8 +132,10 @@ class BattlePage : public Page {
  public:
   explicit BattlePage(QWidget* parent = nullptr);
 
-  BattleCanvas* canvas;      // 战斗背景
-  QPlainTextEdit* log;       // 战斗记录
+  BattleCanvas* canvas;  // 战斗背景
+  // 战斗记录: a text box costs a few hundred kB, so it is built only when the
+  // page is first shown; until then a battle's lines wait.
+  QPlainTextEdit* log = nullptr;
   QPushButton* flee;         // 战斗逃跑
   QPushButton* cancel_auto;  // 取消自动战斗
   // 战斗速度: "1×", "2×", "4×", "跳过" (the rest of the battle at once).
@@ -146,6 +153,7 @@ class BattlePage : public Page {
 
  private:
   void Arrange();
+  void BuildLog();
   QRect log_area_;
   QPointer<QWidget> result_panel_;
 };

@@ -7,9 +7,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "persistence/files.h"
-#include "persistence/picture_archive.h"
 #include "shell/battle_page.h"
+#include "shell/picture_reader.h"
 #include "world/content_words.h"
 
 namespace tolvarn {
@@ -42,12 +41,8 @@ bool SafeName(const QString& name) {
 QPixmap ReadPicture(const std::filesystem::path& folder, const QString& name) {
   QPixmap picture;
   const std::string path = ("m/" + name).toStdString();
-  std::optional<std::string> bytes = tolvarn::ReadPicture(folder, std::string_view(path));
-  if (!bytes) return picture;
-  QImage image;
-  if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
-                          static_cast<int>(bytes->size())))
-    return picture;
+  QImage image = LoadPicture(folder, path);
+  if (image.isNull()) return picture;
   QSize size(std::max(1, static_cast<int>(image.width() * kFigureScale)),
              std::max(1, static_cast<int>(image.height() * kFigureScale)));
   return QPixmap::fromImage(image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -1,7 +1,6 @@
 #include "shell/battle_view_qt.h"
 
-#include "persistence/files.h"
-#include "persistence/picture_archive.h"
+#include "shell/picture_reader.h"
 
 namespace tolvarn {
 namespace {
@@ -20,10 +19,7 @@ std::vector<QImage> ReadEffectFrames(const std::filesystem::path& folder, const 
   std::vector<QImage> images(static_cast<std::size_t>(std::max(frames, 0)));
   if (!SafePictureName(name)) return images;
   for (int n = 0; n < frames; ++n) {
-    std::optional<std::string> bytes = ReadPicture(folder, "tx/" + name + std::to_string(n));
-    if (!bytes) continue;
-    images[static_cast<std::size_t>(n)].loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
-                                                     static_cast<int>(bytes->size()));
+    images[static_cast<std::size_t>(n)] = LoadPicture(folder, "tx/" + name + std::to_string(n));
   }
   return images;
 }

@@ -14,11 +14,12 @@
 #include <filesystem>
 #include <system_error>
 #if defined(__GLIBC__)
-#include <malloc.h>  // malloc_trim
+#include <malloc.h>  // malloc_trim, mallopt
 #endif
 
 #include "model/game.h"
 #include "persistence/game_folders.h"
+#include "shell/image_plugins.h"
 #include "shell/main_window.h"
 #include "shell/qt_dialogs.h"
 #include "shell/quit_signals.h"
@@ -42,7 +43,15 @@ void ReleaseStartUpMemory() {
 
 int main(int argc, char** argv) {
   auto started = std::chrono::steady_clock::now();
+#if defined(__GLIBC__)
+  // One heap for every thread. The workers allocate little and seldom, but
+  // each thread that allocates at all (Qt's event and bus threads, the
+  // picture and save workers, the thread pool's painters) would otherwise get
+  // an arena of its own, which keeps some tens of kB resident for good.
+  mallopt(M_ARENA_MAX, 1);
+#endif
   QApplication app(argc, argv);
+  tolvarn::HoldBackImagePlugins();
 
   std::filesystem::path folder;
   bool exit_when_ready = false;

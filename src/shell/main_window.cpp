@@ -11,12 +11,16 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
+#if defined(__GLIBC__)
+#include <malloc.h>  // malloc_trim
+#endif
 
 #include "data_totals.h"
 #include "economy/diamonds.h"
@@ -41,6 +45,7 @@
 #include "shell/map_controller.h"
 #include "shell/map_page.h"
 #include "shell/other_page.h"
+#include "shell/picture_reader.h"
 #include "shell/shop_controller.h"
 #include "shell/sign_in_controller.h"
 #include "shell/skin.h"
@@ -69,6 +74,13 @@ class PageTabs : public QTabWidget {
     connect(bar, &QTabBar::currentChanged, this, std::move(before_shown));
     setTabBar(bar);
   }
+  // Where the tab control keeps its pages. A page built there from the start
+  // is never moved in: under a style sheet a move restyles every control of
+  // the page, and a restyled combo box builds its drop-down list at once
+  // (a few hundred kB for the map page's two, long before anyone opens one).
+  QWidget* PagesParent() const {
+    return findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  }
 };
 
 QWidget* MakeHolder() {
@@ -76,25 +88,6 @@ QWidget* MakeHolder() {
   auto* layout = new QVBoxLayout(holder);
   layout->setContentsMargins(0, 0, 0, 0);
   return holder;
-}
-
-// The reader Qt needs for a picture's bytes: named, so that Qt does not load
-// every image plug-in to ask each whether it knows them.
-const char* PictureFormat(std::string_view bytes) {
-  if (bytes.starts_with("\x89PNG")) return "PNG";
-  if (bytes.starts_with("\xFF\xD8")) return "JPG";
-  if (bytes.starts_with("GIF")) return "GIF";
-  if (bytes.starts_with("BM")) return "BMP";
-  return nullptr;
-}
-
-QImage ReadImage(const std::filesystem::path& folder, std::string_view name) {
-  QImage picture;
-  if (std::optional<std::string> bytes = tolvarn::ReadPicture(folder, name)) {
-    picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
-                         static_cast<int>(bytes->size()), PictureFormat(*bytes));
-  }
-  return picture;
 }
 
 bool Opaque(const QImage& picture) {
@@ -162,6 +155,11 @@ MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidg
   cycle_timer_ = new GameTimer(this, [this] { StepCycle(); });
   note_timer_ = new GameTimer(this, [this] { status_note_->hide(); });
   tell_timer_ = new GameTimer(this, [this] { ShowTold(); });
+  // Not a game timer: it only lets a picture go, and may do so behind a box.
+  background_rest_ = new QTimer(this);
+  background_rest_->setSingleShot(true);
+  background_rest_->setInterval(kBackgroundRestMs);
+  connect(background_rest_, &QTimer::timeout, this, &MainWindow::RestBackground);
   StartReadingBackground();
 }
 
@@ -196,17 +194,19 @@ void MainWindow::BuildControls() {
   settings_button_ = MakeButton(this, "保存设置", "保存设置");
   settings_button_->setGeometry(60, 2, 56, 24);
 
-  tabs_ = new PageTabs(this, [this](int index) { BuildPage(index); });
+  auto* tabs = new PageTabs(this, [this](int index) { BuildPage(index); });
+  tabs_ = tabs;
   tabs_->setObjectName("高级选择夹1");
   tabs_->setGeometry(0, 27, 799, 571);
   // The map page is the first one shown and the other page is a button and a
   // text. The battle page is built now, for its controller holds its canvas
   // from the start, but joins the window only when first shown: until then
-  // nothing styles or lays out its few dozen controls. The rest are built
-  // when first shown.
-  map_page_ = new MapPage;
+  // nothing styles or lays out its few dozen controls, and its log is built
+  // only when it is first shown. The rest are built when first shown.
+  QWidget* pages = tabs->PagesParent();
+  map_page_ = new MapPage(pages);
   battle_page_ = new BattlePage;
-  other_page_ = new OtherPage;
+  other_page_ = new OtherPage(pages);
   holders_ = {map_page_,   MakeHolder(), MakeHolder(), MakeHolder(), MakeHolder(),
               other_page_, MakeHolder(), MakeHolder(), MakeHolder(), MakeHolder()};
   const char* captions[] = {"地图", "角色/装备", "战斗", "酒馆/商店", "婚介所", "其他"};
@@ -453,7 +453,7 @@ void MainWindow::DeliverPictures(QImage background) {
       this,
       [this, background = std::move(background)] {
         if (!background.isNull()) {
-          background_ = background;
+          background_.Set(background);
           update();
         }
         pictures_ready_ = true;
@@ -467,7 +467,7 @@ void MainWindow::StartReadingBackground() {
   // is decoded now, the one the first paint shows, while the window is built;
   // the others are read when they are first needed.
   picture_thread_ = std::thread([this, folder = game_.folder, size = ScreenFitSize()] {
-    QImage background = CoverImage(ReadImage(folder, "背景.png"), size);
+    QImage background = CoverImage(LoadPicture(folder, "背景.png"), size);
     background_read_ = !background.isNull();
     if (background_read_) DeliverPictures(std::move(background));
   });
@@ -482,7 +482,7 @@ void MainWindow::StartUnpacking() {
     UnpackResult unpacked = UnpackPictureArchive(archive, folder, &unpack_stop_);
     if (unpacked.stopped) return;
     // Whatever was missing before is there now, as far as the archive has it.
-    DeliverPictures(shown ? QImage() : CoverImage(ReadImage(folder, "背景.png"), size));
+    DeliverPictures(shown ? QImage() : CoverImage(LoadPicture(folder, "背景.png"), size));
     if (!unpacked.message.empty()) {
       QMetaObject::invokeMethod(
           this, [this, message = unpacked.message] { dialogs_.Inform(message); },
@@ -496,13 +496,12 @@ void MainWindow::StartUnpacking() {
 void MainWindow::LoadLaterPictures() {
   if (!pictures_ready_ || !painted_) return;
   if (fish_picture_.isNull()) {
-    fish_picture_ = QPixmap::fromImage(ReadImage(game_.folder, "彩蛋.png"));
+    fish_picture_ = QPixmap::fromImage(LoadPicture(game_.folder, "彩蛋.png"));
     fish_->setPixmap(fish_picture_);
   }
   if (!battle_background_loaded_ && tabs_->currentIndex() == kBattlePage) {
-    QImage picture = ReadImage(game_.folder, "战斗背景.png");
-    battle_background_loaded_ = !picture.isNull();
-    if (battle_background_loaded_) battle_page_->canvas->SetBackground(QPixmap::fromImage(picture));
+    battle_background_loaded_ = battle_page_->canvas->SetBackground(
+        [folder = game_.folder] { return LoadPicture(folder, "战斗背景.png"); });
   }
 }
 
@@ -726,13 +725,20 @@ void MainWindow::FitBackgroundSoon() {
   QTimer::singleShot(150, this, [this] {
     fit_pending_ = false;
     if (background_.size() == size()) return;
-    QImage fitted = CoverImage(ReadImage(game_.folder, "背景.png"), size());
-    if (!fitted.isNull()) background_ = std::move(fitted);
+    QImage fitted = CoverImage(LoadPicture(game_.folder, "背景.png"), size());
+    if (!fitted.isNull()) background_.Set(std::move(fitted));
     update();
   });
 }
 
-void MainWindow::paintEvent(QPaintEvent*) {
+void MainWindow::RestBackground() {
+  if (!background_.Rest()) return;
+#if defined(__GLIBC__)
+  malloc_trim(0);  // the decoded rows sat among other blocks of the heap: hand the pages back
+#endif
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (background_.isNull()) {
     QLinearGradient g(0, 0, 0, height());
@@ -740,10 +746,13 @@ void MainWindow::paintEvent(QPaintEvent*) {
     g.setColorAt(1, QColor(196, 172, 128));
     painter.fillRect(rect(), g);
   } else if (background_.size() == size()) {
-    painter.drawImage(0, 0, background_);
+    const QRect part = event->rect() & rect();
+    painter.drawImage(part.topLeft(), background_.Rows(part), part);
+    background_rest_->start();
   } else {
     // Resized: stretched until the picture is fitted again.
-    painter.drawImage(rect(), background_);
+    painter.drawImage(rect(), background_.Whole());
+    background_rest_->start();
     FitBackgroundSoon();
   }
   if (!painted_) {

@@ -21,10 +21,12 @@
 #include "shell/background_cycle.h"
 #include "shell/save_reports.h"
 #include "shell/startup.h"
+#include "shell/window_picture.h"
 
 class QGroupBox;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 
 namespace tolvarn {
 
@@ -115,6 +117,9 @@ class MainWindow : public QWidget {
   // A short note in the status strip ("已保存", "已雇佣 …") that goes by
   // itself after kNoteMs; it never asks anything of the player.
   static constexpr int kNoteMs = 4000;
+  // The window's picture is let go (only its packed bands stay) once the
+  // window has not painted for this long.
+  static constexpr int kBackgroundRestMs = 1000;
   void Note(const QString& text);
 
   void ManualSave();    // 手动保存: the save and the manual copy
@@ -155,6 +160,7 @@ class MainWindow : public QWidget {
   P* Adopt(int index, P* page);
   void LoadLaterPictures();
   void FitBackgroundSoon();  // the window's picture to the window's new size
+  void RestBackground();     // a while after the last paint: only the packed picture stays
   bool EndFatally(const std::string& message);
   void PageChanged(int index);
   void ApplySettings();
@@ -212,7 +218,8 @@ class MainWindow : public QWidget {
   GameTimer* note_timer_ = nullptr;
   BossKey* boss_key_ = nullptr;
   TutorialRunner* tutorial_ = nullptr;
-  QImage background_;  // fitted to the window (CoverImage), the one copy held
+  WindowPicture background_;  // fitted to the window (CoverImage), the one copy held
+  QTimer* background_rest_ = nullptr;
   QPixmap fish_picture_;
 
   std::unique_ptr<BackgroundCycle> cycle_;

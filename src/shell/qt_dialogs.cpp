@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QThread>
 
+#include "shell/image_plugins.h"
 #include "shell/page.h"
 
 namespace tolvarn {
@@ -80,6 +81,7 @@ std::optional<std::string> QtDialogs::AskRequiredText(const std::string& prompt,
 
 // The boxes speak the game's language: Qt's own buttons would say "Yes" / "No".
 void QtDialogs::ShowInform(const std::string& text) {
+  AllowImagePlugins();  // the box's icon may be the desktop theme's
   QMessageBox box(QMessageBox::Information, Caption(window_), Q(text), QMessageBox::Ok, window_);
   box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
   ScaleFonts(&box, TextScaleOf(&box));
@@ -87,6 +89,7 @@ void QtDialogs::ShowInform(const std::string& text) {
 }
 
 bool QtDialogs::ShowAsk(const std::string& text) {
+  AllowImagePlugins();
   QMessageBox box(QMessageBox::Question, Caption(window_), Q(text),
                   QMessageBox::Yes | QMessageBox::No, window_);
   box.button(QMessageBox::Yes)->setText(QStringLiteral("是"));
@@ -98,6 +101,7 @@ bool QtDialogs::ShowAsk(const std::string& text) {
 
 std::optional<std::string> QtDialogs::ShowAskText(const std::string& prompt,
                                                   const std::string& initial, bool may_cancel) {
+  AllowImagePlugins();
   std::unique_ptr<QInputDialog> box =
       MakeTextBox(window_, Caption(window_), Q(prompt), Q(initial), may_cancel);
   if (box->exec() != QDialog::Accepted) return std::nullopt;

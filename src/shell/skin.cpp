@@ -17,6 +17,43 @@ long long SizeOrMinusOne(const std::filesystem::path& path) {
   return ec ? -1 : static_cast<long long>(size);
 }
 
+// The sheet as Qt needs it: without its comments and with each run of blanks
+// one space, none beside braces, semicolons and commas. Qt's style keeps the
+// words of the last sheet it read for the whole run (about 40 bytes each), and
+// blanks and comments are words to it too. Blanks inside quotes are kept.
+QString CompactSheet(const std::string& sheet) {
+  QString text = QString::fromStdString(sheet);
+  QString out;
+  out.reserve(text.size());
+  QChar quote;
+  bool blank = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (!quote.isNull()) {
+      out += c;
+      if (c == quote) quote = QChar();
+      continue;
+    }
+    if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+      const qsizetype end = text.indexOf(QStringLiteral("*/"), i + 2);
+      i = end < 0 ? text.size() : end + 1;
+      blank = true;
+      continue;
+    }
+    if (c.isSpace()) {
+      blank = true;
+      continue;
+    }
+    const bool tight = QStringLiteral("{};,").contains(c);
+    if (blank && !out.isEmpty() && !tight && !QStringLiteral("{};,").contains(out.back()))
+      out += ' ';
+    blank = false;
+    if (c == '"' || c == '\'') quote = c;
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace
 
 long long SkinFilesTotal(const std::filesystem::path& folder) {
@@ -36,7 +73,7 @@ bool ApplySkin(const std::filesystem::path& folder) {
   QFont font = QApplication::font();
   font.setFamilies({QStringLiteral("WenQuanYi Micro Hei")});
   QApplication::setFont(font);
-  qApp->setStyleSheet(QString::fromStdString(*sheet));
+  qApp->setStyleSheet(CompactSheet(*sheet));
   return true;
 }
 

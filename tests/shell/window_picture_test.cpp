@@ -1,0 +1,99 @@
+// The window's picture packed at rest: what a paint gets back is the picture
+// it was given, pixel for pixel, for the rows it asks for, whatever the
+// picture's format and height.
+#include "shell/window_picture.h"
+
+#include <QImage>
+#include <QtTest>
+#include <cstring>
+
+using namespace tolvarn;
+
+class WindowPictureTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void RowsComeBackAsTheyWereAfterARest_data();
+  void RowsComeBackAsTheyWereAfterARest();
+  void NothingDecodedNothingToLetGo();
+};
+
+namespace {
+
+// Noise and gradients, so that rows differ from the rows above.
+QImage Picture(QSize size, QImage::Format format) {
+  QImage image(size, QImage::Format_ARGB32);
+  quint32 seed = 12345;
+  for (int y = 0; y < size.height(); ++y) {
+    for (int x = 0; x < size.width(); ++x) {
+      seed = seed * 1103515245u + 12345u;
+      image.setPixel(x, y,
+                     qRgba((x * 7 + (seed >> 24)) & 255, (y * 3) & 255, (seed >> 16) & 255,
+                           format == QImage::Format_RGB888 ? 255 : (seed >> 8) & 255));
+    }
+  }
+  return image.convertToFormat(format);
+}
+
+bool SameRows(const QImage& a, const QImage& b, int first, int last) {
+  for (int y = first; y <= last; ++y) {
+    if (std::memcmp(a.constScanLine(y), b.constScanLine(y),
+                    static_cast<std::size_t>(a.width()) * a.depth() / 8) != 0)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void WindowPictureTest::RowsComeBackAsTheyWereAfterARest_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<int>("format");
+  QTest::newRow("opaque, whole bands") << QSize(37, 64) << int(QImage::Format_RGB888);
+  QTest::newRow("opaque, a short last band") << QSize(101, 75) << int(QImage::Format_RGB888);
+  QTest::newRow("with alpha") << QSize(20, 33) << int(QImage::Format_ARGB32_Premultiplied);
+  QTest::newRow("one row") << QSize(9, 1) << int(QImage::Format_RGB888);
+}
+
+void WindowPictureTest::RowsComeBackAsTheyWereAfterARest() {
+  QFETCH(QSize, size);
+  QFETCH(int, format);
+  const QImage original = Picture(size, static_cast<QImage::Format>(format));
+  WindowPicture picture;
+  picture.Set(original);
+  QCOMPARE(picture.size(), size);
+  QVERIFY(!picture.resting());
+  QVERIFY(picture.Rest());
+  QVERIFY(picture.resting());
+  QVERIFY(picture.PackedBytes() > 0);
+  QCOMPARE(picture.size(), size);
+  // A paint of a few rows decodes those; a later one the rest.
+  const int last = size.height() - 1;
+  const QRect part(2, last / 2, 3, 1);
+  QVERIFY(SameRows(picture.Rows(part), original, part.top(), part.bottom()));
+  QVERIFY(!picture.resting());
+  QCOMPARE(picture.Whole(), original);
+  // Rested again it keeps what it packed and gives the same rows.
+  QVERIFY(picture.Rest());
+  QCOMPARE(picture.Whole(), original);
+  // Rows outside the picture are no harm.
+  QCOMPARE(picture.Rows(QRect(0, size.height() + 5, 4, 4)).size(), size);
+}
+
+void WindowPictureTest::NothingDecodedNothingToLetGo() {
+  WindowPicture picture;
+  QVERIFY(picture.isNull());
+  QVERIFY(!picture.Rest());
+  picture.Set(Picture(QSize(8, 40), QImage::Format_RGB888));
+  QVERIFY(picture.Rest());
+  QVERIFY(!picture.Rest());  // already at rest
+  // A new picture replaces the packed one.
+  const QImage other = Picture(QSize(5, 6), QImage::Format_RGB888).mirrored();
+  picture.Set(other);
+  QCOMPARE(picture.Whole(), other);
+  QVERIFY(picture.Rest());
+  QCOMPARE(picture.Whole(), other);
+}
+
+QTEST_MAIN(WindowPictureTest)
+#include "window_picture_test.moc"
