@@ -1,5 +1,7 @@
 #include "shell/skin.h"
 
+#include "shell/page.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFont>
@@ -72,6 +74,9 @@ bool ApplySkin(const std::filesystem::path& folder) {
   // rather than a style rule matched against every widget.
   QFont font = QApplication::font();
   font.setFamilies({QStringLiteral("WenQuanYi Micro Hei")});
+  // At the design's size: a window of the design's size then sets no font of
+  // its own on any control (each one set costs the control its own font data).
+  font.setPixelSize(kDesignFontPixels);
   QApplication::setFont(font);
   qApp->setStyleSheet(CompactSheet(*sheet));
   return true;
