@@ -732,6 +732,9 @@ void MainWindow::FitBackgroundSoon() {
 }
 
 void MainWindow::RestBackground() {
+  // A battle under way paints again within moments: the picture rests once the
+  // window does (the battle's last paint starts the timer again).
+  if (game_.battle_running) return;
   if (!background_.Rest()) return;
 #if defined(__GLIBC__)
   malloc_trim(0);  // the decoded rows sat among other blocks of the heap: hand the pages back
