@@ -48,7 +48,7 @@ std::optional<std::string> IconvEncode(std::string_view utf8) {
 }
 
 std::string Shown(const std::optional<std::string>& gbk) {
-  return gbk ? ToHexForLog(*gbk) : "refused";
+  return !gbk ? "refused" : gbk->empty() ? "nothing written" : ToHexForLog(*gbk);
 }
 
 // Empty when the encoder writes (or refuses) the text as iconv does, else what differs.
