@@ -10,7 +10,20 @@ namespace tolvarn {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+// Texts and files are mostly ASCII: copies the rest of a run eight bytes at a
+// time, as far as eight bytes together are ASCII.
+void CopyAsciiRun(const char*& src, const char* end, char*& dst) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  while (end - src >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, src, 8);
+    if ((word & kHighBits) != 0) break;
+    std::memcpy(dst, src, 8);
+    src += 8;
+    dst += 8;
+  }
+}
 
 }  // namespace
 
@@ -31,15 +44,7 @@ std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
     const auto lead = static_cast<unsigned char>(*src);
     if (lead < 0x80) {
       *dst++ = *src++;
-      // The texts are mostly ASCII: copy the rest of a run eight bytes at a time.
-      while (end - src >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, src, 8);
-        if ((word & kHighBits) != 0) break;
-        std::memcpy(dst, src, 8);
-        src += 8;
-        dst += 8;
-      }
+      CopyAsciiRun(src, end, dst);
       continue;
     }
     std::uint32_t cp;
@@ -98,15 +103,7 @@ DecodedGbk DecodeGbk(std::string_view gbk, std::string_view replacement) {
     const auto lead = static_cast<unsigned char>(*src);
     if (lead < 0x80) {
       *dst++ = *src++;
-      // The files are mostly ASCII: copy the rest of a run eight bytes at a time.
-      while (end - src >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, src, 8);
-        if ((word & kHighBits) != 0) break;
-        std::memcpy(dst, src, 8);
-        src += 8;
-        dst += 8;
-      }
+      CopyAsciiRun(src, end, dst);
       continue;
     }
     std::uint32_t cp = 0;
