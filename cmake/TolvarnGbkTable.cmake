@@ -1,7 +1,7 @@
-# The GBK decoding table of the persistence library (src/persistence/gbk_table.h):
+# The GBK tables of the persistence library (src/persistence/gbk_table.h):
 # make_gbk_table asks the build machine's iconv for every two-byte code and
-# writes the table as a source file, so the game reads GBK by lookup and still
-# exactly as iconv does. Included where persistence is defined, so that the
+# every character and writes the tables as a source file, so the game reads and
+# writes GBK by lookup and still exactly as iconv does. Included where persistence is defined, so that the
 # generated source gets its rule in that directory; other targets that compile
 # the persistence sources (the fuzz readers) add TOLVARN_GBK_TABLE and depend on
 # gbk_table.
@@ -12,7 +12,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
   COMMAND make_gbk_table ${TOLVARN_GBK_TABLE}
   DEPENDS make_gbk_table
-  COMMENT "Asking iconv for the GBK table"
+  COMMENT "Asking iconv for the GBK tables"
   VERBATIM)
 add_custom_target(gbk_table DEPENDS ${TOLVARN_GBK_TABLE})
 target_sources(persistence PRIVATE ${TOLVARN_GBK_TABLE})

@@ -1,9 +1,6 @@
 #include "persistence/gbk.h"
 
-#include <iconv.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
@@ -12,61 +9,71 @@
 namespace tolvarn {
 namespace {
 
-// One conversion descriptor per thread: iconv_t keeps state and must not be
-// shared, and opening one per call costs more than the conversion of a short
-// text. Only writing goes through iconv; reading looks characters up in the
-// table iconv gave at build time.
-class Converter {
- public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-  ~Converter() {
-    if (ok()) iconv_close(cd_);
-  }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-
-  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-  iconv_t get() {
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
-    return cd_;
-  }
-
- private:
-  iconv_t cd_;
-};
-
-Converter& ToGbk() {
-  thread_local Converter converter("GBK", "UTF-8");
-  return converter;
-}
-
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// Texts and files are mostly ASCII: copies the rest of a run eight bytes at a
+// time, as far as eight bytes together are ASCII.
+void CopyAsciiRun(const char*& src, const char* end, char*& dst) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  while (end - src >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, src, 8);
+    if ((word & kHighBits) != 0) break;
+    std::memcpy(dst, src, 8);
+    src += 8;
+    dst += 8;
+  }
+}
 
 }  // namespace
 
 std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
-  Converter& converter = ToGbk();
-  if (!converter.ok()) return std::nullopt;
-  iconv_t cd = converter.get();
-  // GBK never needs more bytes than UTF-8 for the same character.
+  // Written as iconv writes GBK from UTF-8 (the tables hold what it gives for
+  // every character), and refused where it refused: a character GBK lacks, a
+  // byte that starts no UTF-8 character (a continuation byte, C0, C1, F5 up),
+  // an overlong form, a surrogate, a sequence cut short or cut off at the end,
+  // and a code point beyond the plane GBK covers, but for the few iconv takes
+  // and writes nothing for. GBK never needs more bytes than UTF-8 for the same
+  // character.
   std::string out(utf8.size(), '\0');
-  char* in_ptr = const_cast<char*>(utf8.data());
-  std::size_t in_left = utf8.size();
-  char* out_ptr = out.data();
-  std::size_t out_left = out.size();
-  while (in_left > 0) {
-    if (iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left) == static_cast<std::size_t>(-1)) {
-      if (errno == E2BIG) {
-        std::size_t used = out.size() - out_left;
-        out.resize(out.size() * 2 + 16);
-        out_ptr = out.data() + used;
-        out_left = out.size() - used;
-        continue;
-      }
-      return std::nullopt;  // EILSEQ: not GBK or not UTF-8; EINVAL: cut-off sequence
+  const char* src = utf8.data();
+  const char* const end = src + utf8.size();
+  char* dst = out.data();
+  auto continuation = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
+  while (src != end) {
+    const auto lead = static_cast<unsigned char>(*src);
+    if (lead < 0x80) {
+      *dst++ = *src++;
+      CopyAsciiRun(src, end, dst);
+      continue;
     }
+    std::uint32_t cp;
+    if (lead >= 0xC2 && lead < 0xE0 && end - src >= 2 && continuation(src[1])) {
+      cp = (lead & 0x1Fu) << 6 | (static_cast<unsigned char>(src[1]) & 0x3Fu);
+      src += 2;
+    } else if (lead >= 0xE0 && lead < 0xF0 && end - src >= 3 && continuation(src[1]) &&
+               continuation(src[2])) {
+      cp = (lead & 0x0Fu) << 12 | (static_cast<unsigned char>(src[1]) & 0x3Fu) << 6 |
+           (static_cast<unsigned char>(src[2]) & 0x3Fu);
+      if (cp < 0x800) return std::nullopt;  // overlong; surrogates have no entry
+      src += 3;
+    } else if (lead >= 0xF0 && lead < 0xF5 && end - src >= 4 && continuation(src[1]) &&
+               continuation(src[2]) && continuation(src[3])) {
+      cp = (lead & 0x07u) << 18 | (static_cast<unsigned char>(src[1]) & 0x3Fu) << 12 |
+           (static_cast<unsigned char>(src[2]) & 0x3Fu) << 6 |
+           (static_cast<unsigned char>(src[3]) & 0x3Fu);
+      if (cp < kGbkUnwrittenFirst || cp > kGbkUnwrittenLast) return std::nullopt;
+      src += 4;
+      continue;
+    } else {
+      return std::nullopt;
+    }
+    const std::uint16_t gbk = kGbkEncodeBlocks[kGbkEncodeIndex[cp >> 8] * 256u + (cp & 0xFFu)];
+    if (gbk == 0) return std::nullopt;
+    if (gbk >= 0x100) *dst++ = static_cast<char>(gbk >> 8);
+    *dst++ = static_cast<char>(gbk & 0xFF);
   }
-  out.resize(out.size() - out_left);
+  out.resize(static_cast<std::size_t>(dst - out.data()));
   return out;
 }
 
@@ -92,20 +99,11 @@ DecodedGbk DecodeGbk(std::string_view gbk, std::string_view replacement) {
   };
   out.resize(room_for_the_rest());
   char* dst = out.data();
-  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
   while (src != end) {
     const auto lead = static_cast<unsigned char>(*src);
     if (lead < 0x80) {
       *dst++ = *src++;
-      // The files are mostly ASCII: copy the rest of a run eight bytes at a time.
-      while (end - src >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, src, 8);
-        if ((word & kHighBits) != 0) break;
-        std::memcpy(dst, src, 8);
-        src += 8;
-        dst += 8;
-      }
+      CopyAsciiRun(src, end, dst);
       continue;
     }
     std::uint32_t cp = 0;

@@ -1,13 +1,12 @@
 #include "shell/skin.h"
 
-#include "shell/page.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <system_error>
 
 #include "persistence/files.h"
+#include "shell/page.h"
 #include "skin_totals.h"
 
 namespace tolvarn {
