@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+#include "model/text.h"
+
 namespace {
 
 // What iconv makes of a few bytes given alone: the code points it wrote, how
@@ -98,28 +100,6 @@ std::uint16_t Storable(std::uint32_t cp, unsigned first, int second = -1) {
   return static_cast<std::uint16_t>(cp);
 }
 
-// The UTF-8 form of any code point up to 0x10FFFF, surrogates included, so
-// that iconv can be asked about those too.
-std::string Utf8(std::uint32_t cp) {
-  std::string s;
-  if (cp < 0x80) {
-    s += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    s += static_cast<char>(0xC0 | cp >> 6);
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    s += static_cast<char>(0xE0 | cp >> 12);
-    s += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | cp >> 18);
-    s += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
-    s += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return s;
-}
-
 // What iconv ("GBK" from "UTF-8", as the game once converted at run time)
 // writes for a short text: its bytes, or nullopt where it refuses it.
 std::optional<std::string> Encode(iconv_t cd, const std::string& utf8) {
@@ -164,7 +144,7 @@ Encoding AskEncoding() {
   }
   Encoding encoding;
   for (std::uint32_t cp = 0; cp <= 0x10FFFF; ++cp) {
-    const std::string utf8 = Utf8(cp);
+    const std::string utf8 = tolvarn::Utf8Of(cp);
     const std::optional<std::string> alone = Encode(cd, utf8);
     if (cp >= 0xD800 && cp < 0xE000) {
       if (alone) RefuseCodePoint("as GBK, a surrogate", cp);

@@ -51,6 +51,28 @@ inline bool Holds(std::string_view text, std::string_view needle) {
 }
 
 // Replaces every occurrence of from by to.
+// The UTF-8 form of a code point (surrogates and points past U+10FFFF too, in
+// the same bit pattern: the GBK tools ask iconv about those).
+inline std::string Utf8Of(uint32_t cp) {
+  std::string s;
+  if (cp < 0x80) {
+    s += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    s += static_cast<char>(0xC0 | cp >> 6);
+    s += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    s += static_cast<char>(0xE0 | cp >> 12);
+    s += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+    s += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    s += static_cast<char>(0xF0 | cp >> 18);
+    s += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+    s += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+    s += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return s;
+}
+
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 
 // Count of UTF-8 characters, and the first n characters of a UTF-8 text.

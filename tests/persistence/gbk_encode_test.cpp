@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "hex.h"
+#include "model/text.h"
 #include "persistence/gbk.h"
 
 namespace tolvarn {
@@ -60,27 +61,6 @@ std::string Mismatch(std::string_view utf8) {
          (FitsGbk(utf8) ? ", fits" : ", does not fit");
 }
 
-// The UTF-8 form of any code point, surrogates and beyond U+10FFFF included.
-std::string Utf8(std::uint32_t cp) {
-  std::string s;
-  if (cp < 0x80) {
-    s += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    s += static_cast<char>(0xC0 | cp >> 6);
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    s += static_cast<char>(0xE0 | cp >> 12);
-    s += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | cp >> 18);
-    s += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
-    s += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return s;
-}
-
 std::string Bytes(std::initializer_list<int> bytes) {
   std::string s;
   for (int b : bytes) s += static_cast<char>(b);
@@ -92,7 +72,7 @@ TEST(GbkEncode, EveryCodePointAsIconvWritesIt) {
   // takes and writes nothing for, and code points beyond U+10FFFF.
   int written = 0;
   for (std::uint32_t cp = 0; cp <= 0x1FFFFF; ++cp) {
-    const std::string utf8 = Utf8(cp);
+    const std::string utf8 = Utf8Of(cp);
     ASSERT_EQ(Mismatch(utf8), "") << "U+" << std::hex << cp;
     written += cp >= 0x80 && Utf8ToGbk(utf8).value_or("").size() > 0;
   }
@@ -136,8 +116,8 @@ TEST(GbkEncode, MixedTextsAsIconvWritesThem) {
   };
   std::string all_characters;  // every character iconv writes, end to end
   for (std::uint32_t cp = 1; cp < 0x10000; ++cp)
-    if (IconvEncode(Utf8(cp)).value_or("").size() > 0) all_characters += Utf8(cp);
-  const std::string tag = Utf8(0xE0041);  // a tag character: taken, and nothing written
+    if (IconvEncode(Utf8Of(cp)).value_or("").size() > 0) all_characters += Utf8Of(cp);
+  const std::string tag = Utf8Of(0xE0041);  // a tag character: taken, and nothing written
   const Case cases[] = {
       {"a game text", "仓库已满！"},
       {"a data row", "圣骑士|Lv10|男|真|★|\r\n牧师|3,3,3||\r\n"},
