@@ -43,16 +43,6 @@ int64_t CurrentHp(const Table& battlefield, int row) {
   return IntCell(battlefield, row, "当前血量");
 }
 
-void SetCurrentHp(Table& battlefield, int row, int64_t hp) {
-  SetIntCell(battlefield, row, "当前血量", hp);
-}
-
-bool AnyLiving(const Table& battlefield, int base) {
-  for (int r = base; r < base + kSideRows; ++r)
-    if (IsLiving(battlefield, r)) return true;
-  return false;
-}
-
 int64_t Progress(const Table& battlefield, int row) {
   return IntCell(battlefield, row, "进攻进度条");
 }

@@ -34,9 +34,6 @@ struct BattlefieldColumns {
 };
 
 int64_t CurrentHp(const Table& battlefield, int row);
-void SetCurrentHp(Table& battlefield, int row, int64_t hp);
-inline bool IsLiving(const Table& battlefield, int row) { return CurrentHp(battlefield, row) > 0; }
-bool AnyLiving(const Table& battlefield, int base);
 
 int64_t Progress(const Table& battlefield, int row);
 void SetProgress(Table& battlefield, int row, int64_t progress);
