@@ -2,7 +2,7 @@
 # Installs what a fresh Debian 12 machine lacks to build and run Tolvarn.
 set -euo pipefail
 packages=(g++ cmake make pkg-config ccache qt6-base-dev libminizip-dev zlib1g-dev
-  libcurl4-openssl-dev libx11-dev libxkbcommon-dev libgtest-dev libgmock-dev googletest
+  libcurl4-openssl-dev libx11-dev libfontconfig-dev libxkbcommon-dev libgtest-dev libgmock-dev googletest
   libbenchmark-dev libssl-dev valgrind xvfb xdotool x11-apps fonts-wqy-microhei
   clang clang-format libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file)
 missing=()

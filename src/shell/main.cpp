@@ -19,6 +19,7 @@
 
 #include "model/game.h"
 #include "persistence/game_folders.h"
+#include "shell/font_warm_up.h"
 #include "shell/image_plugins.h"
 #include "shell/main_window.h"
 #include "shell/qt_dialogs.h"
@@ -50,7 +51,9 @@ int main(int argc, char** argv) {
   // an arena of its own, which keeps some tens of kB resident for good.
   mallopt(M_ARENA_MAX, 1);
 #endif
+  tolvarn::FontWarmUp fonts;
   QApplication app(argc, argv);
+  fonts.ApplicationStarted();
   tolvarn::HoldBackImagePlugins();
 
   std::filesystem::path folder;
@@ -95,7 +98,9 @@ int main(int argc, char** argv) {
   }
   QObject::connect(&window, &tolvarn::MainWindow::FirstPainted, &window,
                    [&window] { QTimer::singleShot(1000, &window, ReleaseStartUpMemory); });
-  if (!window.Start()) return 0;
+  const bool running = window.Start();
+  fonts.Finish();  // long done by now
+  if (!running) return 0;
   tolvarn::CloseOnQuitSignals(&window);  // a logout closes the game with its save
   return app.exec();
 }

@@ -222,7 +222,6 @@ void MainWindow::BuildControls() {
   fish_->setObjectName("彩蛋");
   fish_->setGeometry(688, 56, 80, 60);
   fish_->setScaledContents(true);
-  fish_->setCursor(Qt::PointingHandCursor);
   fish_->hide();
   fish_->setEnabled(false);
 
@@ -491,14 +490,10 @@ void MainWindow::StartUnpacking() {
   });
 }
 
-// The pictures no first paint needs: the fish once the window is up, the
-// battle's background once the battle page is shown.
+// The pictures no first paint needs: the battle's background once the battle
+// page is shown (the fish's is read when it first swims).
 void MainWindow::LoadLaterPictures() {
   if (!pictures_ready_ || !painted_) return;
-  if (fish_picture_.isNull()) {
-    fish_picture_ = QPixmap::fromImage(LoadPicture(game_.folder, "彩蛋.png"));
-    fish_->setPixmap(fish_picture_);
-  }
   if (!battle_background_loaded_ && tabs_->currentIndex() == kBattlePage) {
     battle_background_loaded_ = battle_page_->canvas->SetBackground(
         [folder = game_.folder] { return LoadPicture(folder, "战斗背景.png"); });
@@ -636,6 +631,12 @@ void MainWindow::HideFish() {
 }
 
 void MainWindow::ShowFish(const FishPlacement& p) {
+  // The fish is hidden for most of a run, so its picture and its hand cursor
+  // (a cursor set at start has the window load the cursor theme before it
+  // shows) come with its first swim.
+  if (fish_picture_.isNull() && pictures_ready_)
+    fish_picture_ = QPixmap::fromImage(LoadPicture(game_.folder, "彩蛋.png"));
+  if (!fish_->testAttribute(Qt::WA_SetCursor)) fish_->setCursor(Qt::PointingHandCursor);
   // Every other frame the fish swims the other way.
   QPixmap picture = fish_picture_;
   if (p.frame % 2 == 1 && !picture.isNull()) {

@@ -150,8 +150,15 @@ void WindowTest::NewGameStartsWithDiamondsMapAndTheTutorialQuestion() {
   QCOMPARE(Text(Find<QLabel>(s, "透明标签7")), QString("自动战斗次数:0"));
   QCOMPARE(s.game.battle_tick_delay, 120);
   QCOMPARE(s.game.drop_chance, 5);
-  // The pictures come out of their archive beside the running window.
-  QTRY_VERIFY(!s.window->fish()->pixmap().isNull());
+  // The pictures come out of their archive beside the running window; the
+  // fish's is read only when the fish first swims.
+  QTRY_VERIFY(folder.Exists("pictures-cache/archive.stamp"));
+  QVERIFY(s.window->fish()->pixmap().isNull());
+  FishPlacement swim;
+  swim.width = 80;
+  swim.height = 60;
+  QTRY_VERIFY((s.window->ShowFish(swim), !s.window->fish()->pixmap().isNull()));
+  QCOMPARE(s.window->fish()->cursor().shape(), Qt::PointingHandCursor);
   QVERIFY(folder.Exists("pictures-cache/背景.png"));
   QVERIFY(folder.Exists("pictures-cache/战斗背景.png"));
   QVERIFY(folder.Exists(kPictureArchive));
