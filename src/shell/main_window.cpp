@@ -160,6 +160,7 @@ MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidg
   background_rest_->setSingleShot(true);
   background_rest_->setInterval(kBackgroundRestMs);
   connect(background_rest_, &QTimer::timeout, this, &MainWindow::RestBackground);
+  background_.SetBandFolder(GamePath(game_.folder, kPictureCacheFolder));
   StartReadingBackground();
 }
 

@@ -1,7 +1,13 @@
 #include "shell/window_picture.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstring>
+#include <string>
 
 namespace tolvarn {
 namespace {
@@ -15,9 +21,24 @@ int BandRows(int band, int height) {
   return std::min(PackedPicture::kBandRows, height - band * PackedPicture::kBandRows);
 }
 
+// A file without a name in folder, open for reading and writing: no other
+// program sees it and nothing is left behind however the game ends. On a file
+// system without such files, a named one unlinked at once (a crash in between
+// leaves a temporary name, which the next start sweeps away).
+int OpenUnnamedFile(const std::filesystem::path& folder) {
+  int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
+  static std::atomic<int> count{0};
+  const std::filesystem::path named = folder / ("window-picture.tmp-" + std::to_string(::getpid()) +
+                                                "-" + std::to_string(count.fetch_add(1)));
+  fd = ::open(named.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0) ::unlink(named.c_str());
+  return fd;
+}
+
 }  // namespace
 
-PackedPicture::PackedPicture(const QImage& picture)
+PackedPicture::PackedPicture(const QImage& picture, const std::filesystem::path& folder)
     : size_(picture.size()), format_(picture.format()) {
   if (picture.isNull()) return;
   const qsizetype row_bytes = picture.bytesPerLine();
@@ -37,12 +58,55 @@ PackedPicture::PackedPicture(const QImage& picture)
     bands_.push_back(qCompress(out, row_bytes * count, kCompressionLevel));
     bands_.back().squeeze();  // made in a buffer of the band's whole size
   }
+  if (!folder.empty() && WriteToFile(folder)) bands_.clear();
+}
+
+bool PackedPicture::WriteToFile(const std::filesystem::path& folder) {
+  const int fd = OpenUnnamedFile(folder);
+  if (fd < 0) return false;
+  auto file = std::shared_ptr<int>(new int(fd), [](int* f) {
+    ::close(*f);
+    delete f;
+  });
+  std::vector<Span> spans;
+  spans.reserve(bands_.size());
+  qint64 offset = 0;
+  for (const QByteArray& band : bands_) {
+    for (qsizetype done = 0; done < band.size();) {
+      const ssize_t n = ::pwrite(fd, band.constData() + done,
+                                 static_cast<std::size_t>(band.size() - done), offset + done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;  // a full disk: the bands stay in memory
+      done += n;
+    }
+    spans.push_back({offset, band.size()});
+    offset += band.size();
+  }
+  spans_ = std::move(spans);
+  file_ = std::move(file);
+  return true;
+}
+
+QByteArray PackedPicture::Band(int band) const {
+  if (!file_) return bands_[static_cast<std::size_t>(band)];
+  const Span& span = spans_[static_cast<std::size_t>(band)];
+  QByteArray bytes(span.size, Qt::Uninitialized);
+  for (qsizetype done = 0; done < span.size;) {
+    const ssize_t n = ::pread(*file_, bytes.data() + done,
+                              static_cast<std::size_t>(span.size - done), span.offset + done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return QByteArray();  // does not inflate: painted black
+    done += n;
+  }
+  return bytes;
 }
 
 bool PackedPicture::Unpack(int band, QImage& into) const {
   if (band < 0 || band >= BandCount() || into.size() != size_ || into.format() != format_)
     return false;
-  const QByteArray rows = qUncompress(bands_[static_cast<std::size_t>(band)]);
+  const QByteArray packed = Band(band);
+  if (packed.isEmpty()) return false;
+  const QByteArray rows = qUncompress(packed);
   const qsizetype row_bytes = into.bytesPerLine();
   const int first = band * kBandRows, count = BandRows(band, size_.height());
   if (rows.size() != row_bytes * count) return false;
@@ -58,6 +122,12 @@ bool PackedPicture::Unpack(int band, QImage& into) const {
 }
 
 qsizetype PackedPicture::PackedBytes() const {
+  qsizetype total = 0;
+  for (const Span& span : spans_) total += span.size;
+  return total + HeldBytes();
+}
+
+qsizetype PackedPicture::HeldBytes() const {
   qsizetype total = 0;
   for (const QByteArray& band : bands_) total += band.size();
   return total;
@@ -96,7 +166,7 @@ const QImage& WindowPicture::Rows(const QRect& part) {
 
 bool WindowPicture::Rest() {
   if (decoded_.isNull()) return false;
-  if (packed_.isNull()) packed_ = PackedPicture(decoded_);
+  if (packed_.isNull()) packed_ = PackedPicture(decoded_, band_folder_);
   decoded_ = QImage();
   return true;
 }

@@ -1,11 +1,13 @@
 // The window's picture packed at rest: what a paint gets back is the picture
 // it was given, pixel for pixel, for the rows it asks for, whatever the
-// picture's format and height.
+// picture's format and height, and wherever the bands are kept.
 #include "shell/window_picture.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
+#include <filesystem>
 
 using namespace tolvarn;
 
@@ -16,6 +18,7 @@ class WindowPictureTest : public QObject {
   void RowsComeBackAsTheyWereAfterARest_data();
   void RowsComeBackAsTheyWereAfterARest();
   void NothingDecodedNothingToLetGo();
+  void BandsGoToAnUnnamedFileOrStayInMemory();
 };
 
 namespace {
@@ -49,23 +52,35 @@ bool SameRows(const QImage& a, const QImage& b, int first, int last) {
 void WindowPictureTest::RowsComeBackAsTheyWereAfterARest_data() {
   QTest::addColumn<QSize>("size");
   QTest::addColumn<int>("format");
-  QTest::newRow("opaque, whole bands") << QSize(37, 64) << int(QImage::Format_RGB888);
-  QTest::newRow("opaque, a short last band") << QSize(101, 75) << int(QImage::Format_RGB888);
-  QTest::newRow("with alpha") << QSize(20, 33) << int(QImage::Format_ARGB32_Premultiplied);
-  QTest::newRow("one row") << QSize(9, 1) << int(QImage::Format_RGB888);
+  QTest::addColumn<bool>("in_file");
+  for (bool in_file : {false, true}) {
+    const char* where = in_file ? ", in a file" : ", in memory";
+    QTest::newRow(QByteArray("opaque, whole bands") + where)
+        << QSize(37, 64) << int(QImage::Format_RGB888) << in_file;
+    QTest::newRow(QByteArray("opaque, a short last band") + where)
+        << QSize(101, 75) << int(QImage::Format_RGB888) << in_file;
+    QTest::newRow(QByteArray("with alpha") + where)
+        << QSize(20, 33) << int(QImage::Format_ARGB32_Premultiplied) << in_file;
+    QTest::newRow(QByteArray("one row") + where)
+        << QSize(9, 1) << int(QImage::Format_RGB888) << in_file;
+  }
 }
 
 void WindowPictureTest::RowsComeBackAsTheyWereAfterARest() {
   QFETCH(QSize, size);
   QFETCH(int, format);
+  QFETCH(bool, in_file);
   const QImage original = Picture(size, static_cast<QImage::Format>(format));
+  QTemporaryDir folder;
   WindowPicture picture;
+  if (in_file) picture.SetBandFolder(folder.path().toStdString());
   picture.Set(original);
   QCOMPARE(picture.size(), size);
   QVERIFY(!picture.resting());
   QVERIFY(picture.Rest());
   QVERIFY(picture.resting());
   QVERIFY(picture.PackedBytes() > 0);
+  QCOMPARE(picture.HeldBytes(), in_file ? 0 : picture.PackedBytes());
   QCOMPARE(picture.size(), size);
   // A paint of a few rows decodes those; a later one the rest.
   const int last = size.height() - 1;
@@ -93,6 +108,35 @@ void WindowPictureTest::NothingDecodedNothingToLetGo() {
   QCOMPARE(picture.Whole(), other);
   QVERIFY(picture.Rest());
   QCOMPARE(picture.Whole(), other);
+}
+
+void WindowPictureTest::BandsGoToAnUnnamedFileOrStayInMemory() {
+  const QImage original = Picture(QSize(64, 100), QImage::Format_RGB888);
+  QTemporaryDir folder;
+  const std::filesystem::path place = folder.path().toStdString();
+  {
+    PackedPicture packed(original, place);
+    QVERIFY(packed.InFile());
+    QCOMPARE(packed.HeldBytes(), qsizetype{0});
+    // Nothing with a name is left in the folder, now or later.
+    QVERIFY(std::filesystem::is_empty(place));
+    // Copies share the file; it stays readable while one is left.
+    PackedPicture copy = packed;
+    packed = PackedPicture();
+    QImage into(original.size(), original.format());
+    for (int band = 0; band < copy.BandCount(); ++band) QVERIFY(copy.Unpack(band, into));
+    QCOMPARE(into, original);
+  }
+  QVERIFY(std::filesystem::is_empty(place));
+  // A folder that is not there (nor none at all) keeps the bands in memory.
+  for (const std::filesystem::path& where : {place / "missing", std::filesystem::path()}) {
+    PackedPicture packed(original, where);
+    QVERIFY(!packed.InFile());
+    QCOMPARE(packed.HeldBytes(), packed.PackedBytes());
+    QImage into(original.size(), original.format());
+    for (int band = 0; band < packed.BandCount(); ++band) QVERIFY(packed.Unpack(band, into));
+    QCOMPARE(into, original);
+  }
 }
 
 QTEST_MAIN(WindowPictureTest)
