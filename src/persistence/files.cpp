@@ -10,8 +10,6 @@
 #include <random>
 #include <system_error>
 
-#include "persistence/picture_archive.h"
-
 namespace tolvarn {
 namespace {
 
@@ -189,30 +187,29 @@ bool IsTemporaryFileName(std::string_view name) {
          AllDigits(suffix.substr(dash + 1));
 }
 
-int RemoveTemporaryLeftovers(const std::filesystem::path& folder) {
+int RemoveTemporaryLeftovers(const std::filesystem::path& folder, bool deep) {
   int removed = 0;
   std::error_code ec;
-  auto sweep = [&](const std::filesystem::path& place, bool deep) {
-    if (!std::filesystem::is_directory(place, ec)) return;
-    auto remove_if_ours = [&](const std::filesystem::directory_entry& entry) {
-      std::error_code entry_ec;
-      if (entry.is_symlink(entry_ec) || !entry.is_regular_file(entry_ec)) return;
-      if (!IsTemporaryFileName(entry.path().filename().string())) return;
-      if (std::filesystem::remove(entry.path(), entry_ec)) ++removed;
-    };
-    if (deep) {
-      for (auto it = std::filesystem::recursive_directory_iterator(place, ec);
-           !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-        remove_if_ours(*it);
-    } else {
-      for (auto it = std::filesystem::directory_iterator(place, ec);
-           !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-        remove_if_ours(*it);
-    }
+  const std::filesystem::path place = folder.empty() ? std::filesystem::path(".") : folder;
+  if (!std::filesystem::is_directory(place, ec)) return 0;
+  auto remove_if_ours = [&](const std::filesystem::directory_entry& entry) {
+    // The name first, read in place: most entries are not ours.
+    std::string_view name = entry.path().native();
+    name.remove_prefix(name.rfind('/') + 1);
+    if (!IsTemporaryFileName(name)) return;
+    std::error_code entry_ec;
+    if (entry.is_symlink(entry_ec) || !entry.is_regular_file(entry_ec)) return;
+    if (std::filesystem::remove(entry.path(), entry_ec)) ++removed;
   };
-  sweep(folder.empty() ? std::filesystem::path(".") : folder, false);
-  ec.clear();
-  sweep(GamePath(folder, kPictureCacheFolder), true);
+  if (deep) {
+    for (auto it = std::filesystem::recursive_directory_iterator(place, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+      remove_if_ours(*it);
+  } else {
+    for (auto it = std::filesystem::directory_iterator(place, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+      remove_if_ours(*it);
+  }
   return removed;
 }
 

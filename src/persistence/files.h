@@ -49,9 +49,11 @@ WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view 
 // Whether a file name is one of WriteFileAtomic's temporary files (or of the
 // "<name>.tmp-<pid>-<count>" pattern older versions left behind).
 bool IsTemporaryFileName(std::string_view file_name);
-// Removes the temporary files a killed write left in the folder and its
-// picture cache; the number removed. Runs at start-up, before any write.
-int RemoveTemporaryLeftovers(const std::filesystem::path& folder);
+// Removes the temporary files a killed write left in the folder (and, deep,
+// in its subfolders too); the number removed. The program folder is swept at
+// start-up before any write; the picture cache by the unpacking, before it
+// writes a picture.
+int RemoveTemporaryLeftovers(const std::filesystem::path& folder, bool deep = false);
 
 // For tests: the temporary-name suffixes the next writes take, in order, before
 // random ones (to make a clash with a leftover). Not thread-safe; tests only.

@@ -274,13 +274,17 @@ UnpackResult UnpackPictureArchive(const fs::path& archive, const fs::path& folde
                                   const std::atomic<bool>* stop, const ArchiveLimits& limits) {
   UnpackResult result;
   std::error_code ec;
+  const fs::path cache = GamePath(folder, kPictureCacheFolder);
+  // The cache's only writer sweeps up what a killed unpacking left, before it
+  // writes anything (off the window's thread: the cache holds a few hundred
+  // files).
+  RemoveTemporaryLeftovers(cache, true);
   if (!fs::exists(archive, ec)) return result;
   const std::string damaged = Message("已损坏，无法读取");
   if (!fs::is_regular_file(archive, ec)) {
     result.message = damaged;
     return result;
   }
-  const fs::path cache = GamePath(folder, kPictureCacheFolder);
   const fs::path stamp_file = GamePath(cache, kStampFile);
   const std::optional<std::string> archive_stamp = FileStamp(fs::canonical(archive, ec));
   const std::string head = archive_stamp ? StampHead(*archive_stamp, limits) : std::string();

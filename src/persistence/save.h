@@ -75,7 +75,8 @@ struct PendingSave {
 // the original is kept aside the same way. A missing save with a readable
 // backup loads the backup (with a notice); with neither it is a new game, no
 // notice. With kReadOnly nothing is moved or copied; otherwise it first removes
-// the temporary files killed writes left (RemoveTemporaryLeftovers).
+// the temporary files killed writes left in the folder (RemoveTemporaryLeftovers;
+// the picture cache is swept by its unpacking).
 PendingSave ReadPendingSave(const std::filesystem::path& folder, std::string_view key_text,
                             SaveAccess access = SaveAccess::kMayMoveFiles);
 

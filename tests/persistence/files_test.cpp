@@ -128,7 +128,9 @@ TEST_F(FilesTest, LeftoversOfKilledWritesNeverStandInTheWayAndAreSweptAtStart) {
   for (const std::string& name : kept) folder_.Write(name, "the player's");
 
   ASSERT_TRUE(WriteFileAtomic(folder_ / "Tolvarn.edb", "saved"));
-  EXPECT_EQ(RemoveTemporaryLeftovers(folder_.path()), 4);
+  EXPECT_EQ(RemoveTemporaryLeftovers(folder_.path()), 3);
+  EXPECT_FALSE(std::filesystem::is_empty(folder_ / "pictures-cache" / "m")) << "only when deep";
+  EXPECT_EQ(RemoveTemporaryLeftovers(folder_ / "pictures-cache", true), 1);
 
   std::vector<std::string> expected = kept;
   expected.push_back("pictures-cache");

@@ -141,11 +141,14 @@ TEST_F(PictureArchiveTest, AnUnchangedArchiveIsNotReadAgain) {
   const std::string archive_bytes = Slurp(Archive());
   Spit(Archive(), std::string(archive_bytes.size(), 'z'));
   fs::last_write_time(Archive(), archive_time);
+  // What a killed unpacking left is swept even when nothing is read again.
+  Spit(Cache() / "m" / "史莱姆.tmp-0123456789abcdef", "half a picture");
 
   const UnpackResult again = UnpackPictureArchive(game_);
   EXPECT_EQ(again.message, "");
   EXPECT_EQ(again.pictures, 2);
   EXPECT_EQ(again.skipped, 1);
+  EXPECT_FALSE(fs::exists(Cache() / "m" / "史莱姆.tmp-0123456789abcdef"));
 
   // A newer archive is read: this one is unreadable, and the player is told.
   fs::last_write_time(Archive(), archive_time + std::chrono::seconds(5));
