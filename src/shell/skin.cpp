@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "persistence/files.h"
@@ -18,44 +20,72 @@ long long SizeOrMinusOne(const std::filesystem::path& path) {
   return ec ? -1 : static_cast<long long>(size);
 }
 
-// The sheet as Qt needs it: without its comments and with each run of blanks
-// one space, none beside braces, semicolons and commas. Qt's style keeps the
-// words of the last sheet it read for the whole run (about 40 bytes each), and
-// blanks and comments are words to it too. Blanks inside quotes are kept.
-QString CompactSheet(const std::string& sheet) {
-  QString text = QString::fromStdString(sheet);
-  QString out;
-  out.reserve(text.size());
-  QChar quote;
+// The length of the blank at the start of text (0 for none): the ASCII blanks
+// and the other spaces Unicode names, as UTF-8.
+std::size_t BlankLength(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  switch (byte(0)) {
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\v':
+    case '\f':
+    case '\r':
+      return 1;
+    case 0xc2:  // U+0085, U+00A0
+      return text.size() >= 2 && (byte(1) == 0x85 || byte(1) == 0xa0) ? 2 : 0;
+    case 0xe1:  // U+1680
+      return text.size() >= 3 && byte(1) == 0x9a && byte(2) == 0x80 ? 3 : 0;
+    case 0xe2: {  // U+2000-U+200A, U+2028, U+2029, U+202F, U+205F
+      if (text.size() < 3) return 0;
+      const unsigned char second = byte(1), third = byte(2);
+      const bool general = second == 0x80 && ((third >= 0x80 && third <= 0x8a) || third == 0xa8 ||
+                                              third == 0xa9 || third == 0xaf);
+      return general || (second == 0x81 && third == 0x9f) ? 3 : 0;
+    }
+    case 0xe3:  // U+3000
+      return text.size() >= 3 && byte(1) == 0x80 && byte(2) == 0x80 ? 3 : 0;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+// Qt's style keeps the words of the last sheet it read for the whole run
+// (about 40 bytes each), and blanks and comments are words to it too. Read as
+// bytes: every mark it looks for is ASCII.
+QString CompactSheet(std::string_view sheet) {
+  const auto tight = [](char c) { return c == '{' || c == '}' || c == ';' || c == ','; };
+  std::string out;
+  out.reserve(sheet.size());
+  char quote = 0;
   bool blank = false;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (!quote.isNull()) {
+  for (std::size_t i = 0; i < sheet.size(); ++i) {
+    const char c = sheet[i];
+    if (quote != 0) {
       out += c;
-      if (c == quote) quote = QChar();
+      if (c == quote) quote = 0;
       continue;
     }
-    if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-      const qsizetype end = text.indexOf(QStringLiteral("*/"), i + 2);
-      i = end < 0 ? text.size() : end + 1;
+    if (c == '/' && i + 1 < sheet.size() && sheet[i + 1] == '*') {
+      const std::size_t end = sheet.find("*/", i + 2);
+      i = end == std::string_view::npos ? sheet.size() : end + 1;
       blank = true;
       continue;
     }
-    if (c.isSpace()) {
+    if (const std::size_t length = BlankLength(sheet.substr(i))) {
+      i += length - 1;
       blank = true;
       continue;
     }
-    const bool tight = QStringLiteral("{};,").contains(c);
-    if (blank && !out.isEmpty() && !tight && !QStringLiteral("{};,").contains(out.back()))
-      out += ' ';
+    if (blank && !out.empty() && !tight(c) && !tight(out.back())) out += ' ';
     blank = false;
     if (c == '"' || c == '\'') quote = c;
     out += c;
   }
-  return out;
+  return QString::fromStdString(out);
 }
-
-}  // namespace
 
 long long SkinFilesTotal(const std::filesystem::path& folder) {
   return SizeOrMinusOne(GamePath(folder, kSkinSheetFile)) +
