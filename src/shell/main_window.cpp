@@ -62,18 +62,41 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+// The tab bar of the window's tab control. While the tabs are first added it
+// answers every question of a tab's size with the least: Qt lays out all the
+// tabs again at each tab added (and measures each one's caption under the
+// skin), and no such layout is seen before the window shows.
+class PageBar : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+  void FillingDone() {
+    filling_ = false;
+    if (count() > 0) setTabText(0, tabText(0));  // laid out again, with the real sizes
+  }
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    return filling_ ? QSize(1, 1) : QTabBar::tabSizeHint(index);
+  }
+
+ private:
+  bool filling_ = true;
+};
+
 // The tab control, with a tab bar that tells the window of a new page before
 // the tab control shows it, so that a page built on first use is there before
 // anything (the tab control, the controllers) looks at it.
 class PageTabs : public QTabWidget {
  public:
   PageTabs(QWidget* parent, std::function<void(int)> before_shown) : QTabWidget(parent) {
-    auto* bar = new QTabBar(this);
-    bar->setObjectName("qt_tabwidget_tabbar");
-    bar->setDrawBase(false);
-    connect(bar, &QTabBar::currentChanged, this, std::move(before_shown));
-    setTabBar(bar);
+    bar_ = new PageBar(this);
+    bar_->setObjectName("qt_tabwidget_tabbar");
+    bar_->setDrawBase(false);
+    connect(bar_, &QTabBar::currentChanged, this, std::move(before_shown));
+    setTabBar(bar_);
   }
+  // Once every tab is there.
+  void TabsAdded() { bar_->FillingDone(); }
   // Where the tab control keeps its pages. A page built there from the start
   // is never moved in: under a style sheet a move restyles every control of
   // the page, and a restyled combo box builds its drop-down list at once
@@ -81,6 +104,9 @@ class PageTabs : public QTabWidget {
   QWidget* PagesParent() const {
     return findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
   }
+
+ private:
+  PageBar* bar_;
 };
 
 QWidget* MakeHolder() {
@@ -218,6 +244,7 @@ void MainWindow::BuildControls() {
     tabs_->setTabToolTip(index, QString::number(index));
     tabs_->setTabVisible(index, false);
   }
+  tabs->TabsAdded();
 
   fish_ = new FishPicture(this);
   fish_->setObjectName("彩蛋");
