@@ -17,7 +17,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
-runs=${2:-15}
+runs=${2:-31}
 rest_seconds=${REST_SECONDS:-3}
 source "$here/bench/bench_lib.sh"
 need "$game" "$cli" "$bare"
