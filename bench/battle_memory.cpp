@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
   // ended: only then is the window whole, so the chain starts from there.
   QTimer wait_for_pictures;
   QObject::connect(&wait_for_pictures, &QTimer::timeout, [&] {
-    if (window.fish()->pixmap().isNull()) return;
+    if (!window.pictures_ready()) return;
     wait_for_pictures.stop();
     map->EnterLocation(0);
   });

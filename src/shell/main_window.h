@@ -108,6 +108,8 @@ class MainWindow : public QWidget {
   BossKey* boss_key() const { return boss_key_; }
   // The timer that steps the background cycle (tests drive it by Fire()).
   GameTimer* cycle_timer() const { return cycle_timer_; }
+  // The unpacking has ended and the window has what the archive gave.
+  bool pictures_ready() const { return pictures_ready_; }
 
   // The displays fed from the tables.
   void RefreshMoney();

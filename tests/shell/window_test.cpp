@@ -152,12 +152,14 @@ void WindowTest::NewGameStartsWithDiamondsMapAndTheTutorialQuestion() {
   QCOMPARE(s.game.drop_chance, 5);
   // The pictures come out of their archive beside the running window; the
   // fish's is read only when the fish first swims.
-  QTRY_VERIFY(folder.Exists("pictures-cache/archive.stamp"));
+  QTRY_VERIFY(s.window->pictures_ready());
+  QVERIFY(folder.Exists("pictures-cache/archive.stamp"));
   QVERIFY(s.window->fish()->pixmap().isNull());
   FishPlacement swim;
   swim.width = 80;
   swim.height = 60;
-  QTRY_VERIFY((s.window->ShowFish(swim), !s.window->fish()->pixmap().isNull()));
+  s.window->ShowFish(swim);
+  QVERIFY(!s.window->fish()->pixmap().isNull());
   QCOMPARE(s.window->fish()->cursor().shape(), Qt::PointingHandCursor);
   QVERIFY(folder.Exists("pictures-cache/背景.png"));
   QVERIFY(folder.Exists("pictures-cache/战斗背景.png"));
