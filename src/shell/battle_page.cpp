@@ -170,13 +170,18 @@ void BattleCanvas::paintEvent(QPaintEvent* event) {
   if (scaled_background_.isNull()) {
     painter.fillRect(picture_rect_ & dirty, QColor(58, 74, 52));
   } else {
-    const QRect part = picture_rect_ & dirty;
-    painter.drawPixmap(part, scaled_background_, part.translated(-picture_rect_.topLeft()));
+    // Each changed place on its own: the bounding rectangle of a bar at one
+    // side and a number at the other is most of the canvas, and a copy that
+    // large is split over Qt's painting threads, each woken for it.
+    for (const QRect& changed : event->region()) {
+      const QRect part = picture_rect_ & changed;
+      painter.drawPixmap(part, scaled_background_, part.translated(-picture_rect_.topLeft()));
+    }
   }
   for (const auto& sprite : sprites_) {
     if (!sprite->isVisible() || sprite->pixmap().isNull() || sprite->opacity() <= 0) continue;
     const QRect at = ToWidget(sprite->DrawnRect());
-    if (!at.intersects(dirty)) continue;
+    if (!event->region().intersects(at)) continue;
     const QPixmap& picture = Scaled(sprite->pixmap());
     painter.setOpacity(sprite->opacity());
     if (picture.size() == at.size()) {
