@@ -621,8 +621,21 @@ void WindowTest::TabControlFollowsTheWindowSize() {
   Session s(folder.path());
   QVERIFY(s.window->Start());
   QCOMPARE(s.window->pos(), QPoint(0, 0));
-  s.window->resize(700, 500);
+  // Each shown tab is laid out for its caption (the tab bar skips the
+  // layouts while its tabs are first added), the chosen one in bold.
   auto* tabs = Find<QTabWidget>(s, "高级选择夹1");
+  QTabBar* bar = tabs->tabBar();
+  QFont chosen = bar->font();
+  chosen.setBold(true);
+  for (int i = 0; i < MainWindow::kFirstHiddenPage; ++i) {
+    const QRect tab = bar->tabRect(i);
+    const QFontMetrics metrics(i == bar->currentIndex() ? chosen : bar->font());
+    QVERIFY2(tab.width() > metrics.horizontalAdvance(bar->tabText(i)), qPrintable(bar->tabText(i)));
+    QVERIFY(tab.height() > metrics.height());
+    if (i > 0) QCOMPARE(tab.left(), bar->tabRect(i - 1).right() + 1);
+  }
+  QVERIFY(bar->height() > bar->tabRect(0).height() - 1);
+  s.window->resize(700, 500);
   QCOMPARE(tabs->geometry(), QRect(0, 27, 700, 473));
 }
 
