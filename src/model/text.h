@@ -50,29 +50,33 @@ inline bool Holds(std::string_view text, std::string_view needle) {
   return text.find(needle) != std::string_view::npos;
 }
 
-// Replaces every occurrence of from by to.
-// The UTF-8 form of a code point (surrogates and points past U+10FFFF too, in
-// the same bit pattern: the GBK tools ask iconv about those).
-inline std::string Utf8Of(uint32_t cp) {
-  std::string s;
+// Writes the UTF-8 form of a code point at out (one to four bytes) and returns
+// the end of it. Surrogates and points past U+10FFFF get the same bit pattern
+// too: the GBK tools ask iconv about those.
+inline char* WriteUtf8(uint32_t cp, char* out) {
   if (cp < 0x80) {
-    s += static_cast<char>(cp);
+    *out++ = static_cast<char>(cp);
   } else if (cp < 0x800) {
-    s += static_cast<char>(0xC0 | cp >> 6);
-    s += static_cast<char>(0x80 | (cp & 0x3F));
+    *out++ = static_cast<char>(0xC0 | cp >> 6);
+    *out++ = static_cast<char>(0x80 | (cp & 0x3F));
   } else if (cp < 0x10000) {
-    s += static_cast<char>(0xE0 | cp >> 12);
-    s += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
+    *out++ = static_cast<char>(0xE0 | cp >> 12);
+    *out++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+    *out++ = static_cast<char>(0x80 | (cp & 0x3F));
   } else {
-    s += static_cast<char>(0xF0 | cp >> 18);
-    s += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
-    s += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
+    *out++ = static_cast<char>(0xF0 | cp >> 18);
+    *out++ = static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+    *out++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+    *out++ = static_cast<char>(0x80 | (cp & 0x3F));
   }
-  return s;
+  return out;
+}
+inline std::string Utf8Of(uint32_t cp) {
+  char bytes[4];
+  return std::string(bytes, WriteUtf8(cp, bytes));
 }
 
+// Replaces every occurrence of from by to.
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 
 // Count of UTF-8 characters, and the first n characters of a UTF-8 text.

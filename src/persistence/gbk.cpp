@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "model/text.h"
 #include "persistence/gbk_table.h"
 
 namespace tolvarn {
@@ -124,18 +125,7 @@ DecodedGbk DecodeGbk(std::string_view gbk, std::string_view replacement) {
         continue;
       }
     }
-    if (cp >= 0x800) {
-      dst[0] = static_cast<char>(0xE0 | cp >> 12);
-      dst[1] = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-      dst[2] = static_cast<char>(0x80 | (cp & 0x3F));
-      dst += 3;
-    } else if (cp >= 0x80) {
-      dst[0] = static_cast<char>(0xC0 | cp >> 6);
-      dst[1] = static_cast<char>(0x80 | (cp & 0x3F));
-      dst += 2;
-    } else {
-      *dst++ = static_cast<char>(cp);
-    }
+    dst = WriteUtf8(cp, dst);
   }
   out.resize(static_cast<std::size_t>(dst - out.data()));
   return decoded;
