@@ -2,8 +2,8 @@
 // processes, and never left behind by a holder that died.
 #include "persistence/folder_lock.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
