@@ -38,6 +38,8 @@ struct BuiltSave {
   std::string bytes;           // enciphered
   std::string failure;         // why it could not be built; "" when built
   bool asked = false;          // the player asked for it (the window answers every one)
+  bool overwrite_changed =
+      false;  // the player chose to replace a file changed on disk (save_guard.h)
 };
 // Builds the save of a mode from the tables: the text, GBK, the cipher. An
 // unknown mode or an unstorable text gives failure.
