@@ -172,12 +172,19 @@ MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidg
   // As designed, until start-up fits the window to the screen.
   setGeometry(50, 50, 800, 600);
   // The writer reports from its worker; the report is handled on this thread.
-  writer_ = std::make_unique<SaveWriter>([this](const BuiltSave& save, const WriteResult& result) {
-    QMetaObject::invokeMethod(
-        this,
-        [this, file = save.file, result, asked = save.asked] { SaveWritten(file, result, asked); },
-        Qt::QueuedConnection);
-  });
+  guard_ = inputs_.guard ? inputs_.guard : std::make_shared<SaveGuard>();
+  writer_ = std::make_unique<SaveWriter>(
+      [this](const BuiltSave& save, const WriteResult& result) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, file = save.file, result, asked = save.asked, mode = save.mode] {
+              SaveWritten(file, result, asked, mode);
+            },
+            Qt::QueuedConnection);
+      },
+      guard_);
+  // A game timer: the question waits until no other box is open.
+  changed_timer_ = new GameTimer(this, [this] { AskAboutChangedFiles(); });
   cycle_timer_ = new GameTimer(this, [this] { StepCycle(); });
   note_timer_ = new GameTimer(this, [this] { status_note_->hide(); });
   tell_timer_ = new GameTimer(this, [this] { ShowTold(); });
@@ -547,6 +554,7 @@ void MainWindow::StopTimers() {
   tutorial_->Stop();
   cycle_timer_->Stop();
   tell_timer_->Stop();
+  changed_timer_->Stop();
   note_timer_->Stop();
 }
 
@@ -592,23 +600,72 @@ void MainWindow::ManualSave() {
   for (int mode : {1, 3}) SaveInBackground(mode, true);
 }
 
-void MainWindow::SaveInBackground(int mode, bool asked) {
+BuiltSave MainWindow::BuildFor(int mode) const {
   BuiltSave save = BuildSave(game_, mode);
+  if (auto it = redirected_.find(mode); it != redirected_.end()) {
+    save.file = it->second;
+    save.path = GamePath(game_.folder, save.file);
+  }
+  return save;
+}
+
+void MainWindow::SaveInBackground(int mode, bool asked) {
+  BuiltSave save = BuildFor(mode);
   save.asked = asked;
   if (!save.failure.empty()) {
     // Nothing to write: told like a failed write, and the old file stays.
-    SaveWritten(save.file, WriteFailed(save.failure), asked);
+    SaveWritten(save.file, WriteFailed(save.failure), asked, mode);
     return;
   }
   writer_->Submit(std::move(save));
 }
 
-void MainWindow::SaveWritten(const std::string& file, const WriteResult& result, bool asked) {
+void MainWindow::SaveWritten(const std::string& file, const WriteResult& result, bool asked,
+                             int mode) {
   if (closed_) return;  // the close has its own question
+  if (mode != 0 && ChangedOnDisk(result)) {
+    // Not a failure to count: the file waits for the player's word.
+    changed_modes_.insert(mode);
+    if (!changed_timer_->active()) changed_timer_->Start(0);
+    return;
+  }
+  if (result && mode != 0) {
+    const std::string kept = guard_->TakeKeptAside(GamePath(game_.folder, file));
+    if (!kept.empty()) Tell(KeptAsideMessage(file, kept));
+  }
   SaveReports::Telling telling = save_reports_.Record(file, result, asked);
   ShowSaveNote();
   if (asked && result) Note(file == kSettingsFile ? "设置已保存" : "已保存");
   if (telling.box) Tell(telling.message);
+}
+
+std::string MainWindow::ChooseForChangedFile(int mode, const std::string& file, bool overwrite) {
+  if (overwrite) return std::string();
+  const std::string own = OwnCopyName(GamePath(game_.folder, file));
+  if (own.empty()) return std::string();  // no free name: asked again at the next save
+  redirected_[mode] = own;
+  return SavingElsewhereMessage(file, own);
+}
+
+void MainWindow::AskAboutChangedFiles() {
+  while (!changed_modes_.empty() && !closed_) {
+    const int mode = *changed_modes_.begin();
+    changed_modes_.erase(changed_modes_.begin());
+    const std::string file = BuildFor(mode).file;
+    const bool overwrite = dialogs_.Ask(ChangedFileQuestion(file));
+    if (closed_) return;
+    const std::string told = ChooseForChangedFile(mode, file, overwrite);
+    if (!told.empty()) dialogs_.Inform(told);
+    // The answer is carried out at once, with the game as it is now.
+    BuiltSave save = BuildFor(mode);
+    save.asked = true;
+    save.overwrite_changed = overwrite;
+    if (!save.failure.empty()) {
+      SaveWritten(save.file, WriteFailed(save.failure), true, mode);
+      continue;
+    }
+    writer_->Submit(std::move(save));
+  }
 }
 
 bool MainWindow::WaitForSaves(std::chrono::milliseconds timeout) {
@@ -711,11 +768,23 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::SaveOnClose() {
   constexpr std::chrono::seconds kCloseWait{30};
+  bool overwrite = false;
   while (true) {
-    BuiltSave save = BuildSave(game_, 1);
+    BuiltSave save = BuildFor(1);
+    save.overwrite_changed = overwrite;
     std::string file = save.file;
     WriteResult result = writer_->SubmitAndWait(std::move(save), kCloseWait);
-    if (result) return true;
+    if (result) {
+      const std::string kept = guard_->TakeKeptAside(GamePath(game_.folder, file));
+      if (!kept.empty()) dialogs_.Inform(KeptAsideMessage(file, kept));
+      return true;
+    }
+    if (ChangedOnDisk(result)) {
+      overwrite = dialogs_.Ask(ChangedFileQuestion(file));
+      const std::string told = ChooseForChangedFile(1, file, overwrite);
+      if (!told.empty()) dialogs_.Inform(told);
+      continue;
+    }
     if (!dialogs_.Ask(CloseSaveQuestion(file, result.reason))) return false;
   }
 }
