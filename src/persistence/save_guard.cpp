@@ -90,9 +90,10 @@ bool SaveGuard::Unchanged(const fs::path& path) const {
     if (it == stamps_.end()) return true;
     remembered = it->second;
   }
-  std::error_code ec;
-  if (!fs::exists(fs::symlink_status(path, ec))) return true;
-  return StampOfFile(path) == remembered;
+  // Nothing readable there now (missing, a folder in its way): the write
+  // loses nothing, or fails and says why.
+  const std::optional<FileStamp> now = StampOfFile(path);
+  return !now || *now == *remembered;
 }
 
 WriteResult SaveGuard::Write(const BuiltSave& save) {

@@ -55,7 +55,8 @@ class SaveGuard {
   // file that is missing or unreadable is not watched.
   void Watch(const std::filesystem::path& path);
   // Whether a save may replace the file without asking: it is not watched,
-  // missing now (nothing to lose), or still holds what the game last saw.
+  // holds nothing readable now (missing, a folder in its way: the write loses
+  // nothing or says why), or still holds what the game last saw.
   bool Unchanged(const std::filesystem::path& path) const;
   // Writes a built save unless its file changed on disk, which fails with
   // kChangedOnDiskReason; with save.overwrite_changed the changed file is

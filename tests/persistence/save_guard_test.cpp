@@ -68,6 +68,8 @@ TEST_P(SaveGuardChangeTest, WhatCountsAsAChange) {
   if (GetParam().in_the_way) {
     EXPECT_TRUE(ChangedOnDisk(result));
     EXPECT_EQ(OnDisk(path()), before);  // nothing overwritten
+  } else if (fs::is_directory(path())) {
+    EXPECT_EQ(result.reason, kNotRegularReason);  // the write itself says why
   } else {
     EXPECT_TRUE(result) << result.reason;
     EXPECT_EQ(OnDisk(path()), "this game");
@@ -83,6 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const fs::path& p) { ASSERT_TRUE(WriteFileAtomic(p, "read at start")); },
                    false},
         ChangeCase{"removed", [](const fs::path& p) { fs::remove(p); }, false},
+        ChangeCase{"a_folder_in_its_way",
+                   [](const fs::path& p) {
+                     fs::remove(p);
+                     fs::create_directory(p);
+                   },
+                   false},
         ChangeCase{"other_bytes_of_the_same_size",
                    [](const fs::path& p) { ASSERT_TRUE(WriteFileAtomic(p, "READ AT START")); },
                    true},
