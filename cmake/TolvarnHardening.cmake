@@ -48,9 +48,12 @@ if(TOLVARN_HARDENING AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT TOLVARN_ASAN
   add_compile_options(${tolvarn_hardening_CXXFLAGS})
   add_link_options(${tolvarn_hardening_LDFLAGS})
 
-  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-  include(CheckPIESupported)
-  check_pie_supported()
+  # Position-independent executables (Debian's compilers make them by default;
+  # said here so that every compiler does). -fPIE rather than CMake's
+  # POSITION_INDEPENDENT_CODE, whose -fPIC for the static libraries would keep
+  # the compiler from inlining their functions into each other.
+  add_compile_options(-fPIE)
+  add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-pie>")
 
   list(JOIN tolvarn_hardening_CPPFLAGS " " cpp)
   list(JOIN tolvarn_hardening_CXXFLAGS " " cxx)
