@@ -10,16 +10,22 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "content_fixture.h"
 #include "model/game.h"
 #include "model/tables.h"
+#include "persistence/cipher.h"
 #include "persistence/content_tables.h"
 #include "persistence/data_files.h"
 #include "persistence/files.h"
+#include "persistence/gbk.h"
 #include "persistence/save.h"
 
 namespace tolvarn::cli {
 namespace {
 namespace fs = std::filesystem;
+
+constexpr char kClasses[] = "战士,120,20,8,5,95,5,60,,,,,,";
+constexpr char kSkills[] = "无,0,0,单体,物理,0,0,,";
 
 struct LockCase {
   const char* name;
@@ -29,15 +35,18 @@ struct LockCase {
 
 std::ostream& operator<<(std::ostream& os, const LockCase& c) { return os << c.name; }
 
-// A game folder with the shipped data files and a save of 5 diamonds.
+// A game folder named with bytes that are no text, with data files and a
+// save of 5 diamonds.
 class CliFolderLockTest : public ::testing::TestWithParam<LockCase> {
  protected:
   void SetUp() override {
     std::random_device rd;
     folder_ = fs::temp_directory_path() / ("tolvarn-cli-lock-" + std::to_string(rd())) / "\xff\xfe";
     fs::create_directories(folder_);
-    for (std::string_view name : {kClassDataFile, kSkillDataFile, kContentDataFile})
-      fs::copy_file(GamePath(TOLVARN_PROGRAM_DIR, name), GamePath(folder_, name));
+    for (auto [name, text] : {std::pair{kClassDataFile, kClasses}, {kSkillDataFile, kSkills}})
+      ASSERT_TRUE(WriteFileAtomic(GamePath(folder_, name),
+                                  EncryptBytes(*Utf8ToGbk(text), kDefaultSaveKeyText)));
+    tolvarn::testing::WriteShippedContentFile(folder_);
     Game game;
     game.folder = folder_;
     SetInfoInt(game.info, kInfoDiamonds, 5);
