@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <ctime>
 #include <functional>
 #if defined(__GLIBC__)
 #include <malloc.h>  // malloc_trim
@@ -600,7 +601,11 @@ void MainWindow::SaveInBackground(int mode, bool asked) {
     SaveWritten(save.file, WriteFailed(save.failure), asked);
     return;
   }
+  // Each automatic backup is kept in its dated generation too, written after it.
+  std::optional<BuiltSave> generation;
+  if (mode == 2) generation = BackupGeneration(save, std::time(nullptr));
   writer_->Submit(std::move(save));
+  if (generation) writer_->Submit(std::move(*generation));
 }
 
 void MainWindow::SaveWritten(const std::string& file, const WriteResult& result, bool asked) {

@@ -71,13 +71,18 @@ TEST_F(PendingSaveTest, NeitherReadableStartsANewGameAndKeepsTheDamagedFile) {
     ASSERT_EQ(names.size(), backup_exists ? 2u : 1u);
     const std::string& moved = names[0];
     EXPECT_EQ(moved.rfind("Tolvarn.edb.损坏-", 0), 0u) << moved;
-    EXPECT_EQ(pending.notice,
-              "存档“Tolvarn.edb”已损坏，无法读取，备份存档“Tolvarn备份.edb”也无法使用，"
-              "游戏将作为新游戏开始。损坏的存档已改名为“" +
-                  moved + "”保留。");
+    std::string expected =
+        "存档“Tolvarn.edb”已损坏，无法读取，备份存档“Tolvarn备份.edb”也无法使用，"
+        "游戏将作为新游戏开始。损坏的存档已改名为“" +
+        moved + "”保留。";
     if (backup_exists) {
-      EXPECT_EQ(ReadWholeFile(folder / kBackupFile), "garbage!");
+      // The damaged backup is set aside too, so no save overwrites it.
+      const std::string& backup_moved = names[1];
+      EXPECT_EQ(backup_moved.rfind("Tolvarn备份.edb.损坏-", 0), 0u) << backup_moved;
+      EXPECT_EQ(ReadWholeFile(folder / backup_moved), "garbage!");
+      expected += "损坏的存档已改名为“" + backup_moved + "”保留。";
     }
+    EXPECT_EQ(pending.notice, expected);
   }
 }
 
@@ -127,7 +132,9 @@ TEST_F(PendingSaveTest, AMissingSaveWithABackupLoadsTheBackupSoTheBackupSurvives
   EXPECT_EQ(pending.notice,
             "存档“Tolvarn.edb”不存在，已改为读取备份存档“Tolvarn备份.edb”，"
             "最近一段时间的进度可能丢失。");
-  EXPECT_EQ(folder_.Names(), std::vector<std::string>{std::string(kBackupFile)});
+  // The backup stays; the save is from before 1.3, so its upgrade copy is kept too.
+  EXPECT_EQ(folder_.Names(),
+            (std::vector<std::string>{std::string(kBackupFile), std::string(kBackupFolder)}));
 }
 
 TEST_F(PendingSaveTest, AMissingSaveWithADamagedBackupStartsNewAndKeepsTheBackup) {
