@@ -511,7 +511,17 @@ void MainWindow::StartUnpacking() {
     if (unpacked.stopped) return;
     // Whatever was missing before is there now, as far as the archive has it.
     DeliverPictures(shown ? QImage() : CoverImage(LoadPicture(folder, "背景.png"), size));
-    if (!unpacked.message.empty()) {
+    if (unpacked.write_failed) {
+      // A full disk is told once, in the status line: the saves that follow
+      // tell their own failures.
+      QMetaObject::invokeMethod(
+          this,
+          [this, note = unpacked.note, message = unpacked.message] {
+            Note(Q(note));
+            status_note_->setToolTip(Q(message));
+          },
+          Qt::QueuedConnection);
+    } else if (!unpacked.message.empty()) {
       QMetaObject::invokeMethod(
           this, [this, message = unpacked.message] { dialogs_.Inform(message); },
           Qt::QueuedConnection);
