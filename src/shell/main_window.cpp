@@ -495,7 +495,7 @@ void MainWindow::StartReadingBackground() {
   // is decoded now, the one the first paint shows, while the window is built;
   // the others are read when they are first needed.
   picture_thread_ = std::thread([this, folder = game_.folder, size = ScreenFitSize()] {
-    QImage background = CoverImage(LoadPicture(folder, "背景.png"), size);
+    QImage background = CoverImage(LoadPicture(folder, "背景.png", size, PictureFit::kCover), size);
     background_read_ = !background.isNull();
     if (background_read_) DeliverPictures(std::move(background));
   });
@@ -510,7 +510,9 @@ void MainWindow::StartUnpacking() {
     UnpackResult unpacked = UnpackPictureArchive(archive, folder, &unpack_stop_);
     if (unpacked.stopped) return;
     // Whatever was missing before is there now, as far as the archive has it.
-    DeliverPictures(shown ? QImage() : CoverImage(LoadPicture(folder, "背景.png"), size));
+    DeliverPictures(
+        shown ? QImage()
+              : CoverImage(LoadPicture(folder, "背景.png", size, PictureFit::kCover), size));
     if (unpacked.write_failed) {
       // A full disk is told once, in the status line: the saves that follow
       // tell their own failures.
@@ -534,8 +536,10 @@ void MainWindow::StartUnpacking() {
 void MainWindow::LoadLaterPictures() {
   if (!pictures_ready_ || !painted_) return;
   if (!battle_background_loaded_ && tabs_->currentIndex() == kBattlePage) {
-    battle_background_loaded_ = battle_page_->canvas->SetBackground(
-        [folder = game_.folder] { return LoadPicture(folder, "战斗背景.png"); });
+    battle_background_loaded_ =
+        battle_page_->canvas->SetBackground([folder = game_.folder](QSize size) {
+          return LoadPicture(folder, "战斗背景.png", size, PictureFit::kStretch);
+        });
   }
 }
 
@@ -678,7 +682,8 @@ void MainWindow::ShowFish(const FishPlacement& p) {
   // (a cursor set at start has the window load the cursor theme before it
   // shows) come with its first swim.
   if (fish_picture_.isNull() && pictures_ready_)
-    fish_picture_ = QPixmap::fromImage(LoadPicture(game_.folder, "彩蛋.png"));
+    fish_picture_ = QPixmap::fromImage(LoadPicture(
+        game_.folder, "彩蛋.png", QSize(kMaxFishWidth, kMaxFishHeight), PictureFit::kStretch));
   if (!fish_->testAttribute(Qt::WA_SetCursor)) fish_->setCursor(Qt::PointingHandCursor);
   // Every other frame the fish swims the other way.
   QPixmap picture = fish_picture_;
@@ -769,7 +774,8 @@ void MainWindow::FitBackgroundSoon() {
   QTimer::singleShot(150, this, [this] {
     fit_pending_ = false;
     if (background_.size() == size()) return;
-    QImage fitted = CoverImage(LoadPicture(game_.folder, "背景.png"), size());
+    QImage fitted =
+        CoverImage(LoadPicture(game_.folder, "背景.png", size(), PictureFit::kCover), size());
     if (!fitted.isNull()) background_.Set(std::move(fitted));
     update();
   });
