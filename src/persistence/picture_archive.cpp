@@ -118,10 +118,11 @@ std::string Megabytes(std::uint64_t bytes) {
 }
 
 // The disk cannot take the pictures: told once, in the window's status line
-// (with the whole text beside it), never in a box.
+// (a dozen characters; the whole text beside it), never in a box.
 UnpackResult WriteFailedResult(UnpackResult result, std::string_view why) {
   result.write_failed = true;
-  result.note = "图片未能解压：" + std::string(why);
+  result.note =
+      "缺少图片：" + std::string(why.starts_with(kNoSpaceReason) ? kNoSpaceReason : "无法写入");
   result.message = "图片资源“" + std::string(kPictureArchive) + "”未能全部解压（" +
                    std::string(why) + "），缺少的图片暂不显示；下次启动时会再试。";
   return result;

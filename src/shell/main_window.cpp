@@ -519,7 +519,10 @@ void MainWindow::StartUnpacking() {
       QMetaObject::invokeMethod(
           this,
           [this, note = unpacked.note, message = unpacked.message] {
+            // It stays until another note takes its place: a player busy
+            // with the tutorial's box must still find it.
             Note(Q(note));
+            note_timer_->Stop();
             status_note_->setToolTip(Q(message));
           },
           Qt::QueuedConnection);

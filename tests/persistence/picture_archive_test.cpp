@@ -324,7 +324,7 @@ TEST_F(FullDiskTest, TooLittleFreeSpaceWritesNothingAndIsToldOnce) {
   SetFreeSpaceForTesting(&FullDiskTest::Free);
   const UnpackResult result = UnpackPictureArchive(game_);
   EXPECT_TRUE(result.write_failed);
-  EXPECT_EQ(result.note, "图片未能解压：磁盘空间不足，需要约1 MB，只剩1 MB");
+  EXPECT_EQ(result.note, "缺少图片：磁盘空间不足");
   EXPECT_EQ(result.message,
             "图片资源“数据种类1.edb”未能全部解压（磁盘空间不足，需要约1 MB，只剩1 MB），"
             "缺少的图片暂不显示；下次启动时会再试。");
@@ -354,7 +354,7 @@ TEST_F(FullDiskTest, AFailedWriteStopsTheUnpackUnstampedAndTheNextStartTriesAgai
   const UnpackResult result = UnpackPictureArchive(game_);
   EXPECT_TRUE(result.write_failed);
   EXPECT_EQ(result.pictures, 0);
-  EXPECT_EQ(result.note, "图片未能解压：磁盘空间不足");
+  EXPECT_EQ(result.note, "缺少图片：磁盘空间不足");
   EXPECT_EQ(FilesUnder(game_), (std::vector<std::string>{"数据种类1.edb"}))
       << "stopped at the first picture, no stamp, no temporary left";
 
@@ -390,12 +390,13 @@ TEST_F(FullDiskTest, ATinyFileSystemFillsAndIsToldWithoutAStamp) {
   // The free space asked first refuses it whole.
   UnpackResult refused = UnpackPictureArchive(Archive(), small, nullptr);
   EXPECT_TRUE(refused.write_failed);
-  EXPECT_TRUE(refused.note.starts_with("图片未能解压：磁盘空间不足，需要约")) << refused.note;
+  EXPECT_EQ(refused.note, "缺少图片：磁盘空间不足");
+  EXPECT_TRUE(refused.message.find("需要约") != std::string::npos) << refused.message;
   // With the free space not known, the first write that fails stops it.
   SetFreeSpaceForTesting([](const fs::path&) { return std::optional<std::uint64_t>(); });
   UnpackResult stopped = UnpackPictureArchive(Archive(), small, nullptr);
   EXPECT_TRUE(stopped.write_failed);
-  EXPECT_EQ(stopped.note, "图片未能解压：磁盘空间不足");
+  EXPECT_EQ(stopped.note, "缺少图片：磁盘空间不足");
   EXPECT_GT(stopped.pictures, 0);
   EXPECT_LT(stopped.pictures, 40);
   EXPECT_FALSE(

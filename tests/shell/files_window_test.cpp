@@ -165,9 +165,14 @@ void FilesWindowTest::PicturesOnAFullDiskAreNotedOnceWithoutABox() {
     QTRY_VERIFY(s.window->pictures_ready());
     QTRY_VERIFY(!s.window->status_note()->isHidden());
     const QString note = s.window->status_note()->text();
-    QVERIFY2(note.startsWith(QString::fromUtf8("图片未能解压：磁盘空间不足，需要约")),
-             qPrintable(note));
-    QVERIFY(s.window->status_note()->toolTip().contains(QString::fromUtf8("下次启动时会再试")));
+    QCOMPARE(note, QString::fromUtf8("缺少图片：磁盘空间不足"));
+    const QString whole = s.window->status_note()->toolTip();
+    QVERIFY2(whole.contains(QString::fromUtf8("需要约")) &&
+                 whole.contains(QString::fromUtf8("下次启动时会再试")),
+             qPrintable(whole));
+    // It stays: a player busy with a box at the start still finds it.
+    QTest::qWait(MainWindow::kNoteMs + 500);
+    QVERIFY(!s.window->status_note()->isHidden());
     QVERIFY(s.dialogs.informed.empty());  // no box
     QVERIFY(!folder.Exists("pictures-cache/archive.stamp"));
   }
