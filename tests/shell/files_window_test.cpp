@@ -87,6 +87,7 @@ class FilesWindowTest : public QObject {
  private slots:
   void ASaveOverTheLoadCapsIsToldAndTheOldFileStays();
   void EachAutomaticBackupKeepsItsDatedGeneration();
+  void AFailingGenerationIsToldOnceLikeOneFile();
   void ADamagedSaveAndBackupStartFromTheNewestGenerationAndSaySo();
   void PicturesOnAFullDiskAreNotedOnceWithoutABox();
   void ReadSizeNeverExceedsThePlace_data();
@@ -133,6 +134,37 @@ void FilesWindowTest::EachAutomaticBackupKeepsItsDatedGeneration() {
            folder.Bytes(kBackupFile));
   QVERIFY(s.dialogs.informed.empty());
   QVERIFY(s.window->save_note()->isHidden());
+}
+
+void FilesWindowTest::AFailingGenerationIsToldOnceLikeOneFile() {
+  TestFolder folder;
+  WriteQuietSave(folder);
+  Session s(folder.path());
+  QVERIFY(s.window->Start());
+  // Made after the start's upgrade copy: a file where the folder goes.
+  std::filesystem::remove_all(folder.File(kBackupFolder));
+  std::ofstream(folder.File(kBackupFolder)) << "in the way";
+  GameTimer* cycle = s.window->cycle_timer();
+  for (int turn = 0; turn < 2; ++turn) {
+    cycle->Fire();  // the save
+    cycle->Fire();  // the backup and its generation (new name each time)
+    cycle->Fire();  // the fish's second
+    QVERIFY(s.window->WaitForSaves());
+  }
+  QTRY_COMPARE(s.dialogs.informed.size(), std::size_t{1});
+  const std::string& told = s.dialogs.informed[0];
+  QVERIFY2(told.starts_with("保存失败：backups/") &&
+               told.find("（“backups”不是普通文件夹）") != std::string::npos,
+           told.c_str());
+  QCOMPARE(s.window->save_note()->text(), QString::fromUtf8("保存失败×2"));
+  QVERIFY(folder.Bytes(kBackupFile) != "");  // the backup itself is written
+  // The player clears the way: the next generation writes, and the note goes.
+  std::filesystem::remove(folder.File(kBackupFolder));
+  cycle->Fire();
+  cycle->Fire();
+  QVERIFY(s.window->WaitForSaves());
+  QTRY_VERIFY(s.window->save_note()->isHidden());
+  QCOMPARE(Generations(folder).size(), std::size_t{1});
 }
 
 void FilesWindowTest::ADamagedSaveAndBackupStartFromTheNewestGenerationAndSaySo() {
