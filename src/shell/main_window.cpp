@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <ctime>
 #include <functional>
 #if defined(__GLIBC__)
 #include <malloc.h>  // malloc_trim
@@ -501,7 +502,7 @@ void MainWindow::StartReadingBackground() {
   // is decoded now, the one the first paint shows, while the window is built;
   // the others are read when they are first needed.
   picture_thread_ = std::thread([this, folder = game_.folder, size = ScreenFitSize()] {
-    QImage background = CoverImage(LoadPicture(folder, "背景.png"), size);
+    QImage background = CoverImage(LoadPicture(folder, "背景.png", size, PictureFit::kCover), size);
     background_read_ = !background.isNull();
     if (background_read_) DeliverPictures(std::move(background));
   });
@@ -516,8 +517,23 @@ void MainWindow::StartUnpacking() {
     UnpackResult unpacked = UnpackPictureArchive(archive, folder, &unpack_stop_);
     if (unpacked.stopped) return;
     // Whatever was missing before is there now, as far as the archive has it.
-    DeliverPictures(shown ? QImage() : CoverImage(LoadPicture(folder, "背景.png"), size));
-    if (!unpacked.message.empty()) {
+    DeliverPictures(
+        shown ? QImage()
+              : CoverImage(LoadPicture(folder, "背景.png", size, PictureFit::kCover), size));
+    if (unpacked.write_failed) {
+      // A full disk is told once, in the status line: the saves that follow
+      // tell their own failures.
+      QMetaObject::invokeMethod(
+          this,
+          [this, note = unpacked.note, message = unpacked.message] {
+            // It stays until another note takes its place: a player busy
+            // with the tutorial's box must still find it.
+            Note(Q(note));
+            note_timer_->Stop();
+            status_note_->setToolTip(Q(message));
+          },
+          Qt::QueuedConnection);
+    } else if (!unpacked.message.empty()) {
       QMetaObject::invokeMethod(
           this, [this, message = unpacked.message] { dialogs_.Inform(message); },
           Qt::QueuedConnection);
@@ -530,8 +546,10 @@ void MainWindow::StartUnpacking() {
 void MainWindow::LoadLaterPictures() {
   if (!pictures_ready_ || !painted_) return;
   if (!battle_background_loaded_ && tabs_->currentIndex() == kBattlePage) {
-    battle_background_loaded_ = battle_page_->canvas->SetBackground(
-        [folder = game_.folder] { return LoadPicture(folder, "战斗背景.png"); });
+    battle_background_loaded_ =
+        battle_page_->canvas->SetBackground([folder = game_.folder](QSize size) {
+          return LoadPicture(folder, "战斗背景.png", size, PictureFit::kStretch);
+        });
   }
 }
 
@@ -617,7 +635,11 @@ void MainWindow::SaveInBackground(int mode, bool asked) {
     SaveWritten(save.file, WriteFailed(save.failure), asked, mode);
     return;
   }
+  // Each automatic backup is kept in its dated generation too, written after it.
+  std::optional<BuiltSave> generation;
+  if (mode == 2) generation = BackupGeneration(save, std::time(nullptr));
   writer_->Submit(std::move(save));
+  if (generation) writer_->Submit(std::move(*generation));
 }
 
 void MainWindow::SaveWritten(const std::string& file, const WriteResult& result, bool asked,
@@ -720,7 +742,8 @@ void MainWindow::ShowFish(const FishPlacement& p) {
   // (a cursor set at start has the window load the cursor theme before it
   // shows) come with its first swim.
   if (fish_picture_.isNull() && pictures_ready_)
-    fish_picture_ = QPixmap::fromImage(LoadPicture(game_.folder, "彩蛋.png"));
+    fish_picture_ = QPixmap::fromImage(LoadPicture(
+        game_.folder, "彩蛋.png", QSize(kMaxFishWidth, kMaxFishHeight), PictureFit::kStretch));
   if (!fish_->testAttribute(Qt::WA_SetCursor)) fish_->setCursor(Qt::PointingHandCursor);
   // Every other frame the fish swims the other way.
   QPixmap picture = fish_picture_;
@@ -823,7 +846,8 @@ void MainWindow::FitBackgroundSoon() {
   QTimer::singleShot(150, this, [this] {
     fit_pending_ = false;
     if (background_.size() == size()) return;
-    QImage fitted = CoverImage(LoadPicture(game_.folder, "背景.png"), size());
+    QImage fitted =
+        CoverImage(LoadPicture(game_.folder, "背景.png", size(), PictureFit::kCover), size());
     if (!fitted.isNull()) background_.Set(std::move(fitted));
     update();
   });
