@@ -1,29 +1,19 @@
 #include "economy/diamonds.h"
 
-#include <limits>
-
+#include "model/saturating.h"
 #include "model/tables.h"
 #include "model/text.h"
 
 namespace tolvarn {
-namespace {
-
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-  int64_t sum = 0;
-  if (!__builtin_add_overflow(a, b, &sum)) return sum;
-  return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-}
-
-}  // namespace
 
 void CreditDiamonds(Game& game, int64_t amount) {
-  SetInfoInt(game.info, kInfoDiamonds, SaturatingAdd(InfoInt(game.info, kInfoDiamonds), amount));
+  SetInfoInt(game.info, kInfoDiamonds, SatAdd(InfoInt(game.info, kInfoDiamonds), amount));
 }
 
 Verdict DiamondCharge::Check(const Game& game) const {
   if (!answer_) return Verdict::Ask(prompt_);
   if (!*answer_) return Verdict::Refuse();
-  if (amount_ < 0 && SaturatingAdd(InfoInt(game.info, kInfoDiamonds), amount_) < 0)
+  if (amount_ < 0 && SatAdd(InfoInt(game.info, kInfoDiamonds), amount_) < 0)
     return Verdict::Refuse(std::string(kNotEnoughDiamonds));
   return Verdict::Go();
 }
@@ -48,7 +38,8 @@ FishPrize FishReward(Game& game) {
     CreditDiamonds(game, 1);
     return FishPrize::kDiamond;
   }
-  SetInfoInt(game.info, kInfoAutoBattles, InfoInt(game.info, kInfoAutoBattles) + kFishAutoBattles);
+  SetInfoInt(game.info, kInfoAutoBattles,
+             SatAdd(InfoInt(game.info, kInfoAutoBattles), kFishAutoBattles));
   return FishPrize::kAutoBattles;
 }
 

@@ -1,8 +1,9 @@
 #include "economy/shop.h"
 
-#include <limits>
+#include <optional>
 
 #include "economy/diamonds.h"
+#include "model/saturating.h"
 #include "model/tables.h"
 #include "model/text.h"
 
@@ -17,10 +18,7 @@ std::string_view TrimSpaces(std::string_view s) {
   return s;
 }
 
-bool FitsTimes(int64_t a, int64_t b) {
-  int64_t product = 0;
-  return !__builtin_mul_overflow(a, b, &product);
-}
+bool FitsTimes(int64_t a, int64_t b) { return CheckedMul(a, b).has_value(); }
 
 std::string BuyPrompt(const ShopGood& good) {
   return "需要购买多少" + std::string(good.name) + " ?\r\n单价：" + Str(good.unit_price) + "钻";
@@ -50,7 +48,10 @@ QuantityReading ReadQuantity(std::string_view text, const ShopGood& good) {
   for (std::size_t i = 0, width = 0; i < text.size(); i += width) {
     int d = DigitAt(text, i, &width);
     if (d < 0) return {0, kQuantityNotWhole};  // "-3", "1.5", "abc"
-    if (__builtin_mul_overflow(n, 10, &n) || __builtin_add_overflow(n, d, &n)) too_large = true;
+    const std::optional<int64_t> next = CheckedMul(n, 10);
+    const std::optional<int64_t> sum = next ? CheckedAdd(*next, d) : std::nullopt;
+    if (!sum) too_large = true;
+    n = sum.value_or(0);
   }
   if (too_large) return {0, kQuantityTooLarge};
   if (n == 0) return {0, kQuantityNotWhole};
@@ -89,9 +90,7 @@ Verdict BuyFromShop::Check(const Game& game) {
   const int64_t total = good->unit_price * quantity_;
   if (InfoInt(game.info, kInfoDiamonds) < total)
     return Verdict::Refuse(std::string(kNotEnoughDiamonds));
-  int64_t battles = 0;
-  if (__builtin_add_overflow(InfoInt(game.info, kInfoAutoBattles),
-                             good->battles_per_lot * quantity_, &battles))
+  if (!CheckedAdd(InfoInt(game.info, kInfoAutoBattles), good->battles_per_lot * quantity_))
     return Verdict::Refuse(std::string(kQuantityTooLarge));
   return Verdict::Go();
 }

@@ -1,6 +1,7 @@
 #include "economy/sign_in.h"
 
 #include "economy/diamonds.h"
+#include "model/saturating.h"
 #include "model/tables.h"
 
 namespace tolvarn {
@@ -43,10 +44,9 @@ Outcome DailySignIn::Apply(Game& game) {
   if (streak_) ChangeDiamonds(game, credit, kStreakDiamonds, "");
   SetInfo(game.info, kInfoSignIn, FormatDateTime(*now_));
   ChangeDiamonds(game, credit, kSignInDiamonds, "");
-  int64_t battles = InfoInt(game.info, kInfoAutoBattles);
-  int64_t added = SignInBattles(InfoInt(game.info, kInfoStory));
-  if (__builtin_add_overflow(battles, added, &battles)) battles = INT64_MAX;
-  SetInfoInt(game.info, kInfoAutoBattles, battles);
+  SetInfoInt(
+      game.info, kInfoAutoBattles,
+      SatAdd(InfoInt(game.info, kInfoAutoBattles), SignInBattles(InfoInt(game.info, kInfoStory))));
   return Outcome::Changed();
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
-#include <limits>
 #include <system_error>
 
+#include "model/saturating.h"
 #include "model/stats.h"
 #include "model/text.h"
 #include "persistence/cipher.h"
@@ -155,12 +155,6 @@ bool LinesWithin(std::string_view block, int cap) {
 bool IsNamedCharacterLine(std::string_view line) {
   const std::vector<std::string> fields = Split(FirstFields(line, '|', 8), "|");
   return fields.size() >= 7 && !fields[0].empty();
-}
-
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-  if (b > 0 && a > std::numeric_limits<int64_t>::max() - b)
-    return std::numeric_limits<int64_t>::max();
-  return a + b;
 }
 
 std::string Timestamp() {
@@ -439,7 +433,7 @@ LoadResult LoadGame(Game& game, std::string_view save_text) {
     int64_t version = InfoInt(game.info, kInfoVersion);
     if (version < kGiftBeforeVersion)
       SetInfoInt(game.info, kInfoAutoBattles,
-                 SaturatingAdd(InfoInt(game.info, kInfoAutoBattles), kOldSaveGift));
+                 SatAdd(InfoInt(game.info, kInfoAutoBattles), kOldSaveGift));
     // After the gift, so that a counter at its bound stays there and the save
     // loads back to the same numbers.
     ClampSavedNumbers(game);
