@@ -125,7 +125,9 @@ void PrepareBattlefield(Game& game) {
       p.known = true;
     }
     bf.AssignCell(row, c.bonuses, p.bonus_text);
-    bf.AssignInt(row, c.hp, p.full_hp);
+    // A unit whose full HP works out at 0 or less (an edited save's growth or
+    // gear) stands fallen at 0, never below.
+    bf.AssignInt(row, c.hp, p.full_hp < 0 ? 0 : p.full_hp);
   }
 }
 

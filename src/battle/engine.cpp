@@ -232,7 +232,7 @@ BattleStep BattleRun::Resume() {
           EndBattle(IsVictory(units.SideTotal(true), units.SideTotal(false))
                         ? BattleResult::kVictory
                         : BattleResult::kDefeat);
-        } else if (summary_.sweeps >= kBattleSweepLimit) {
+        } else if (summary_.sweeps >= sweep_limit_) {
           end_reason_ = BattleEndReason::kTimeout;
           summary_.timed_out = true;
           context_.Message(kBattleTimeoutMessage);

@@ -1,6 +1,7 @@
 #include "battle/rewards.h"
 
 #include "battle/battlefield.h"
+#include "model/bounds.h"
 #include "model/panel.h"
 #include "model/saturating.h"
 #include "model/stats.h"
@@ -34,10 +35,12 @@ Rewards GiveVictoryRewards(Game& game, int location) {
     rewards.rewarded_rows.push_back(row);
     int64_t experience = SatAdd(ReadInt(bf.Cell(row, experience_column)), rewards.experience);
     int64_t level = ReadInt(bf.Cell(row, level_column));
-    // Experience past the threshold is lost with the level-up.
+    // Experience past the threshold is lost with the level-up. The highest
+    // level a save holds is the last one gained.
     if (experience > NextLevelExperience(level)) {
       bf.SetCell(row, experience_column, "0");
-      bf.AssignInt(row, level_column, SatAdd(level, 1));
+      if (level >= kMaxLevel) continue;
+      bf.AssignInt(row, level_column, level + 1);
       rewards.levelled_rows.push_back(row);
     } else {
       bf.AssignInt(row, experience_column, experience);

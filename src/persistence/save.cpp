@@ -5,6 +5,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "model/bounds.h"
 #include "model/saturating.h"
 #include "model/stats.h"
 #include "model/text.h"
@@ -69,7 +70,7 @@ void ReadCharacterLine(std::string_view line, const SavedColumns& columns, Table
 struct Range {
   int64_t low, high;
 };
-constexpr Range kLevels{0, 10000};
+constexpr Range kLevels{0, kMaxLevel};
 constexpr Range kGrowth{-10000, 10000};
 constexpr Range kSkillLevels{0, 10000};
 constexpr Range kExperience{0, 1'000'000'000'000};
