@@ -111,6 +111,21 @@ void ClampCell(Table& table, int row, int column, Range range) {
   if (text != before) table.SetCell(row, column, std::move(text));
 }
 
+// 人品 is two numbers, the luck gathered "。。" the luck gained: each is held to
+// the item range and the separator stays, so the item can still be enhanced.
+void ClampLuck(Table& table, int row, int column) {
+  if (column < 0) return;
+  constexpr std::string_view kSeparator = "。。";
+  const std::string& cell = table.Cell(row, column);
+  const std::size_t at = cell.find(kSeparator);
+  if (at == std::string::npos) return ClampCell(table, row, column, kItemNumbers);
+  std::string gathered = cell.substr(0, at), gain = cell.substr(at + kSeparator.size());
+  ClampText(gathered, kItemNumbers);
+  ClampText(gain, kItemNumbers);
+  std::string text = gathered + std::string(kSeparator) + gain;
+  if (text != cell) table.SetCell(row, column, std::move(text));
+}
+
 // An equipped item is its item line joined by ",": level at 1, the bonuses at 3-10.
 void ClampSlot(Table& table, int row, int column) {
   const std::string& cell = table.Cell(row, column);
@@ -362,7 +377,7 @@ PendingSave ReadPendingSave(const std::filesystem::path& folder, std::string_vie
 void ClampSavedNumbers(Game& game) {
   ClampCharacters(game.roster, game.roster.RowCount());
   ClampCharacters(game.battlefield, std::min(kTeamRows, game.battlefield.RowCount()));
-  const std::array<std::pair<std::string_view, Range>, 10> kItemRanges = {
+  const std::array<std::pair<std::string_view, Range>, 9> kItemRanges = {
       {{"等级", kLevels},
        {"血量", kItemNumbers},
        {"攻击", kItemNumbers},
@@ -371,12 +386,13 @@ void ClampSavedNumbers(Game& game) {
        {"闪避", kItemNumbers},
        {"速度", kItemNumbers},
        {"暴击率", kItemNumbers},
-       {"暴击伤害", kItemNumbers},
-       {"人品", kItemNumbers}}};
+       {"暴击伤害", kItemNumbers}}};
   for (const auto& [header, range] : kItemRanges) {
     const int column = game.items.FindColumn(header);
     for (int r = 0; r < game.items.RowCount(); ++r) ClampCell(game.items, r, column, range);
   }
+  const int luck = game.items.ColumnOrMinus("人品");
+  for (int r = 0; r < game.items.RowCount(); ++r) ClampLuck(game.items, r, luck);
   const int strength = game.items.FindColumn("强化");
   for (int r = 0; r < game.items.RowCount(); ++r) ClampCell(game.items, r, strength, kItemNumbers);
   const std::array<std::pair<InfoRow, Range>, 7> kInfoRanges = {{{kInfoCopper, kCounters},
