@@ -43,6 +43,9 @@
 # with every member wearing one item of the average rolls of location 40 in one
 # slot, for each of the eight slots; each battle from the same save (seeds S to
 # S+N-1).
+# --from DIR plays no game: it takes the snapshots a --keep DIR of an earlier run
+# kept (DIR/snapshots) and runs the boss check and the item check on them with
+# the content given now, so a boss can be retuned without playing the map again.
 # At most --jobs (6) battles run at once in --lone-table and --item-check.
 # --data DIR takes the content from DIR instead of the program folder: either
 # the three .edb files, or the csvs of data/ (classes.csv, skills.csv and the
@@ -71,6 +74,7 @@ lone_locations="2 5 15 25 35 45"
 item_check=0
 item_location=45
 jobs=6
+from=""
 
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -91,7 +95,8 @@ while [ $# -gt 0 ]; do
     --item-check) item_check=$2; shift 2 ;;
     --item-location) item_location=$2; shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
-    *) sed -n '2,53p' "$0" >&2; exit 1 ;;
+    --from) from=$2; shift 2 ;;
+    *) sed -n '2,60p' "$0" >&2; exit 1 ;;
   esac
 done
 
@@ -438,6 +443,10 @@ if [ "$items" -eq 1 ]; then
 fi
 cp "$game/Tolvarn.edb" "$snapshots/1.edb"
 : > "$work/bosses.txt"
+if [ -n "$from" ]; then
+  cp "$from"/snapshots/*.edb "$snapshots/"
+  frontier=51
+fi
 while [ "$frontier" -le 50 ] && [ "$battles" -lt "$max_battles" ]; do
   spend_points
   fight "$frontier" 1
@@ -462,7 +471,9 @@ while [ "$frontier" -le 50 ] && [ "$battles" -lt "$max_battles" ]; do
 done
 
 echo
-if [ "$frontier" -gt 50 ]; then
+if [ -n "$from" ]; then
+  echo "play-through: taken from $from"
+elif [ "$frontier" -gt 50 ]; then
   echo "play-through: all 50 locations won in $battles battles"
 else
   echo "play-through: stopped at location $frontier after $battles battles"
