@@ -45,7 +45,8 @@
 # S+N-1).
 # --from DIR plays no game: it takes the snapshots a --keep DIR of an earlier run
 # kept (DIR/snapshots) and runs the boss check and the item check on them with
-# the content given now, so a boss can be retuned without playing the map again.
+# the content given now, so a boss can be retuned without playing the map again
+# (with the habit the kept run played by, unless --habit says otherwise).
 # At most --jobs (6) battles run at once in --lone-table and --item-check.
 # --data DIR takes the content from DIR instead of the program folder: either
 # the three .edb files, or the csvs of data/ (classes.csv, skills.csv and the
@@ -69,6 +70,7 @@ lone=0
 items=0
 reserve=20
 habit=now
+habit_given=0
 lone_table=0
 lone_locations="2 5 15 25 35 45"
 item_check=0
@@ -89,7 +91,7 @@ while [ $# -gt 0 ]; do
     --lone) lone=$2; shift 2 ;;
     --items) items=1; shift ;;
     --reserve) reserve=$2; shift 2 ;;
-    --habit) habit=$2; shift 2 ;;
+    --habit) habit=$2; habit_given=1; shift 2 ;;
     --lone-table) lone_table=$2; shift 2 ;;
     --locations) lone_locations=$2; shift 2 ;;
     --item-check) item_check=$2; shift 2 ;;
@@ -100,6 +102,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 
+# a kept run says how its team spent its points; --from takes that habit
+if [ -n "$from" ] && [ "$habit_given" -eq 0 ] && [ -f "$from/habit" ]; then habit=$(cat "$from/habit"); fi
 case "$habit" in now|hold) ;; *) echo "--habit is now or hold" >&2; exit 1 ;; esac
 
 work=$(mktemp -d)
@@ -576,4 +580,5 @@ if [ -n "$keep" ]; then
   mkdir -p "$keep"
   rm -rf "$keep/game" "$keep/snapshots"
   cp -r "$game" "$snapshots" "$keep/"
+  echo "$habit" > "$keep/habit"
 fi
