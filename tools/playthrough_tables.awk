@@ -1,7 +1,9 @@
 # Sums up the output of several runs of tools/playthrough.sh into the figures
-# docs/balance.md gives: battles per run, the losses at each boss, the boss
-# check's share of wins at each level offset, and its wins by the team's mean
-# level (the arriving mean plus the offset, to the nearest level).
+# docs/balance.md gives: battles per run (with the most battles lost at one
+# location and the game time at 1x and 4x), the losses at each boss, the boss
+# check's share of wins at each level offset, over all runs and for each
+# skill-point habit, its share on arrival for each line-up, and its wins by the
+# team's mean level (the arriving mean plus the offset, to the nearest level).
 #
 #   awk -f tools/playthrough_tables.awk RUN1.txt RUN2.txt ...
 
@@ -30,7 +32,7 @@ function mean(text,   v, n, i, sum) {
   if ($7 + 0 > most[$2]) most[$2] = $7 + 0
   if ($7 + 0 > most_run[lineup, seed]) most_run[lineup, seed] = $7 + 0
 }
-/^game time: / { hours[lineup, seed] = $(NF - 7) }
+/^game time: / { hours[lineup, seed] = $(NF - 7); hours4[lineup, seed] = $(NF - 3) }
 /^play-through: all 50 locations won/ { battles[lineup, seed] = $7 }
 /^play-through: stopped/ { battles[lineup, seed] = "stopped at " $5 }
 /^boss [0-9]+: [0-9]+ losses/ {
@@ -65,11 +67,12 @@ function mean(text,   v, n, i, sum) {
 
 END {
   print runs " runs"
-  print "battles per run / most losses at one location / hours at 1x:"
+  print "battles per run / most losses at one location / hours at 1x / at 4x:"
   for (l = 1; l <= lineup_count; l++) {
     row = "  " lineups[l] ":"
     for (s = 1; s <= 30; s++) if ((lineups[l], s) in battles)
-      row = row " " battles[lineups[l], s] "/" most_run[lineups[l], s] "/" hours[lineups[l], s] "h"
+      row = row " " battles[lineups[l], s] "/" most_run[lineups[l], s] "/" hours[lineups[l], s] "h/" \
+        hours4[lineups[l], s] "h"
     print row
   }
   printf "most losses at a location:"
