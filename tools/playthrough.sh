@@ -25,7 +25,9 @@
 # usage: tools/playthrough.sh [--cli PATH] [--data DIR] [--seed S] [--team "C1 C2 C3 C4 C5"]
 #                             [--grind N] [--max-battles N] [--boss-battles N] [--keep DIR]
 #                             [--items] [--reserve N] [--habit now|hold]
-#                             [--item-check N [--item-location L]]
+#                             [--item-check N [--item-location L]] [--jobs N]
+#        tools/playthrough.sh [--cli PATH] [--data DIR] --from DIR [--boss-battles N]
+#                             [--item-check N [--item-location L]] [--habit now|hold]
 #        tools/playthrough.sh [--cli PATH] [--data DIR] [--seed S] --lone N
 #        tools/playthrough.sh [--cli PATH] [--data DIR] [--seed S] [--habit now|hold]
 #                             --lone-table N [--locations "2 5 15 25 35 45"]
@@ -53,7 +55,7 @@
 # content tables), which are checked (tolvarn-cli check-content) and enciphered
 # on the spot, so a change can be tried without a rebuild.
 # --keep DIR keeps the final game folder and the team's save at every location
-# (snapshots/L.edb: the team as it first arrived at location L).
+# (snapshots/L.edb: the team as it first arrived at location L) and its habit.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -98,7 +100,7 @@ while [ $# -gt 0 ]; do
     --item-location) item_location=$2; shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
     --from) from=$2; shift 2 ;;
-    *) sed -n '2,60p' "$0" >&2; exit 1 ;;
+    *) sed -n '2,58p' "$0" >&2; exit 1 ;;
   esac
 done
 
@@ -303,8 +305,7 @@ if [ "$lone_table" -gt 0 ]; then
   echo "a lone recruit of middling growth (2 in all) at the location's level, skill points: $habit;"
   echo "wins of $lone_table battles (seeds $seed-$((seed + lone_table - 1))):"
   echo
-  # shellcheck disable=SC2086 # the lists are words
-  awk -v classes="$(echo $classes)" -v locations="$lone_locations" -v n="$lone_table" '
+  awk -v classes="$(printf '%s\n' "$classes" | tr '\n' ' ')" -v locations="$lone_locations" -v n="$lone_table" '
     { wins[$1, $2]++ }
     END {
       nc = split(classes, c, " "); nl = split(locations, l, " ")
