@@ -1,5 +1,6 @@
 #include "persistence/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,38 +11,25 @@
 #include <random>
 #include <system_error>
 
+#include "persistence/file_system.h"
+
 namespace tolvarn {
 namespace {
 
 std::atomic<long long> fail_after_bytes{-1};
 
+// Deeper than any folder the game makes (the picture cache has one level).
+constexpr int kMaxSweepDepth = 8;
+
 // Writes all of bytes, or stops early where a test asked for a failure.
 // 0 when written, else the errno of the failure.
-int WriteAll(int fd, std::string_view bytes) {
-  std::size_t limit = bytes.size();
+int WriteAll(FileSystem& system, FileSystem::Handle handle, std::string_view bytes) {
   long long fail_after = fail_after_bytes.load();
   bool inject = fail_after >= 0;
-  if (inject && static_cast<unsigned long long>(fail_after) < limit)
-    limit = static_cast<std::size_t>(fail_after);
-  std::size_t done = 0;
-  while (done < limit) {
-    ssize_t n = ::write(fd, bytes.data() + done, limit - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    done += static_cast<std::size_t>(n);
-  }
+  if (inject && static_cast<unsigned long long>(fail_after) < bytes.size())
+    bytes = bytes.substr(0, static_cast<std::size_t>(fail_after));
+  if (int error = system.Write(handle, bytes); error != 0) return error;
   return inject ? ENOSPC : 0;
-}
-
-// Makes the rename itself survive a power cut; a folder that cannot be
-// opened or synced is no reason to call the write failed.
-void SyncFolder(const std::filesystem::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 std::vector<std::string> suffixes_for_testing;
@@ -148,32 +136,35 @@ std::string WriteErrorReason(int error) {
 }
 
 WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+  return WriteFileAtomic(path, bytes, SystemFileSystem());
+}
+
+WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
+                            FileSystem& system) {
   const std::filesystem::path target = WriteTarget(path);
-  struct stat existing {};
-  bool exists = ::stat(target.c_str(), &existing) == 0;
-  if (exists && !S_ISREG(existing.st_mode)) return WriteFailed(std::string(kNotRegularReason));
+  const FileSystem::Existing existing = system.Inspect(target);
+  if (existing.exists && !existing.regular) return WriteFailed(std::string(kNotRegularReason));
   // The replacement keeps the permissions the player gave the old file.
-  const mode_t mode = exists ? (existing.st_mode & 07777) : 0644;
+  const unsigned mode = existing.exists ? existing.permissions : 0644;
 
   std::filesystem::path temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+  FileSystem::Handle handle = -1;
+  int error = EEXIST;
+  for (int attempt = 0; attempt < 16 && error == EEXIST; ++attempt) {
     temp = target;
     temp += ".tmp-" + RandomSuffix();
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0 && errno != EEXIST) return WriteFailed(WriteErrorReason(errno));
+    error = system.CreateNew(temp, mode, existing.exists, &handle);
   }
-  if (fd < 0) return WriteFailed(WriteErrorReason(EEXIST));
-  if (exists) ::fchmod(fd, mode);  // not narrowed by the umask
-  int error = WriteAll(fd, bytes);
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) return WriteFailed(WriteErrorReason(error));
+  error = WriteAll(system, handle, bytes);
+  if (error == 0) error = system.SyncFile(handle);
+  if (int closed = system.Close(handle); closed != 0 && error == 0) error = closed;
+  if (error == 0) error = system.Rename(temp, target);
   if (error != 0) {
-    ::unlink(temp.c_str());
+    system.Remove(temp);
     return WriteFailed(WriteErrorReason(error));
   }
-  SyncFolder(target.parent_path());
+  system.SyncFolder(target.parent_path());
   return WriteSucceeded();
 }
 
@@ -187,30 +178,55 @@ bool IsTemporaryFileName(std::string_view name) {
          AllDigits(suffix.substr(dash + 1));
 }
 
-int RemoveTemporaryLeftovers(const std::filesystem::path& folder, bool deep) {
-  int removed = 0;
-  std::error_code ec;
-  const std::filesystem::path place = folder.empty() ? std::filesystem::path(".") : folder;
-  if (!std::filesystem::is_directory(place, ec)) return 0;
-  auto remove_if_ours = [&](const std::filesystem::directory_entry& entry) {
-    // The name first, read in place: most entries are not ours.
-    std::string_view name = entry.path().native();
-    name.remove_prefix(name.rfind('/') + 1);
-    if (!IsTemporaryFileName(name)) return;
-    std::error_code entry_ec;
-    if (entry.is_symlink(entry_ec) || !entry.is_regular_file(entry_ec)) return;
-    if (std::filesystem::remove(entry.path(), entry_ec)) ++removed;
-  };
-  if (deep) {
-    for (auto it = std::filesystem::recursive_directory_iterator(place, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-      remove_if_ours(*it);
-  } else {
-    for (auto it = std::filesystem::directory_iterator(place, ec);
-         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-      remove_if_ours(*it);
+namespace {
+
+// One folder of a sweep, opened by its descriptor, so that what is looked at
+// is what is removed: every entry is read without following it (fstatat with
+// AT_SYMLINK_NOFOLLOW), a subfolder is entered with O_NOFOLLOW (a link put in
+// its place between the look and the entering is refused), and unlinkat
+// removes the entry itself, never what a link points to.
+int SweepFolder(int folder_fd, bool deep, int depth) {
+  DIR* dir = ::fdopendir(folder_fd);
+  if (!dir) {
+    ::close(folder_fd);
+    return 0;
   }
+  int removed = 0;
+  std::vector<std::string> subfolders;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat info {};
+    if (::fstatat(folder_fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISDIR(info.st_mode)) {
+      if (deep && depth < kMaxSweepDepth) subfolders.emplace_back(name);
+      continue;
+    }
+    // A link named like a leftover is removed as a link; its target is not ours.
+    if ((S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) && IsTemporaryFileName(name) &&
+        ::unlinkat(folder_fd, entry->d_name, 0) == 0)
+      ++removed;
+  }
+  for (const std::string& name : subfolders) {
+    const int sub = ::openat(folder_fd, name.c_str(),
+                             O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (sub >= 0) removed += SweepFolder(sub, deep, depth + 1);
+  }
+  ::closedir(dir);  // closes folder_fd
   return removed;
+}
+
+}  // namespace
+
+int RemoveTemporaryLeftovers(const std::filesystem::path& folder, bool deep) {
+  const char* place = folder.empty() ? "." : folder.c_str();
+  // The program folder is the one the player chose, a link to it included; a
+  // deep sweep is of a folder the game makes itself, which is never a link:
+  // one in its place leads somewhere that is not ours, and is not swept.
+  const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK | (deep ? O_NOFOLLOW : 0);
+  const int fd = ::open(place, flags);
+  if (fd < 0) return 0;
+  return SweepFolder(fd, deep, 0);
 }
 
 void SetTemporarySuffixesForTesting(std::vector<std::string> suffixes) {

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 
+#include "persistence/file_system.h"
 #include "temp_folder.h"
 
 namespace tolvarn {
@@ -140,6 +142,67 @@ TEST_F(FilesTest, LeftoversOfKilledWritesNeverStandInTheWayAndAreSweptAtStart) {
   EXPECT_EQ(ReadWholeFile(folder_ / "Tolvarn.edb"), "saved");
 }
 
+// The sweeps never leave the folder: a link is looked at, never followed.
+class SweepTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Someone else's folder, full of names like the game's leftovers.
+    std::filesystem::create_directories(elsewhere_ / "deeper");
+    for (const std::string& name : theirs_) elsewhere_.Write(name, "not the game's");
+  }
+  // Every one of their files is still there, as it was.
+  void ExpectTheirsUntouched() const {
+    for (const std::string& name : theirs_)
+      EXPECT_EQ(ReadWholeFile(elsewhere_ / name), "not the game's") << name;
+  }
+  TempFolder folder_, elsewhere_;
+  const std::vector<std::string> theirs_ = {"a.png.tmp-0123456789abcdef", "b.edb.tmp-12-3",
+                                            "deeper/c.png.tmp-fedcba9876543210"};
+};
+
+TEST_F(SweepTest, APictureCacheThatIsALinkIsNotSwept) {
+  std::filesystem::create_directory_symlink(elsewhere_.path(), folder_ / "pictures-cache");
+  EXPECT_EQ(RemoveTemporaryLeftovers(folder_ / "pictures-cache", true), 0);
+  ExpectTheirsUntouched();
+}
+
+TEST_F(SweepTest, ALinkInsideTheFolderIsNeverEntered) {
+  std::filesystem::create_directories(folder_ / "pictures-cache" / "m");
+  folder_.Write("pictures-cache/m/史莱姆.tmp-fedcba9876543210", "half a picture");
+  std::filesystem::create_directory_symlink(elsewhere_.path(), folder_ / "pictures-cache" / "tx");
+  std::filesystem::create_directory_symlink(elsewhere_.path(), folder_ / "linked");
+  EXPECT_EQ(RemoveTemporaryLeftovers(folder_ / "pictures-cache", true), 1);
+  EXPECT_EQ(RemoveTemporaryLeftovers(folder_.path(), false), 0);
+  ExpectTheirsUntouched();
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "pictures-cache" / "tx"));
+}
+
+TEST_F(SweepTest, ALinkNamedLikeALeftoverGoesAsALinkItsTargetStays) {
+  std::filesystem::create_directories(folder_ / "pictures-cache");
+  for (const std::string& name : theirs_) {
+    std::string link = std::filesystem::path(name).filename().string();
+    std::filesystem::create_symlink(elsewhere_ / name, folder_ / link);
+    std::filesystem::create_symlink(elsewhere_ / name, folder_ / "pictures-cache" / link);
+  }
+  // A dangling one too.
+  std::filesystem::create_symlink(elsewhere_ / "gone",
+                                  folder_ / "Tolvarn.edb.tmp-0000000000000000");
+  EXPECT_EQ(RemoveTemporaryLeftovers(folder_.path()), 4);
+  EXPECT_EQ(RemoveTemporaryLeftovers(folder_ / "pictures-cache", true), 3);
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"pictures-cache"});
+  EXPECT_TRUE(std::filesystem::is_empty(folder_ / "pictures-cache"));
+  ExpectTheirsUntouched();
+}
+
+TEST_F(SweepTest, AProgramFolderReachedThroughALinkIsSwept) {
+  // Where the player keeps the game is theirs to choose.
+  elsewhere_.Write("Tolvarn.edb.tmp-0123456789abcdef", "half a save");
+  std::filesystem::create_directory_symlink(elsewhere_.path(), folder_ / "game");
+  EXPECT_EQ(RemoveTemporaryLeftovers(folder_ / "game"), 3);
+  EXPECT_EQ(ReadWholeFile(elsewhere_ / "deeper/c.png.tmp-fedcba9876543210"), "not the game's")
+      << "only deep sweeps go into subfolders";
+}
+
 TEST_F(FilesTest, ReadsRefuseFilesOverTheCap) {
   folder_.Write("big.edb", std::string(1000, 'x'));
   EXPECT_EQ(ReadWholeFile(folder_ / "big.edb", 999), std::nullopt);
@@ -156,6 +219,108 @@ TEST_F(FilesTest, ATemporaryNameTakenByALeftoverIsSkippedForAFreshOne) {
   EXPECT_EQ(ReadWholeFile(folder_ / taken), "a leftover of a killed write");
   EXPECT_EQ(folder_.Names(), (std::vector<std::string>{"Tolvarn.edb", taken}));
 }
+
+// The machine's calls, each written down as it is made: the temporary file as
+// "temp", the file written as "target", its folder as "folder".
+class RecordingFileSystem final : public FileSystem {
+ public:
+  explicit RecordingFileSystem(std::filesystem::path target) : target_(std::move(target)) {}
+  std::vector<std::string> calls;
+
+  Existing Inspect(const std::filesystem::path& path) override {
+    calls.push_back("inspect " + Role(path));
+    return real_.Inspect(path);
+  }
+  int CreateNew(const std::filesystem::path& path, unsigned permissions, bool exact,
+                Handle* handle) override {
+    int error = real_.CreateNew(path, permissions, exact, handle);
+    if (error == 0) created_ = path;
+    calls.push_back("create " + Role(path) + (error == EEXIST ? " (taken)" : ""));
+    return error;
+  }
+  int Write(Handle handle, std::string_view bytes) override {
+    calls.push_back("write temp");
+    return real_.Write(handle, bytes);
+  }
+  int SyncFile(Handle handle) override {
+    calls.push_back("sync temp");
+    return real_.SyncFile(handle);
+  }
+  int Close(Handle handle) override {
+    calls.push_back("close temp");
+    return real_.Close(handle);
+  }
+  int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    calls.push_back("rename " + Role(from) + " " + Role(to));
+    return real_.Rename(from, to);
+  }
+  void Remove(const std::filesystem::path& path) override {
+    calls.push_back("remove " + Role(path));
+    real_.Remove(path);
+  }
+  void SyncFolder(const std::filesystem::path& folder) override {
+    calls.push_back("sync " + Role(folder));
+    real_.SyncFolder(folder);
+  }
+
+ private:
+  std::string Role(const std::filesystem::path& path) const {
+    if (path == target_) return "target";
+    if (path == target_.parent_path()) return "folder";
+    if (path == created_) return "temp";
+    return IsTemporaryFileName(path.filename().string()) ? "another temp" : path.string();
+  }
+  FileSystem& real_ = SystemFileSystem();
+  std::filesystem::path target_;
+  std::filesystem::path created_;
+};
+
+// The order of an atomic write's calls: the file is on the disk before it
+// replaces the old one, and the replacement is made to last after it.
+struct CallOrderCase {
+  const char* name;
+  std::function<void(TempFolder&)> setup;
+  bool ok;
+  std::vector<std::string> calls;
+};
+
+class CallOrderTest : public FilesTest, public ::testing::WithParamInterface<CallOrderCase> {};
+
+TEST_P(CallOrderTest, SyncsTheFileBeforeTheRenameAndTheFolderAfter) {
+  const CallOrderCase& c = GetParam();
+  if (c.setup) c.setup(folder_);
+  RecordingFileSystem system(folder_ / "Tolvarn.edb");
+  EXPECT_EQ(static_cast<bool>(WriteFileAtomic(folder_ / "Tolvarn.edb", "saved", system)), c.ok);
+  EXPECT_EQ(system.calls, c.calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CallOrderTest,
+    ::testing::Values(
+        CallOrderCase{"ANewFile",
+                      {},
+                      true,
+                      {"inspect target", "create temp", "write temp", "sync temp", "close temp",
+                       "rename temp target", "sync folder"}},
+        CallOrderCase{"OverAnOldFile",
+                      [](TempFolder& f) { f.Write("Tolvarn.edb", "the previous save"); },
+                      true,
+                      {"inspect target", "create temp", "write temp", "sync temp", "close temp",
+                       "rename temp target", "sync folder"}},
+        CallOrderCase{"PastALeftoversName",
+                      [](TempFolder& f) {
+                        f.Write("Tolvarn.edb.tmp-aaaaaaaaaaaaaaaa", "a leftover");
+                        SetTemporarySuffixesForTesting({"aaaaaaaaaaaaaaaa"});
+                      },
+                      true,
+                      {"inspect target", "create another temp (taken)", "create temp", "write temp",
+                       "sync temp", "close temp", "rename temp target", "sync folder"}},
+        CallOrderCase{
+            "AFailedWriteReplacesNothing",
+            [](TempFolder&) { SetWriteFailureAfterBytesForTesting(2); },
+            false,
+            {"inspect target", "create temp", "write temp", "close temp", "remove temp"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tolvarn
