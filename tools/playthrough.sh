@@ -55,7 +55,9 @@
 # content tables), which are checked (tolvarn-cli check-content) and enciphered
 # on the spot, so a change can be tried without a rebuild.
 # --keep DIR keeps the final game folder and the team's save at every location
-# (snapshots/L.edb: the team as it first arrived at location L) and its habit.
+# (snapshots/L.edb: the team as it first arrived at location L), its habit, and
+# times.txt: every battle of the play-through, one a line: location, "won" or
+# "lost" and its game time in ms at 1×.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -100,7 +102,7 @@ while [ $# -gt 0 ]; do
     --item-location) item_location=$2; shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
     --from) from=$2; shift 2 ;;
-    *) sed -n '2,58p' "$0" >&2; exit 1 ;;
+    *) sed -n '2,60p' "$0" >&2; exit 1 ;;
   esac
 done
 
@@ -582,4 +584,6 @@ if [ -n "$keep" ]; then
   rm -rf "$keep/game" "$keep/snapshots"
   cp -r "$game" "$snapshots" "$keep/"
   echo "$habit" > "$keep/habit"
+  # every battle of the play-through in order: location, won or lost, game time in ms at 1×
+  cp "$work/times.txt" "$keep/times.txt"
 fi

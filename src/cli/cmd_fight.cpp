@@ -132,9 +132,12 @@ std::string FightTimeLine(int number, int64_t pauses_ms) {
 }
 
 std::string FightTimesLine(int location, int64_t battles, int64_t pauses_ms) {
-  const std::size_t count = static_cast<std::size_t>(battles);
+  char mean_s[32];
+  std::snprintf(
+      mean_s, sizeof mean_s, "%.1f",
+      battles == 0 ? 0.0 : static_cast<double>(pauses_ms) / 1000.0 / static_cast<double>(battles));
   return "times: location=" + Str(location) + " battles=" + Str(battles) +
-         " pauses_ms=" + Str(pauses_ms) + " mean_pauses_s=" + Mean(pauses_ms / 100, count * 10);
+         " pauses_ms=" + Str(pauses_ms) + " mean_pauses_s=" + mean_s;
 }
 
 int RunFight(const Args& args, std::ostream& out, std::ostream& err) {

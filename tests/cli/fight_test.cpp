@@ -150,7 +150,7 @@ TEST_F(FightTest, TimesGiveEachBattlesGameTimeAndLeaveTheOtherLines) {
   EXPECT_EQ(
       lines[13], "times: location=2 battles=6 pauses_ms=" + Str(total) + " mean_pauses_s=" + [&] {
         char text[32];
-        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(total / 100) / 60.0);
+        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(total) / 1000.0 / 6.0);
         return std::string(text);
       }());
 }
