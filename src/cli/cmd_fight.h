@@ -16,7 +16,7 @@
 namespace tolvarn::cli {
 
 inline constexpr char kFightUsage[] =
-    "fight --dir FOLDER --location L [--battles N] [--seed S] [--pickup] [--save]";
+    "fight --dir FOLDER --location L [--battles N] [--seed S] [--pickup] [--save] [--times]";
 
 int RunFight(const Args& args, std::ostream& out, std::ostream& err);
 
@@ -63,5 +63,10 @@ std::string FightLine(int number, const FightRecord& record);
 // "summary: location=1 battles=10 wins=9 losses=1 stalled=0 mean_sweeps=30.4 mean_actions=8.7"
 // (every battle ends now, so stalled stays 0; the field is kept for scripts).
 std::string FightSummaryLine(int location, const FightTotals& totals);
+// With --times: "time 3: pauses_ms=48720", the game time of battle 3 at 1× (the pauses
+// between sweeps and of every hit, as the window waits them with 显示技能效果 off), and after
+// the summary "times: location=1 battles=10 pauses_ms=487200 mean_pauses_s=48.7".
+std::string FightTimeLine(int number, int64_t pauses_ms);
+std::string FightTimesLine(int location, int64_t battles, int64_t pauses_ms);
 
 }  // namespace tolvarn::cli
