@@ -2,7 +2,6 @@
 // no undo.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,14 +17,16 @@ std::string DiscardQuestion(std::string_view line);
 class DiscardItem : public Action {
  public:
   explicit DiscardItem(int item_row) : item_row_(item_row) {}
-  Verdict Check(const Game& game) override;
-  void Answer(bool yes) override { answer_ = yes; }
-  Outcome Apply(Game& game) override;
+  Verdict Check(const Game& game) const override;
+  void Answer(bool yes) override { answer_.Give(yes); }
+
+ protected:
+  Outcome Execute(Game& game) override;
 
  private:
   int item_row_;
   ChosenRow item_;
-  std::optional<bool> answer_;
+  Reply<bool> answer_;
 };
 
 }  // namespace tolvarn

@@ -31,8 +31,10 @@ class EquipItem : public Action {
  public:
   EquipItem(int item_row, int character, bool team_view)
       : item_row_(item_row), character_(character), team_view_(team_view) {}
-  Verdict Check(const Game& game) override;
-  Outcome Apply(Game& game) override;
+  Verdict Check(const Game& game) const override;
+
+ protected:
+  Outcome Execute(Game& game) override;
 
  private:
   int item_row_, character_;
@@ -45,8 +47,10 @@ class EquipItem : public Action {
 class UnequipItem : public Action {
  public:
   UnequipItem(int character, bool team_view) : character_(character), team_view_(team_view) {}
-  Verdict Check(const Game& game) override;
-  Outcome Apply(Game& game) override;
+  Verdict Check(const Game& game) const override;
+
+ protected:
+  Outcome Execute(Game& game) override;
 
  private:
   int character_;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "model/action.h"
-#include "model/dialogs.h"
 #include "model/game.h"
 
 namespace tolvarn {
@@ -44,18 +43,16 @@ class JoinOrLeaveAction : public Action {
         team_view_(team_view),
         team_row_(row),
         chosen_(selection) {}
-  Verdict Check(const Game& game) override;
-  Outcome Apply(Game& game) override;
+  Verdict Check(const Game& game) const override;
+
+ protected:
+  Outcome Execute(Game& game) override;
 
  private:
   int row_, selection_;
   bool team_view_;
   RowTarget team_row_, chosen_;
 };
-
-// JoinOrLeaveAction performed; true when the tables changed (then refresh
-// the list, the captions, the panel).
-bool JoinOrLeave(Game& game, Dialogs& dialogs, int row, int selection, bool team_view);
 
 // The character list: one 名称 per roster row, or in the team view nine lines
 // with "出战位置" + N + "为空!" for an empty position N.

@@ -4,10 +4,15 @@
 
 #include "model/panel.h"
 #include "model/tables.h"
+#include "perform_helpers.h"
 #include "world/team.h"
 
 namespace tolvarn {
 namespace {
+
+using testing::DismissCharacter;
+using testing::RenameCharacter;
+using testing::SwitchForm;
 
 class CharactersTest : public ::testing::Test {
  protected:
