@@ -12,6 +12,8 @@
 #include "battle/engine.h"
 #include "cli/cli.h"
 #include "model/clock.h"
+#include "model/dialogs.h"
+#include "model/game.h"
 
 namespace tolvarn::cli {
 
@@ -55,6 +57,10 @@ struct FightTotals {
   int64_t actions = 0;
   void Add(const FightRecord& record);
 };
+
+// Fights the battle StartBattle has just begun to its end, as the window's
+// timer would but without the pauses; what the rules say goes to dialogs.
+FightRecord FightToTheEnd(Game& game, Dialogs& dialogs);
 
 // "battle 3: won enemies=史莱姆/2 exp=2 levels=2+,1 drop=- sweeps=31 actions=9"; a battle
 // that ended because nobody was left or because it ran too long is lost and
