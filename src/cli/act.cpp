@@ -43,9 +43,10 @@ std::optional<Outcome> RunVerb(const Verb& verb, const std::vector<std::string>&
     if (!made.usage_error.empty()) err << made.usage_error << "\n";
     return std::nullopt;
   }
+  const bool was_running = game.battle_running;
   Outcome outcome = Perform(game, dialogs, *made.action);
   if (!outcome.changed && !made.silent_refusal.empty()) err << made.silent_refusal << "\n";
-  if (game.battle_running) {
+  if (game.battle_running && !was_running) {
     // The map's double-click began a battle: it is fought as the window's
     // timer would fight it, and told as fight tells one battle.
     const int location = game.current_location;
