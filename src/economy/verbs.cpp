@@ -20,8 +20,10 @@ MadeAction SignIn(VerbCall& c) {
   if (!c.args.empty()) return MadeAction::Usage();
   const std::optional<DateTime> now = c.network_time ? c.network_time() : std::nullopt;
   MadeAction made = MakeAction<DailySignIn>(now);
-  // The window only disables its button on a day already signed in.
-  if (now) made.silent_refusal = "今天已经签到过了 (" + FormatDateTime(*now) + ")";
+  // The window only disables its button on a day already signed in. A time
+  // the sign-in takes for none is told as a network error instead.
+  if (now && IsNetworkTime(*now))
+    made.silent_refusal = "今天已经签到过了 (" + FormatDateTime(*now) + ")";
   return made;
 }
 

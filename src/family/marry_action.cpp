@@ -5,7 +5,7 @@
 #include "family/marriage.h"
 #include "model/stats.h"
 #include "model/tables.h"
-#include "world/characters.h"
+#include "world/names.h"
 
 namespace tolvarn {
 namespace {
@@ -36,8 +36,9 @@ Verdict MarryAndBreed::Check(const Game& game) const {
   // input (or one a script could not give) asks again.
   Verdict ask_name = Verdict::AskRequiredText(std::string(kNamePrompt));
   if (name_.pending() || !*name_ || (*name_)->empty()) return ask_name;
-  if (!IsLegalName(game, **name_))
-    return std::move(ask_name).After(std::string(kIllegalNameMessage));
+  // Say why, then the box again.
+  if (std::optional<std::string_view> refusal = NameRefusal(game, **name_))
+    return std::move(ask_name).After(std::string(*refusal));
   return Verdict::Go();
 }
 
