@@ -206,10 +206,12 @@ INSTANTIATE_TEST_SUITE_P(AllVerbs, VerbRefusalTest, ::testing::ValuesIn(kCases),
 // The table above keeps up with the verb tables: a verb added without a
 // refusal case fails here.
 TEST(VerbRefusalTable, CoversEveryVerb) {
-  std::set<std::string> covered;
+  std::set<std::string> covered, names;
   for (const RefusalCase& c : kCases) covered.insert(c.verb);
-  for (const Verb& verb : AllVerbs())
+  for (const Verb& verb : AllVerbs()) {
     EXPECT_TRUE(covered.count(std::string(verb.name))) << verb.name;
+    EXPECT_TRUE(names.insert(std::string(verb.name)).second) << "two verbs named " << verb.name;
+  }
 }
 
 }  // namespace
