@@ -1,5 +1,6 @@
 #include "persistence/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +17,9 @@ namespace tolvarn {
 namespace {
 
 std::atomic<long long> fail_after_bytes{-1};
+
+// Deeper than any folder the game makes (the picture cache has one level).
+constexpr int kMaxSweepDepth = 8;
 
 // Writes all of bytes, or stops early where a test asked for a failure.
 // 0 when written, else the errno of the failure.
@@ -174,30 +178,55 @@ bool IsTemporaryFileName(std::string_view name) {
          AllDigits(suffix.substr(dash + 1));
 }
 
-int RemoveTemporaryLeftovers(const std::filesystem::path& folder, bool deep) {
-  int removed = 0;
-  std::error_code ec;
-  const std::filesystem::path place = folder.empty() ? std::filesystem::path(".") : folder;
-  if (!std::filesystem::is_directory(place, ec)) return 0;
-  auto remove_if_ours = [&](const std::filesystem::directory_entry& entry) {
-    // The name first, read in place: most entries are not ours.
-    std::string_view name = entry.path().native();
-    name.remove_prefix(name.rfind('/') + 1);
-    if (!IsTemporaryFileName(name)) return;
-    std::error_code entry_ec;
-    if (entry.is_symlink(entry_ec) || !entry.is_regular_file(entry_ec)) return;
-    if (std::filesystem::remove(entry.path(), entry_ec)) ++removed;
-  };
-  if (deep) {
-    for (auto it = std::filesystem::recursive_directory_iterator(place, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-      remove_if_ours(*it);
-  } else {
-    for (auto it = std::filesystem::directory_iterator(place, ec);
-         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-      remove_if_ours(*it);
+namespace {
+
+// One folder of a sweep, opened by its descriptor, so that what is looked at
+// is what is removed: every entry is read without following it (fstatat with
+// AT_SYMLINK_NOFOLLOW), a subfolder is entered with O_NOFOLLOW (a link put in
+// its place between the look and the entering is refused), and unlinkat
+// removes the entry itself, never what a link points to.
+int SweepFolder(int folder_fd, bool deep, int depth) {
+  DIR* dir = ::fdopendir(folder_fd);
+  if (!dir) {
+    ::close(folder_fd);
+    return 0;
   }
+  int removed = 0;
+  std::vector<std::string> subfolders;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat info {};
+    if (::fstatat(folder_fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISDIR(info.st_mode)) {
+      if (deep && depth < kMaxSweepDepth) subfolders.emplace_back(name);
+      continue;
+    }
+    // A link named like a leftover is removed as a link; its target is not ours.
+    if ((S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) && IsTemporaryFileName(name) &&
+        ::unlinkat(folder_fd, entry->d_name, 0) == 0)
+      ++removed;
+  }
+  for (const std::string& name : subfolders) {
+    const int sub = ::openat(folder_fd, name.c_str(),
+                             O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (sub >= 0) removed += SweepFolder(sub, deep, depth + 1);
+  }
+  ::closedir(dir);  // closes folder_fd
   return removed;
+}
+
+}  // namespace
+
+int RemoveTemporaryLeftovers(const std::filesystem::path& folder, bool deep) {
+  const char* place = folder.empty() ? "." : folder.c_str();
+  // The program folder is the one the player chose, a link to it included; a
+  // deep sweep is of a folder the game makes itself, which is never a link:
+  // one in its place leads somewhere that is not ours, and is not swept.
+  const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK | (deep ? O_NOFOLLOW : 0);
+  const int fd = ::open(place, flags);
+  if (fd < 0) return 0;
+  return SweepFolder(fd, deep, 0);
 }
 
 void SetTemporarySuffixesForTesting(std::vector<std::string> suffixes) {

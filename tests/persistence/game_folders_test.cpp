@@ -1,14 +1,17 @@
 #include "persistence/game_folders.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "persistence/data_files.h"
+#include "persistence/user_folders.h"
 
 namespace tolvarn {
 namespace {
@@ -99,6 +102,68 @@ TEST_F(GameFoldersTest, NamedFolderAlwaysKeepsThePlayersFiles) {
     EXPECT_EQ(f.folder, dir());
     EXPECT_EQ(f.read_only, c.reads_share ? share() : dir());
   }
+}
+
+TEST_F(GameFoldersTest, AWindowsStartLocksThePlayersFolderOrSaysWhyNot) {
+  // A missing --dir folder is refused and not created.
+  OpenedFolders missing = OpenGameFolders(bin(), dir() / "gone", user());
+  EXPECT_EQ(missing.refusal, MissingFolderMessage(dir() / "gone"));
+  EXPECT_FALSE(fs::exists(dir() / "gone"));
+  EXPECT_FALSE(missing.lock.held());
+
+  // The first window holds the folder; a second one is refused.
+  OpenedFolders first = OpenGameFolders(bin(), dir(), user());
+  EXPECT_EQ(first.refusal, "");
+  EXPECT_TRUE(first.lock.held());
+  OpenedFolders second = OpenGameFolders(bin(), dir(), user());
+  EXPECT_EQ(second.refusal, kFolderInUseMessage);
+  EXPECT_FALSE(second.lock.held());
+  EXPECT_FALSE(fs::exists(user()));  // a --dir start makes no user data folder
+  first.lock.Release();
+  EXPECT_EQ(OpenGameFolders(bin(), dir(), user()).refusal, "");
+
+  // An installed game's first start makes its user data folder, and locks it.
+  GiveData(share());
+  OpenedFolders installed = OpenGameFolders(bin(), {}, user());
+  EXPECT_EQ(installed.refusal, "");
+  EXPECT_EQ(installed.folders.folder, user());
+  EXPECT_TRUE(fs::is_directory(user()));
+  EXPECT_TRUE(installed.lock.held());
+  // Without any home there is nowhere to keep the player's files.
+  EXPECT_EQ(OpenGameFolders(bin(), {}, {}).refusal, kNoHomeMessage);
+}
+
+// The user data folder from the environment, bytes as they are.
+TEST(UserDataFolder, FollowsTheEnvironment) {
+  struct Case {
+    const char* name;
+    const char* xdg;   // nullptr: unset
+    const char* home;  // nullptr: unset
+    std::string expected;
+  };
+  const std::string account = [] {
+    const passwd* p = getpwuid(getuid());
+    return p ? std::string(p->pw_dir) : std::string();
+  }();
+  const std::vector<Case> cases = {
+      {"xdg", "/x/data", "/h", "/x/data/Tolvarn"},
+      {"relative xdg is ignored", "data", "/h", "/h/.local/share/Tolvarn"},
+      {"home of any bytes", nullptr, "/h/\xff\xfe", "/h/\xff\xfe/.local/share/Tolvarn"},
+      {"no home: the account's", nullptr, nullptr, account + "/.local/share/Tolvarn"},
+      {"relative home: the account's", nullptr, "h", account + "/.local/share/Tolvarn"},
+  };
+  const char* saved_xdg = std::getenv("XDG_DATA_HOME");
+  const char* saved_home = std::getenv("HOME");
+  const std::string xdg_before = saved_xdg ? saved_xdg : "",
+                    home_before = saved_home ? saved_home : "";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.xdg ? setenv("XDG_DATA_HOME", c.xdg, 1) : unsetenv("XDG_DATA_HOME");
+    c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+    EXPECT_EQ(UserDataFolder().native(), c.expected);
+  }
+  saved_xdg ? setenv("XDG_DATA_HOME", xdg_before.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+  saved_home ? setenv("HOME", home_before.c_str(), 1) : unsetenv("HOME");
 }
 
 }  // namespace
