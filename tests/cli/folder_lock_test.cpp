@@ -99,7 +99,9 @@ TEST_P(CliFolderLockTest, OnAFreeFolderAndLettingItGo) {
   const LockCase& c = GetParam();
   std::string err;
   EXPECT_EQ(Run(c, err), 0) << err;
-  if (std::string(c.name) == "act_buy") EXPECT_NE(SaveBytes(), saved_);
+  if (std::string(c.name) == "act_buy") {
+    EXPECT_NE(SaveBytes(), saved_);
+  }
   // Whatever ran, the folder is free again for the game.
   EXPECT_TRUE(FolderLock::TryLock(folder_).held());
 }
