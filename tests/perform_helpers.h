@@ -19,7 +19,7 @@ namespace tolvarn::testing {
 
 template <typename A, typename... Args>
 bool PerformAction(Game& game, Dialogs& dialogs, Args&&... args) {
-  A action(std::forward<Args>(args)...);
+  A action(game, std::forward<Args>(args)...);
   return Perform(game, dialogs, action).changed;
 }
 
@@ -52,7 +52,8 @@ inline bool ChangeDiamonds(Game& game, Dialogs& dialogs, int64_t amount,
     CreditDiamonds(game, amount);
     return true;
   }
-  return PerformAction<ChangeDiamondsAction>(game, dialogs, amount, prompt);
+  ChangeDiamondsAction action(amount, prompt);
+  return Perform(game, dialogs, action).changed;
 }
 
 }  // namespace tolvarn::testing

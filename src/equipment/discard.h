@@ -13,10 +13,11 @@ namespace tolvarn {
 std::string DiscardQuestion(std::string_view line);
 
 // A double-click on the item list: the item on item_row (-1: none, which
-// does nothing) is deleted once the player says yes.
+// does nothing) is deleted once the player says yes, if it is still the item
+// that was on that line.
 class DiscardItem : public Action {
  public:
-  explicit DiscardItem(int item_row) : item_row_(item_row) {}
+  DiscardItem(const Game& game, int item_row) : item_row_(item_row), item_(game.items, item_row) {}
   Verdict Check(const Game& game) const override;
   void Answer(bool yes) override { answer_.Give(yes); }
 

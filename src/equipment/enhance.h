@@ -43,7 +43,7 @@ std::string EnhancePrompt(int64_t cost, std::string_view name);
 // cannot pay), then charges them and makes the attempt.
 class EnhanceItem : public Action {
  public:
-  explicit EnhanceItem(int item_row) : item_row_(item_row) {}
+  EnhanceItem(const Game& game, int item_row) : item_row_(item_row), item_(game.items, item_row) {}
   Verdict Check(const Game& game) const override;
   void Answer(bool yes) override { charge_.Answer(yes); }
 

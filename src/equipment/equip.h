@@ -29,8 +29,12 @@ std::string NotWearableText(std::string_view name);
 // the character list shows the battle team, whose members may not change.
 class EquipItem : public Action {
  public:
-  EquipItem(int item_row, int character, bool team_view)
-      : item_row_(item_row), character_(character), team_view_(team_view) {}
+  EquipItem(const Game& game, int item_row, int character, bool team_view)
+      : item_row_(item_row),
+        character_(character),
+        team_view_(team_view),
+        item_(game.items, item_row),
+        wearer_(game.roster, character) {}
   Verdict Check(const Game& game) const override;
 
  protected:
@@ -46,7 +50,8 @@ class EquipItem : public Action {
 // and puts them, slot by slot, at the end of the item table.
 class UnequipItem : public Action {
  public:
-  UnequipItem(int character, bool team_view) : character_(character), team_view_(team_view) {}
+  UnequipItem(const Game& game, int character, bool team_view)
+      : character_(character), team_view_(team_view), wearer_(game.roster, character) {}
   Verdict Check(const Game& game) const override;
 
  protected:

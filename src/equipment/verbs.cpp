@@ -23,7 +23,7 @@ MadeAction Equip(VerbCall& c) {
     return MadeAction::Usage(character_why +
                              (character_why.empty() || item_why.empty() ? "" : "\n") + item_why);
   }
-  return MakeAction<EquipItem>(*item, *character, false);
+  return MakeAction<EquipItem>(c.game, *item, *character, false);
 }
 
 MadeAction Unequip(VerbCall& c) {
@@ -31,7 +31,7 @@ MadeAction Unequip(VerbCall& c) {
   std::string why;
   std::optional<int> character = CharacterLine(c.game, c.args[0], &why);
   if (!character) return MadeAction::Usage(why);
-  return MakeAction<UnequipItem>(*character, false);
+  return MakeAction<UnequipItem>(c.game, *character, false);
 }
 
 template <typename ItemAction>
@@ -40,7 +40,7 @@ MadeAction OnItem(VerbCall& c) {
   std::string why;
   std::optional<int> item = ItemLine(c.game, c.args[0], &why);
   if (!item) return MadeAction::Usage(why);
-  return MakeAction<ItemAction>(*item);
+  return MakeAction<ItemAction>(c.game, *item);
 }
 
 constexpr std::array kVerbs = {

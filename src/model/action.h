@@ -102,46 +102,38 @@ inline Verdict Confirm(const Reply<bool>& reply, std::string question) {
   return *reply ? Verdict::Go() : Verdict::Refuse();
 }
 
-// A row the player chose, remembered by its content. An action's apply runs
-// after its questions, and by then the row may hold something else (a drop
-// came in, another box changed the tables): the apply must find the same
-// cells it was asked about, not merely the same row number. The content is
-// taken when the action is made (Remember), or at the first look of a check.
+// A row the player chose, remembered by its content when the action is made.
+// An action's apply runs after its questions, and by then the row may hold
+// something else (a drop came in, another box changed the tables): the apply
+// must find the same cells the player chose, not merely the same row number.
 class ChosenRow {
  public:
   enum class State {
-    kNone,     // no row chosen, or the table never had it
-    kChanged,  // the row no longer holds what it held when first looked at
+    kNone,     // no row chosen, or the table did not have it
+    kChanged,  // the row no longer holds what it held when it was chosen
     kSame,
   };
 
-  void Remember(const Table& table, int row) {
+  ChosenRow() = default;
+  ChosenRow(const Table& table, int row) {
     if (row >= 0 && row < table.RowCount()) content_ = table.Row(row);
   }
 
-  // The first look at a valid row remembers its cells; every later look
-  // compares with them.
   State Look(const Table& table, int row) const {
+    if (!content_) return State::kNone;
     const bool valid = row >= 0 && row < table.RowCount();
-    if (!content_) {
-      if (!valid) return State::kNone;
-      content_ = table.Row(row);
-      return State::kSame;
-    }
     return valid && table.Row(row) == *content_ ? State::kSame : State::kChanged;
   }
 
  private:
-  // Kept by the looks of a const check: what the player was first shown is
-  // part of the choice, not of the game.
-  mutable std::optional<std::vector<std::string>> content_;
+  std::optional<std::vector<std::string>> content_;
 };
 
-// The same, for an action that knows its row from the start: Matches is true
-// only while the row at that index still holds what the first look found.
+// The same, with its row: Matches is true only while the row at that index
+// still holds what it held when the action was made.
 class RowTarget {
  public:
-  explicit RowTarget(int row) : row_(row) {}
+  RowTarget(const Table& table, int row) : row_(row), chosen_(table, row) {}
   int row() const { return row_; }
   bool Matches(const Table& table) const {
     return chosen_.Look(table, row_) == ChosenRow::State::kSame;

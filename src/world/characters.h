@@ -23,8 +23,8 @@ inline constexpr int64_t kRenameCost = 1;
 // roster row with the items it wears.
 class DismissAction : public Action {
  public:
-  DismissAction(int selection, bool team_view)
-      : selection_(selection), team_view_(team_view), target_(selection) {}
+  DismissAction(const Game& game, int selection, bool team_view)
+      : selection_(selection), team_view_(team_view), target_(game.roster, selection) {}
   Verdict Check(const Game& game) const override;
   void Answer(bool yes) override { answer_.Give(yes); }
 
@@ -42,8 +42,8 @@ class DismissAction : public Action {
 // answer or a cancel ends it at no cost), then charges one diamond.
 class RenameAction : public Action {
  public:
-  RenameAction(int selection, bool team_view)
-      : selection_(selection), team_view_(team_view), target_(selection) {}
+  RenameAction(const Game& game, int selection, bool team_view)
+      : selection_(selection), team_view_(team_view), target_(game.roster, selection) {}
   Verdict Check(const Game& game) const override;
   void Answer(bool yes) override { charge_.Answer(yes); }
   void AnswerText(std::optional<std::string> text) override { name_.Give(std::move(text)); }
@@ -62,8 +62,8 @@ class RenameAction : public Action {
 // "切换战斗图片": saber ↔ saberA; other classes are left as they are.
 class SwitchFormAction : public Action {
  public:
-  SwitchFormAction(int selection, bool team_view)
-      : selection_(selection), team_view_(team_view), target_(selection) {}
+  SwitchFormAction(const Game& game, int selection, bool team_view)
+      : selection_(selection), team_view_(team_view), target_(game.roster, selection) {}
   Verdict Check(const Game& game) const override;
 
  protected:

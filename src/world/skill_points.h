@@ -24,8 +24,11 @@ inline constexpr std::string_view kNothingToResetMessage = "没有可重置的�
 // point left do nothing, as the window shows no "+" for them.
 class SkillPointAction : public Action {
  public:
-  SkillPointAction(int selection, bool team_view, int entry)
-      : selection_(selection), team_view_(team_view), entry_(entry), target_(selection) {}
+  SkillPointAction(const Game& game, int selection, bool team_view, int entry)
+      : selection_(selection),
+        team_view_(team_view),
+        entry_(entry),
+        target_(game.roster, selection) {}
   Verdict Check(const Game& game) const override;
   void Answer(bool yes) override { answer_.Give(yes); }
 
@@ -45,10 +48,10 @@ class SkillPointAction : public Action {
 // to reset instead of being offered the charge.
 class ResetSkillsAction : public Action {
  public:
-  ResetSkillsAction(int selection, bool team_view)
+  ResetSkillsAction(const Game& game, int selection, bool team_view)
       : selection_(selection),
         team_view_(team_view),
-        target_(selection),
+        target_(game.roster, selection),
         charge_(-kSkillResetCost, "是否消耗" + std::to_string(kSkillResetCost) + "钻重置技能点?") {}
   Verdict Check(const Game& game) const override;
   void Answer(bool yes) override { charge_.Answer(yes); }

@@ -36,7 +36,8 @@ void GenerateHireList(Game& game);
 // roster; the offer stays as it is.
 class HireAction : public Action {
  public:
-  explicit HireAction(int selected) : selected_(selected), recruit_(selected) {}
+  HireAction(const Game& game, int selected)
+      : selected_(selected), recruit_(game.hire_list, selected) {}
   Verdict Check(const Game& game) const override;
 
  protected:

@@ -37,12 +37,12 @@ bool IsReserveSelection(const Game& game, int selection, bool team_view);
 // nothing moves while a battle runs (it reads the team rows).
 class JoinOrLeaveAction : public Action {
  public:
-  JoinOrLeaveAction(int row, int selection, bool team_view)
+  JoinOrLeaveAction(const Game& game, int row, int selection, bool team_view)
       : row_(row),
         selection_(selection),
         team_view_(team_view),
-        team_row_(row),
-        chosen_(selection) {}
+        team_row_(game.battlefield, row),
+        chosen_(game.roster, selection) {}
   Verdict Check(const Game& game) const override;
 
  protected:

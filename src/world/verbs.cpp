@@ -40,7 +40,7 @@ MadeAction OnCharacter(VerbCall& c) {
   std::string why;
   std::optional<int> character = CharacterLine(c.game, c.args[0], &why);
   if (!character) return MadeAction::Usage(why);
-  return MakeAction<CharacterAction>(*character, false);
+  return MakeAction<CharacterAction>(c.game, *character, false);
 }
 
 MadeAction Hire(VerbCall& c) {
@@ -51,7 +51,7 @@ MadeAction Hire(VerbCall& c) {
   std::optional<int> line =
       ListLine(c.args[0], c.game.hire_list.RowCount(), "the tavern list", &why);
   if (!line) return MadeAction::Usage(why);
-  return MakeAction<HireAction>(*line);
+  return MakeAction<HireAction>(c.game, *line);
 }
 
 MadeAction Join(VerbCall& c) {
@@ -69,7 +69,7 @@ MadeAction Join(VerbCall& c) {
                              ConstCharacterRow(c.game.battlefield, *row)["名称"] +
                              " (leave it first)");
   }
-  return MakeAction<JoinOrLeaveAction>(*row, *character, false);
+  return MakeAction<JoinOrLeaveAction>(c.game, *row, *character, false);
 }
 
 MadeAction Leave(VerbCall& c) {
@@ -80,7 +80,7 @@ MadeAction Leave(VerbCall& c) {
   // The window's button on an empty place reads "参战": that is join's.
   if (TeamRowEmpty(c.game, *row))
     return MadeAction::Usage("act: formation place " + Str(*row + 1) + " is empty");
-  return MakeAction<JoinOrLeaveAction>(*row, -1, false);
+  return MakeAction<JoinOrLeaveAction>(c.game, *row, -1, false);
 }
 
 MadeAction Learn(VerbCall& c) {
@@ -92,7 +92,7 @@ MadeAction Learn(VerbCall& c) {
     return MadeAction::Usage(character_why +
                              (character_why.empty() || entry_why.empty() ? "" : "\n") + entry_why);
   }
-  return MakeAction<SkillPointAction>(*character, false, *entry);
+  return MakeAction<SkillPointAction>(c.game, *character, false, *entry);
 }
 
 MadeAction Enter(VerbCall& c) {

@@ -143,7 +143,7 @@ TEST_P(RenameReCheckTest, ARefusedApplyChargesNothing) {
   const RenameReCheckCase& c = GetParam();
   dialogs_.texts = {"新名字"};
   dialogs_.answers = {true};
-  RenameAction rename(0, false);
+  RenameAction rename(game_, 0, false);
   ChangedBeforeApply action(rename, c.change);
   EXPECT_FALSE(Perform(game_, dialogs_, action).changed);
   EXPECT_EQ(dialogs_.informed, std::vector<std::string>{c.told});
