@@ -12,6 +12,8 @@
 #include "battle/engine.h"
 #include "cli/cli.h"
 #include "model/clock.h"
+#include "model/dialogs.h"
+#include "model/game.h"
 
 namespace tolvarn::cli {
 
@@ -45,6 +47,7 @@ struct FightRecord {
   std::vector<std::string> enemies;  // "name/level" of the living enemies at the start
   std::vector<std::string> levels;   // team levels after the battle, "+" when gained
   std::string drop;                  // the dropped item's name, or ""
+  int64_t pauses_ms = 0;             // the battle's length at 1×: its pauses added up
 };
 
 // The run so far: totals only, so a long run's memory stays flat.
@@ -55,6 +58,10 @@ struct FightTotals {
   int64_t actions = 0;
   void Add(const FightRecord& record);
 };
+
+// Fights the battle StartBattle has just begun to its end, as the window's
+// timer would but without the pauses; what the rules say goes to dialogs.
+FightRecord FightToTheEnd(Game& game, Dialogs& dialogs);
 
 // "battle 3: won enemies=史莱姆/2 exp=2 levels=2+,1 drop=- sweeps=31 actions=9"; a battle
 // that ended because nobody was left or because it ran too long is lost and

@@ -10,27 +10,17 @@ void CreditDiamonds(Game& game, int64_t amount) {
   SetInfoInt(game.info, kInfoDiamonds, SatAdd(InfoInt(game.info, kInfoDiamonds), amount));
 }
 
-Verdict DiamondCharge::Check(const Game& game) const {
-  if (!answer_) return Verdict::Ask(prompt_);
-  if (!*answer_) return Verdict::Refuse();
-  if (amount_ < 0 && SatAdd(InfoInt(game.info, kInfoDiamonds), amount_) < 0)
+Verdict DiamondCharge::Check(const Game& game, int64_t amount, const std::string& prompt) const {
+  if (reply_.pending()) return Verdict::Ask(prompt);
+  if (!*reply_) return Verdict::Refuse();
+  if (amount < 0 && SatAdd(InfoInt(game.info, kInfoDiamonds), amount) < 0)
     return Verdict::Refuse(std::string(kNotEnoughDiamonds));
   return Verdict::Go();
 }
 
-Outcome ChangeDiamondsAction::Apply(Game& game) {
-  if (Verdict v = charge_.Check(game); !v.go()) return Refused(v);
+Outcome ChangeDiamondsAction::Execute(Game& game) {
   charge_.Apply(game);
   return Outcome::Changed();
-}
-
-bool ChangeDiamonds(Game& game, Dialogs& dialogs, int64_t amount, const std::string& prompt) {
-  if (prompt.empty()) {
-    CreditDiamonds(game, amount);
-    return true;
-  }
-  ChangeDiamondsAction action(amount, prompt);
-  return Perform(game, dialogs, action).changed;
 }
 
 FishPrize FishReward(Game& game) {

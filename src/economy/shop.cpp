@@ -60,53 +60,28 @@ QuantityReading ReadQuantity(std::string_view text, const ShopGood& good) {
   return {n, {}};
 }
 
-void BuyFromShop::AnswerText(std::optional<std::string> text) {
-  if (!text) {
-    step_ = Step::kCancelled;
-    return;
-  }
-  // Read against the good's price at the next check, which has the shop's table.
-  quantity_text_ = std::move(*text);
-  step_ = Step::kConfirm;
-}
-
-Verdict BuyFromShop::Check(const Game& game) {
+Verdict BuyFromShop::Check(const Game& game) const {
   // Other lines have no price: nothing happens.
   const ShopGood* good = FindShopGood(game, line_);
   if (!good) return Verdict::Refuse();
-  switch (step_) {
-    case Step::kAskQuantity:
-      return Verdict::AskText(BuyPrompt(*good), "1");
-    case Step::kCancelled:
-      return Verdict::Refuse();
-    case Step::kConfirm:
-      break;
-  }
-  QuantityReading reading = ReadQuantity(quantity_text_, *good);
+  if (quantity_.pending()) return Verdict::AskText(BuyPrompt(*good), "1");
+  if (!*quantity_) return Verdict::Refuse();  // the quantity box was cancelled
+  const QuantityReading reading = ReadQuantity(**quantity_, *good);
   if (!reading.refusal.empty()) return Verdict::Refuse(std::string(reading.refusal));
-  quantity_ = reading.quantity;
-  if (confirmed_ < 0) return Verdict::Ask(ChargeQuestion(*good, quantity_));
-  if (confirmed_ == 0) return Verdict::Refuse();
-  const int64_t total = good->unit_price * quantity_;
-  if (InfoInt(game.info, kInfoDiamonds) < total)
-    return Verdict::Refuse(std::string(kNotEnoughDiamonds));
-  if (!CheckedAdd(InfoInt(game.info, kInfoAutoBattles), good->battles_per_lot * quantity_))
+  const int64_t total = good->unit_price * reading.quantity;
+  if (Verdict v = charge_.Check(game, -total, ChargeQuestion(*good, reading.quantity)); !v.go())
+    return v;
+  if (!CheckedAdd(InfoInt(game.info, kInfoAutoBattles), good->battles_per_lot * reading.quantity))
     return Verdict::Refuse(std::string(kQuantityTooLarge));
   return Verdict::Go();
 }
 
-Outcome BuyFromShop::Apply(Game& game) {
-  // The answers were given; the balance and the counter are read again now.
-  if (Verdict v = Check(game); v.kind != Verdict::Kind::kGo) {
-    if (v.text.empty()) return Outcome::Unchanged();
-    return Outcome::Unchanged({v.text});
-  }
+Outcome BuyFromShop::Execute(Game& game) {
   const ShopGood& good = *FindShopGood(game, line_);
-  // The charge was asked and checked above: credit it without a second question.
-  SilentDialogs silent;
-  if (!ChangeDiamonds(game, silent, -good.unit_price * quantity_, "")) return Outcome::Unchanged();
+  const int64_t quantity = ReadQuantity(**quantity_, good).quantity;
+  DiamondCharge::Apply(game, -good.unit_price * quantity);
   SetInfoInt(game.info, kInfoAutoBattles,
-             InfoInt(game.info, kInfoAutoBattles) + good.battles_per_lot * quantity_);
+             InfoInt(game.info, kInfoAutoBattles) + good.battles_per_lot * quantity);
   return Outcome::Changed();
 }
 

@@ -57,7 +57,7 @@ std::string EnhancePrompt(int64_t cost, std::string_view name) {
   return "是否消耗" + Str(cost) + "钻强化" + std::string(name) + "?";
 }
 
-Verdict EnhanceItem::Check(const Game& game) {
+Verdict EnhanceItem::Check(const Game& game) const {
   switch (item_.Look(game.items, item_row_)) {
     case ChosenRow::State::kNone:
       return Verdict::Refuse(std::string(kChooseItemToEnhance));
@@ -69,22 +69,14 @@ Verdict EnhanceItem::Check(const Game& game) {
   const ItemState item = ReadItem(game.items, item_row_);
   if (!item.luck) return Verdict::Refuse(std::string(kDamagedLuck));
   if (item.level < 0) return Verdict::Refuse(std::string(kDamagedLevel));
-  if (!answer_)
-    return Verdict::Ask(EnhancePrompt(SatAdd(item.level, 1), Cell(game.items, item_row_, "名称")));
-  if (!*answer_) return Verdict::Refuse();
-  return Verdict::Go();
+  const int64_t cost = SatAdd(item.level, 1);
+  return charge_.Check(game, -cost, EnhancePrompt(cost, Cell(game.items, item_row_, "名称")));
 }
 
-Outcome EnhanceItem::Apply(Game& game) {
-  if (Verdict v = Check(game); v.kind != Verdict::Kind::kGo) return Refused(v);
+Outcome EnhanceItem::Execute(Game& game) {
   const ItemState item = ReadItem(game.items, item_row_);
   const int64_t cost = SatAdd(item.level, 1);
-  // The balance is read only now, after the question.
-  if (InfoInt(game.info, kInfoDiamonds) < cost)
-    return Outcome::Unchanged({std::string(kNotEnoughDiamonds)});
-  // The player has already said yes: the charge itself asks nothing.
-  SilentDialogs answered;
-  ChangeDiamonds(game, answered, -cost, "");
+  DiamondCharge::Apply(game, -cost);
 
   Luck luck = LuckAfterAttempt(*item.luck, item.level);
   const bool success = luck.gathered >= kLuckToSucceed;
