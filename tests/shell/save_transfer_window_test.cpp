@@ -10,12 +10,14 @@
 #include <fstream>
 
 #include "model/tables.h"
+#include "nettime/http_get.h"
 #include "persistence/save.h"
 #include "persistence/save_guard.h"
 #include "shell/character_page.h"
 #include "shell/map_page.h"
 #include "shell/other_page.h"
 #include "shell/save_transfer_controller.h"
+#include "shell/sign_in_controller.h"
 #include "test_folder.h"
 
 using namespace tolvarn;
@@ -47,6 +49,9 @@ struct Carried {
     chooser = owned.get();
     controller = session.window->findChild<SaveTransferController*>("SaveTransferController");
     if (controller) controller->SetChooser(std::move(owned));
+    // The page's sign-in asks the network time of a web that answers nothing.
+    if (auto* sign_in = session.window->findChild<SignInController*>())
+      sign_in->SetHttpGet(std::make_shared<FakeHttpGet>());
   }
   bool Start() {
     // A new game is offered the tutorial: no.
