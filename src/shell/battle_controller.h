@@ -66,8 +66,8 @@ class BattleController : public QObject, private BattleEventSink {
   // The pause the last step gave, in ms at speed 1.
   int64_t last_pause_ms() const { return pause_ms_; }
 
-  // For the window's tests: how long a result stays at 跳过 (kSkipResultMs otherwise).
-  void SetSkipResultMsForTesting(int ms) { skip_result_ms_ = ms; }
+  // For tests and benchmarks: how long a result stays at 跳过 (kSkipResultMs otherwise).
+  void SetSkipResultMs(int ms) { skip_result_ms_ = ms; }
   // A chained battle's result is shown at 跳过 and the next one waits for it.
   bool holding_result() const { return holding_; }
 

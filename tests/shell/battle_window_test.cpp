@@ -1013,7 +1013,7 @@ ChainRecord FightChain(bool on_timer, int cancel_after = 0) {
   BattleController* c = Controller(*s);
   QTimer* timer = c->findChild<QTimer*>();
   constexpr int kHold = 40;
-  c->SetSkipResultMsForTesting(kHold);
+  c->SetSkipResultMs(kHold);
   ChainRecord record;
   QObject::connect(c, &BattleController::BattleFinished, c, [&] {
     const BattleSummary& sum = c->last_end()->summary;
