@@ -3,7 +3,7 @@
 #include "economy/shop.h"
 #include "economy/sign_in.h"
 #include "model/datetime.h"
-#include "nettime/curl_http_get.h"
+#include "nettime/http_get.h"
 #include "nettime/time_sources.h"
 #include "persistence/program_config.h"
 
@@ -57,8 +57,8 @@ std::vector<ActVerb> EconomyActVerbs(HttpGet& http) {
 
 std::vector<ActVerb> EconomyActVerbs() {
   // One client for the process: tolvarn-cli runs one verb and ends.
-  static CurlHttpGet http;
-  return EconomyActVerbs(http);
+  static const std::unique_ptr<HttpGet> http = MakeSystemHttpGet();
+  return EconomyActVerbs(*http);
 }
 
 }  // namespace tolvarn::cli
