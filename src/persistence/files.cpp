@@ -10,6 +10,8 @@
 #include <random>
 #include <system_error>
 
+#include "persistence/file_system.h"
+
 namespace tolvarn {
 namespace {
 
@@ -17,31 +19,13 @@ std::atomic<long long> fail_after_bytes{-1};
 
 // Writes all of bytes, or stops early where a test asked for a failure.
 // 0 when written, else the errno of the failure.
-int WriteAll(int fd, std::string_view bytes) {
-  std::size_t limit = bytes.size();
+int WriteAll(FileSystem& system, FileSystem::Handle handle, std::string_view bytes) {
   long long fail_after = fail_after_bytes.load();
   bool inject = fail_after >= 0;
-  if (inject && static_cast<unsigned long long>(fail_after) < limit)
-    limit = static_cast<std::size_t>(fail_after);
-  std::size_t done = 0;
-  while (done < limit) {
-    ssize_t n = ::write(fd, bytes.data() + done, limit - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    done += static_cast<std::size_t>(n);
-  }
+  if (inject && static_cast<unsigned long long>(fail_after) < bytes.size())
+    bytes = bytes.substr(0, static_cast<std::size_t>(fail_after));
+  if (int error = system.Write(handle, bytes); error != 0) return error;
   return inject ? ENOSPC : 0;
-}
-
-// Makes the rename itself survive a power cut; a folder that cannot be
-// opened or synced is no reason to call the write failed.
-void SyncFolder(const std::filesystem::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 std::vector<std::string> suffixes_for_testing;
@@ -148,32 +132,35 @@ std::string WriteErrorReason(int error) {
 }
 
 WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+  return WriteFileAtomic(path, bytes, SystemFileSystem());
+}
+
+WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
+                            FileSystem& system) {
   const std::filesystem::path target = WriteTarget(path);
-  struct stat existing {};
-  bool exists = ::stat(target.c_str(), &existing) == 0;
-  if (exists && !S_ISREG(existing.st_mode)) return WriteFailed(std::string(kNotRegularReason));
+  const FileSystem::Existing existing = system.Inspect(target);
+  if (existing.exists && !existing.regular) return WriteFailed(std::string(kNotRegularReason));
   // The replacement keeps the permissions the player gave the old file.
-  const mode_t mode = exists ? (existing.st_mode & 07777) : 0644;
+  const unsigned mode = existing.exists ? existing.permissions : 0644;
 
   std::filesystem::path temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+  FileSystem::Handle handle = -1;
+  int error = EEXIST;
+  for (int attempt = 0; attempt < 16 && error == EEXIST; ++attempt) {
     temp = target;
     temp += ".tmp-" + RandomSuffix();
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0 && errno != EEXIST) return WriteFailed(WriteErrorReason(errno));
+    error = system.CreateNew(temp, mode, existing.exists, &handle);
   }
-  if (fd < 0) return WriteFailed(WriteErrorReason(EEXIST));
-  if (exists) ::fchmod(fd, mode);  // not narrowed by the umask
-  int error = WriteAll(fd, bytes);
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) return WriteFailed(WriteErrorReason(error));
+  error = WriteAll(system, handle, bytes);
+  if (error == 0) error = system.SyncFile(handle);
+  if (int closed = system.Close(handle); closed != 0 && error == 0) error = closed;
+  if (error == 0) error = system.Rename(temp, target);
   if (error != 0) {
-    ::unlink(temp.c_str());
+    system.Remove(temp);
     return WriteFailed(WriteErrorReason(error));
   }
-  SyncFolder(target.parent_path());
+  system.SyncFolder(target.parent_path());
   return WriteSucceeded();
 }
 

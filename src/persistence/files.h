@@ -45,6 +45,10 @@ std::string WriteErrorReason(int error);
 // exclusively (another random suffix on a clash), so a leftover never stands
 // in the way. Failed (and the old file untouched) on any failure.
 WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// The same through the given system calls (file_system.h): tests record them.
+class FileSystem;
+WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
+                            FileSystem& system);
 
 // Whether a file name is one of WriteFileAtomic's temporary files (or of the
 // "<name>.tmp-<pid>-<count>" pattern older versions left behind).

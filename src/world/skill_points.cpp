@@ -54,6 +54,8 @@ Verdict SkillPointAction::Validate(const Game& game) {
     return Verdict::Refuse("需要" + Str(RequiredLevel(entry_)) + "级才能学习该技能！");
   if (LevelOf(SkillLevels(game, selection_), entry_ - 1) >= kMaxSkillLevel)
     return Verdict::Refuse(std::string(kSkillFullMessage));
+  // As where the window shows no "+": a point that is not there spends nothing.
+  if (AvailableSkillPoints(game.roster, selection_) < 1) return Verdict::Refuse();
   return Verdict::Go();
 }
 

@@ -22,8 +22,8 @@ inline constexpr std::string_view kSkillFullMessage = "该技能已满级！";
 inline constexpr std::string_view kNothingToResetMessage = "没有可重置的技能点";
 
 // Raises entry 1-10 of the selected reserve character by one after asking
-// "是否要提升" + name + "等级?". Entries outside 1-10 do nothing. Available
-// points are not counted here: the "+" marks are the gate.
+// "是否要提升" + name + "等级?". Entries outside 1-10 and a character with no
+// point left do nothing, as the window shows no "+" for them.
 class SkillPointAction : public Action {
  public:
   SkillPointAction(int selection, bool team_view, int entry)

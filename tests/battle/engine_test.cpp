@@ -95,6 +95,45 @@ TEST_F(EngineTest, UnitsOfEqualSpeedActInUnitNumberOrder) {
             (std::vector<int>{0, 5, 9, 14}));
 }
 
+// A unit acts in the sweep its progress passes 1000; one that lands on 1000
+// exactly waits for the next sweep. Speeds at level 1 are trunc(base × 1.02).
+struct ThresholdCase {
+  const char* name;
+  int64_t base_speed;
+  int first_sweep;  // the sweep of the unit's first action
+};
+
+class ActingThresholdTest : public EngineTest,
+                            public ::testing::WithParamInterface<ThresholdCase> {};
+
+TEST_P(ActingThresholdTest, AUnitActsOnlyPast1000) {
+  const ThresholdCase& c = GetParam();
+  AddClass(*game_, "快者", {1000, 1, 0, 0, 100, 0, c.base_speed});
+  AddClass(*game_, "巨人", {100000, 1, 0, 0, 1, 0, 0});
+  PutUnit(*game_, 0, {"快者"});
+  PutUnit(*game_, 9, {"巨人"});
+  struct FirstActionView : RecordingView {
+    int first_sweep = 0;
+    void Acted(int row) override {
+      RecordingView::Acted(row);
+      if (row == 0 && first_sweep == 0) first_sweep = progress + 1;
+    }
+  } view;
+  FleeingPacer pacer(14);  // past the thirteenth sweep's first hit
+  RunBattle(*game_, pacer, view, dialogs_, hooks_->hooks);
+  EXPECT_EQ(view.first_sweep, c.first_sweep);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, ActingThresholdTest,
+    ::testing::Values(ThresholdCase{"Plus80PassesAtThirteen", 0, 13},      // 13 × 80 = 1040
+                      ThresholdCase{"Plus100LandsOn1000AtTen", 20, 11},    // 10 × 100
+                      ThresholdCase{"Plus101PassesAtTen", 21, 10},         // 10 × 101
+                      ThresholdCase{"Plus250LandsOn1000AtFour", 167, 5},   // 4 × 250
+                      ThresholdCase{"Plus1000LandsOn1000AtOnce", 902, 2},  // 920 + 80
+                      ThresholdCase{"Plus1001PassesAtOnce", 903, 1}),      // 921 + 80
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(EngineTest, LoopEndsOnlyWhenADueUnitFindsASideEmpty) {
   PutUnit(*game_, 0, {"勇者"});
   PutUnit(*game_, 9, {"傀儡"});

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 
+#include "persistence/file_system.h"
 #include "temp_folder.h"
 
 namespace tolvarn {
@@ -156,6 +158,108 @@ TEST_F(FilesTest, ATemporaryNameTakenByALeftoverIsSkippedForAFreshOne) {
   EXPECT_EQ(ReadWholeFile(folder_ / taken), "a leftover of a killed write");
   EXPECT_EQ(folder_.Names(), (std::vector<std::string>{"Tolvarn.edb", taken}));
 }
+
+// The machine's calls, each written down as it is made: the temporary file as
+// "temp", the file written as "target", its folder as "folder".
+class RecordingFileSystem final : public FileSystem {
+ public:
+  explicit RecordingFileSystem(std::filesystem::path target) : target_(std::move(target)) {}
+  std::vector<std::string> calls;
+
+  Existing Inspect(const std::filesystem::path& path) override {
+    calls.push_back("inspect " + Role(path));
+    return real_.Inspect(path);
+  }
+  int CreateNew(const std::filesystem::path& path, unsigned permissions, bool exact,
+                Handle* handle) override {
+    int error = real_.CreateNew(path, permissions, exact, handle);
+    if (error == 0) created_ = path;
+    calls.push_back("create " + Role(path) + (error == EEXIST ? " (taken)" : ""));
+    return error;
+  }
+  int Write(Handle handle, std::string_view bytes) override {
+    calls.push_back("write temp");
+    return real_.Write(handle, bytes);
+  }
+  int SyncFile(Handle handle) override {
+    calls.push_back("sync temp");
+    return real_.SyncFile(handle);
+  }
+  int Close(Handle handle) override {
+    calls.push_back("close temp");
+    return real_.Close(handle);
+  }
+  int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    calls.push_back("rename " + Role(from) + " " + Role(to));
+    return real_.Rename(from, to);
+  }
+  void Remove(const std::filesystem::path& path) override {
+    calls.push_back("remove " + Role(path));
+    real_.Remove(path);
+  }
+  void SyncFolder(const std::filesystem::path& folder) override {
+    calls.push_back("sync " + Role(folder));
+    real_.SyncFolder(folder);
+  }
+
+ private:
+  std::string Role(const std::filesystem::path& path) const {
+    if (path == target_) return "target";
+    if (path == target_.parent_path()) return "folder";
+    if (path == created_) return "temp";
+    return IsTemporaryFileName(path.filename().string()) ? "another temp" : path.string();
+  }
+  FileSystem& real_ = SystemFileSystem();
+  std::filesystem::path target_;
+  std::filesystem::path created_;
+};
+
+// The order of an atomic write's calls: the file is on the disk before it
+// replaces the old one, and the replacement is made to last after it.
+struct CallOrderCase {
+  const char* name;
+  std::function<void(TempFolder&)> setup;
+  bool ok;
+  std::vector<std::string> calls;
+};
+
+class CallOrderTest : public FilesTest, public ::testing::WithParamInterface<CallOrderCase> {};
+
+TEST_P(CallOrderTest, SyncsTheFileBeforeTheRenameAndTheFolderAfter) {
+  const CallOrderCase& c = GetParam();
+  if (c.setup) c.setup(folder_);
+  RecordingFileSystem system(folder_ / "Tolvarn.edb");
+  EXPECT_EQ(static_cast<bool>(WriteFileAtomic(folder_ / "Tolvarn.edb", "saved", system)), c.ok);
+  EXPECT_EQ(system.calls, c.calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CallOrderTest,
+    ::testing::Values(
+        CallOrderCase{"ANewFile",
+                      {},
+                      true,
+                      {"inspect target", "create temp", "write temp", "sync temp", "close temp",
+                       "rename temp target", "sync folder"}},
+        CallOrderCase{"OverAnOldFile",
+                      [](TempFolder& f) { f.Write("Tolvarn.edb", "the previous save"); },
+                      true,
+                      {"inspect target", "create temp", "write temp", "sync temp", "close temp",
+                       "rename temp target", "sync folder"}},
+        CallOrderCase{"PastALeftoversName",
+                      [](TempFolder& f) {
+                        f.Write("Tolvarn.edb.tmp-aaaaaaaaaaaaaaaa", "a leftover");
+                        SetTemporarySuffixesForTesting({"aaaaaaaaaaaaaaaa"});
+                      },
+                      true,
+                      {"inspect target", "create another temp (taken)", "create temp", "write temp",
+                       "sync temp", "close temp", "rename temp target", "sync folder"}},
+        CallOrderCase{
+            "AFailedWriteReplacesNothing",
+            [](TempFolder&) { SetWriteFailureAfterBytesForTesting(2); },
+            false,
+            {"inspect target", "create temp", "write temp", "close temp", "remove temp"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tolvarn

@@ -23,6 +23,7 @@ struct Report {
   bool ok;
   std::string reason;
   std::thread::id thread;
+  bool asked;
 };
 
 class SaveWriterTest : public ::testing::Test {
@@ -52,7 +53,8 @@ class SaveWriterTest : public ::testing::Test {
   std::vector<Report> reports_;
   SaveWriter writer_{[this](const BuiltSave& save, const WriteResult& result) {
     std::lock_guard lock(mutex_);
-    reports_.push_back({save.file, result.ok, result.reason, std::this_thread::get_id()});
+    reports_.push_back(
+        {save.file, result.ok, result.reason, std::this_thread::get_id(), save.asked});
   }};
 };
 
@@ -72,6 +74,57 @@ TEST_F(SaveWriterTest, TheLastQueuedSaveOfAFileIsTheOneWritten) {
   EXPECT_EQ(reports[1].file, kBackupFile);
   EXPECT_TRUE(reports[0].ok && reports[1].ok);
 }
+
+// A save of a file still queued is replaced by the newer one: the one written
+// is reported as asked for when either was, and a caller waiting for the newer
+// one (the closing save) is told that write's outcome.
+struct MergeCase {
+  const char* name;
+  bool queued_asked;  // the save waiting in the queue
+  bool newer_asked;
+  bool newer_waits;  // handed over with SubmitAndWait
+  bool reported_asked;
+};
+
+class MergedSaveTest : public SaveWriterTest, public ::testing::WithParamInterface<MergeCase> {};
+
+TEST_P(MergedSaveTest, TheOneWriteKeepsWhatBothSavesWereFor) {
+  const MergeCase& c = GetParam();
+  writer_.Hold();
+  BuiltSave queued = SaveWithCopper(1, 1);
+  queued.asked = c.queued_asked;
+  writer_.Submit(std::move(queued));
+  BuiltSave newer = SaveWithCopper(1, 2);
+  newer.asked = c.newer_asked;
+  if (c.newer_waits) {
+    // The worker is let go only once the caller below waits on the queue.
+    std::thread release([this] {
+      std::this_thread::sleep_for(milliseconds(300));
+      writer_.Release();
+    });
+    WriteResult result = writer_.SubmitAndWait(std::move(newer), milliseconds(20000));
+    release.join();
+    EXPECT_TRUE(result) << result.reason;
+  } else {
+    writer_.Submit(std::move(newer));
+    writer_.Release();
+  }
+  ASSERT_TRUE(writer_.WaitIdle(milliseconds(30000)));
+  EXPECT_EQ(CopperIn(kSaveFile), 2);
+  std::vector<Report> reports = Reports();
+  ASSERT_EQ(reports.size(), 1u) << "written once";
+  EXPECT_TRUE(reports[0].ok);
+  EXPECT_EQ(reports[0].asked, c.reported_asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MergedSaveTest,
+    ::testing::Values(MergeCase{"AutomaticAfterAManualSave", true, false, false, true},
+                      MergeCase{"ManualAfterAnAutomaticSave", false, true, false, true},
+                      MergeCase{"TwoAutomaticSaves", false, false, false, false},
+                      MergeCase{"ClosingSaveOverAQueuedAutomaticOne", false, false, true, false},
+                      MergeCase{"ClosingSaveOverAQueuedManualOne", true, false, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveWriterTest, EveryWriteRunsOnTheOneWorkerInTurn) {
   constexpr int kSaves = 30;

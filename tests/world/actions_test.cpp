@@ -218,6 +218,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {true},
                     {"该技能已满级！"}},
+        // Level 30 gives six points; 甲 has spent all six.
+        RefusalCase{"PointNoneLeft",
+                    [](Game& g) { CharacterRow(g.roster, 0).Set("技能等级", "1,2,0,0,3,0,"); },
+                    Make<SkillPointAction>(0, false, 2),
+                    {},
+                    {true},
+                    {}},
         RefusalCase{"PointDeclined",
                     {},
                     Make<SkillPointAction>(0, false, 2),

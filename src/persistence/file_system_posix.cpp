@@ -1,0 +1,74 @@
+// The atomic write's calls on Linux and other POSIX systems.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "persistence/file_system.h"
+
+namespace tolvarn {
+namespace {
+
+class PosixFileSystem final : public FileSystem {
+ public:
+  Existing Inspect(const std::filesystem::path& path) override {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return {};
+    return {true, S_ISREG(info.st_mode), static_cast<unsigned>(info.st_mode & 07777)};
+  }
+
+  int CreateNew(const std::filesystem::path& path, unsigned permissions, bool exact,
+                Handle* handle) override {
+    const mode_t mode = static_cast<mode_t>(permissions);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0) return errno;
+    if (exact) ::fchmod(fd, mode);  // not narrowed by the umask
+    *handle = fd;
+    return 0;
+  }
+
+  int Write(Handle handle, std::string_view bytes) override {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      ssize_t n = ::write(Fd(handle), bytes.data() + done, bytes.size() - done);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return errno;
+      }
+      done += static_cast<std::size_t>(n);
+    }
+    return 0;
+  }
+
+  int SyncFile(Handle handle) override { return ::fsync(Fd(handle)) == 0 ? 0 : errno; }
+
+  int Close(Handle handle) override { return ::close(Fd(handle)) == 0 ? 0 : errno; }
+
+  int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+  }
+
+  void Remove(const std::filesystem::path& path) override { ::unlink(path.c_str()); }
+
+  void SyncFolder(const std::filesystem::path& folder) override {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+  }
+
+ private:
+  static int Fd(Handle handle) { return static_cast<int>(handle); }
+};
+
+}  // namespace
+
+FileSystem& SystemFileSystem() {
+  // Never destroyed: a save worker left behind on a dead disk may still be
+  // writing while the process ends.
+  static PosixFileSystem& system = *new PosixFileSystem();
+  return system;
+}
+
+}  // namespace tolvarn
