@@ -51,6 +51,32 @@ class PosixFileSystem final : public FileSystem {
 
   void Remove(const std::filesystem::path& path) override { ::unlink(path.c_str()); }
 
+  int OpenForReading(const std::filesystem::path& path, Handle* handle) override {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return errno;
+    *handle = fd;
+    return 0;
+  }
+
+  int Measure(Handle handle, bool* regular, std::uintmax_t* size) override {
+    struct stat info {};
+    if (::fstat(Fd(handle), &info) != 0) return errno;
+    *regular = S_ISREG(info.st_mode);
+    *size = static_cast<std::uintmax_t>(info.st_size);
+    return 0;
+  }
+
+  int Read(Handle handle, char* buffer, std::size_t size, std::size_t* read) override {
+    for (;;) {
+      ssize_t n = ::read(Fd(handle), buffer, size);
+      if (n >= 0) {
+        *read = static_cast<std::size_t>(n);
+        return 0;
+      }
+      if (errno != EINTR) return errno;
+    }
+  }
+
   void SyncFolder(const std::filesystem::path& folder) override {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;

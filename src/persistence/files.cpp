@@ -1,11 +1,8 @@
 #include "persistence/files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <random>
 #include <system_error>
@@ -36,8 +33,11 @@ std::string RandomSuffix() {
     suffixes_for_testing.erase(suffixes_for_testing.begin());
     return suffix;
   }
-  thread_local std::mt19937_64 generator{std::random_device{}() ^
-                                         (static_cast<uint64_t>(::getpid()) << 32)};
+  // The clock joins the system's randomness so that two processes started
+  // together still pick apart; a name taken anyway is simply tried again.
+  thread_local std::mt19937_64 generator{
+      std::random_device{}() ^
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
   static constexpr char kHex[] = "0123456789abcdef";
   uint64_t value = generator();
   std::string suffix(16, '0');
@@ -76,39 +76,44 @@ bool AllDigits(std::string_view text) {
 
 }  // namespace
 
+std::filesystem::path PathOfUtf8(std::string_view utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Utf8OfPath(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
 std::filesystem::path GamePath(const std::filesystem::path& folder, std::string_view name) {
-  return folder / std::filesystem::path(std::string(name));
+  return folder / PathOfUtf8(name);
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
                                          std::uintmax_t max_bytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-      static_cast<std::uintmax_t>(info.st_size) > max_bytes) {
-    ::close(fd);
+  FileSystem& system = SystemFileSystem();
+  FileSystem::Handle handle = -1;
+  if (system.OpenForReading(path, &handle) != 0) return std::nullopt;
+  struct Closer {
+    FileSystem& system;
+    FileSystem::Handle handle;
+    ~Closer() { system.Close(handle); }
+  } closer{system, handle};
+  bool regular = false;
+  std::uintmax_t size = 0;
+  if (system.Measure(handle, &regular, &size) != 0 || !regular || size > max_bytes)
     return std::nullopt;
-  }
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  bytes.reserve(static_cast<std::size_t>(size));
   char buffer[64 * 1024];
   for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return std::nullopt;
-    }
+    std::size_t n = 0;
+    if (system.Read(handle, buffer, sizeof buffer, &n) != 0) return std::nullopt;
     if (n == 0) break;
     // A file that grows while it is read is held to the same cap.
-    if (bytes.size() + static_cast<std::size_t>(n) > max_bytes) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    bytes.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.size() + n > max_bytes) return std::nullopt;
+    bytes.append(buffer, n);
   }
-  ::close(fd);
   return bytes;
 }
 
@@ -118,7 +123,9 @@ WriteResult WriteFailed(std::string reason) { return {false, std::move(reason)};
 std::string WriteErrorReason(int error) {
   switch (error) {
     case ENOSPC:
+#ifdef EDQUOT  // no disk quotas on Windows
     case EDQUOT:
+#endif
       return std::string(kNoSpaceReason);
     case EACCES:
     case EPERM:

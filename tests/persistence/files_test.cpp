@@ -197,6 +197,16 @@ class RecordingFileSystem final : public FileSystem {
     calls.push_back("remove " + Role(path));
     real_.Remove(path);
   }
+  // The whole-file read is no part of a write: passed through unrecorded.
+  int OpenForReading(const std::filesystem::path& path, Handle* handle) override {
+    return real_.OpenForReading(path, handle);
+  }
+  int Measure(Handle handle, bool* regular, std::uintmax_t* size) override {
+    return real_.Measure(handle, regular, size);
+  }
+  int Read(Handle handle, char* buffer, std::size_t size, std::size_t* read) override {
+    return real_.Read(handle, buffer, size, read);
+  }
   void SyncFolder(const std::filesystem::path& folder) override {
     calls.push_back("sync " + Role(folder));
     real_.SyncFolder(folder);
