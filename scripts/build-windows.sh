@@ -143,3 +143,79 @@ PC
   touch "$win_prefix/.built"
   rm -rf "$cache/lib-build"
 }
+
+# The build-time tools run here, so a native build makes them first (only
+# them: no tests, no window unless the pictures are wanted).
+host_tools() {
+  step "native build-time tools"
+  local host=$out/host
+  local tools=(make_gbk_table encipher_data pack_archive)
+  [ "$gui" = 1 ] && tools+=(draw_pictures)
+  cmake -S "$root" -B "$host" -DCMAKE_BUILD_TYPE=Release -DTOLVARN_TESTS=OFF -DTOLVARN_BENCH=OFF \
+    -DTOLVARN_GUI=$([ "$gui" = 1 ] && echo ON || echo OFF) >/dev/null
+  cmake --build "$host" -j"$jobs" --target "${tools[@]}" >/dev/null
+  mkdir -p "$out/host-tools"
+  local t
+  for t in "${tools[@]}"; do
+    cp "$(find "$host" -name "$t" -type f -perm -u+x | head -1)" "$out/host-tools/$t"
+  done
+}
+
+cross_build() {
+  step "cross build for Windows$([ "$gui" = 1 ] || echo ' (no window)')"
+  local prefixes="$win_prefix"
+  [ "$gui" = 1 ] && prefixes="$win_prefix;$qt_prefix"
+  PKG_CONFIG_LIBDIR=$win_prefix/lib/pkgconfig cmake -S "$root" -B "$out/win" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTOLVARN_WINDOWS_PREFIX="$prefixes" -DCMAKE_PREFIX_PATH="$prefixes" \
+    -DTOLVARN_HOST_TOOLS="$out/host-tools" -DTOLVARN_BENCH=OFF \
+    -DTOLVARN_GUI=$([ "$gui" = 1 ] && echo ON || echo OFF) >/dev/null
+  cmake --build "$out/win" -j"$jobs"
+}
+
+# Every test program under wine, each run whole (one wine start a program).
+wine_tests() {
+  step "tests under wine"
+  local failed=0 t
+  for t in "$out/win/tests/"*_tests.exe; do
+    echo "-- $(basename "$t")"
+    (cd "$out/win/tests" && "$root/scripts/wine-run.sh" "$t" --gtest_brief=1) || failed=1
+  done
+  return $failed
+}
+
+# The portable folder: the game, its files, Qt and the mingw runtime.
+pack() {
+  local version name dir
+  version=$(sed -n 's/^project(Tolvarn VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+  name=Tolvarn-$version-win64
+  dir=$out/$name
+  step "packing $name.zip"
+  rm -rf "$dir" "$out/$name.zip"
+  mkdir -p "$dir/platforms" "$dir/styles"
+  cp -r "$out/win/game/." "$dir/"
+  rm -rf "$dir/pictures-cache"
+  local gcc_dll
+  gcc_dll=$(dirname "$($triple-g++-posix -print-libgcc-file-name)")
+  cp "$gcc_dll/libstdc++-6.dll" "$gcc_dll/libgcc_s_seh-1.dll" \
+    "/usr/$triple/lib/libwinpthread-1.dll" "/usr/$triple/lib/zlib1.dll" "$dir/"
+  cp "$qt_prefix/bin/Qt6Core.dll" "$qt_prefix/bin/Qt6Gui.dll" "$qt_prefix/bin/Qt6Widgets.dll" "$dir/"
+  cp "$qt_prefix/plugins/platforms/qwindows.dll" "$dir/platforms/"
+  cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$dir/styles/"
+  $triple-strip "$dir"/*.exe "$dir"/*.dll "$dir"/platforms/*.dll "$dir"/styles/*.dll
+  (cd "$out" && zip -qr "$name.zip" "$name")
+  echo "$out/$name.zip"
+}
+
+out=$root/build-windows
+mkdir -p "$out"
+bash "$root/scripts/setup.sh"  # what the native build-time tools need
+install_packages
+apt_own
+[ "$gui" = 1 ] && build_qt
+build_libraries
+host_tools
+cross_build
+[ "$gui" = 1 ] && pack
+[ "$run_tests" = 1 ] && wine_tests
+step "done"
