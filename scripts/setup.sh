@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(g++ cmake make pkg-config ccache qt6-base-dev libminizip-dev zlib1g-dev
   libcurl4-openssl-dev libx11-dev libfontconfig-dev libxkbcommon-dev libgtest-dev libgmock-dev googletest
   libbenchmark-dev libssl-dev valgrind xvfb xdotool x11-apps fonts-wqy-microhei
-  clang clang-format libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file)
+  clang clang-format libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -18,7 +18,15 @@ DateTime LastSignIn(const Game& game) {
 }
 
 bool SignInOpen(const Game& game, const std::optional<DateTime>& now) {
-  return !now || !SameCalendarDate(*now, LastSignIn(game));
+  if (!now || !IsNetworkTime(*now)) return true;
+  const DateTime last = LastSignIn(game);
+  const DateTime today{now->year, now->month, now->day};
+  return today > DateTime{last.year, last.month, last.day};
+}
+
+DailySignIn::DailySignIn(std::optional<DateTime> now) {
+  // Only a time the game can write and read back is ever stored.
+  if (now && IsNetworkTime(*now)) now_ = now;
 }
 
 int64_t SignInBattles(int64_t story) {
@@ -30,7 +38,8 @@ int64_t SignInBattles(int64_t story) {
 
 Verdict DailySignIn::Check(const Game& game) {
   if (!now_) return Verdict::Refuse(std::string(kNetworkError));
-  // Already signed in today: the button stays disabled, nothing to say.
+  // Already signed in today (or on a later day): the button stays disabled,
+  // nothing to say.
   if (!SignInOpen(game, now_)) return Verdict::Refuse();
   return Verdict::Go();
 }

@@ -25,20 +25,23 @@ bool IsNextCalendarDay(const DateTime& earlier, const DateTime& later);
 // The last sign-in as the table keeps it (an empty cell reads as the earliest date).
 DateTime LastSignIn(const Game& game);
 // The gate of the "每日签到" button: false when now is the date of the last
-// sign-in; true without a time (the click then says why it cannot).
+// sign-in or a date before it (a source whose answers go back and forth in
+// time gives one sign-in, not one per swing); true without a time (the click
+// then says why it cannot).
 bool SignInOpen(const Game& game, const std::optional<DateTime>& now);
 
 // trunc((剧情 + 1) × 20), at most 600 and never below 0.
 int64_t SignInBattles(int64_t story);
 
 // DailySignIn: now is the network time, nullopt when no source gave one
-// ("网络错误！", nothing changes). A sign-in on the date of the last one is
-// refused without a word. Otherwise: +5 diamonds when the last sign-in was
+// ("网络错误！", nothing changes); a time that IsNetworkTime refuses counts as
+// none. A sign-in on the date of the last one, or before it, is refused
+// without a word, as already signed in. Otherwise: +5 diamonds when the last sign-in was
 // the day before, the date written, +10 diamonds, the battles added. The
 // caller saves afterwards (save mode 1) and refreshes the labels.
 class DailySignIn : public Action {
  public:
-  explicit DailySignIn(std::optional<DateTime> now) : now_(now) {}
+  explicit DailySignIn(std::optional<DateTime> now);
 
   Verdict Check(const Game& game) override;
   Outcome Apply(Game& game) override;

@@ -5,7 +5,7 @@
 #include "family/marriage.h"
 #include "model/stats.h"
 #include "model/tables.h"
-#include "world/characters.h"
+#include "world/names.h"
 
 namespace tolvarn {
 namespace {
@@ -39,9 +39,9 @@ Verdict MarryAndBreed::Check(const Game& game) {
   // Agreed: the child must have a name, so its box has no cancel and an empty
   // input asks again.
   if (!name_) return Verdict::AskRequiredText(std::string(kNamePrompt));
-  if (!IsLegalName(game, *name_)) {
-    name_.reset();
-    return Verdict::Inform(std::string(kIllegalNameMessage));
+  if (std::optional<std::string_view> refusal = NameRefusal(game, *name_)) {
+    name_.reset();  // say why, then the box again
+    return Verdict::Inform(std::string(*refusal));
   }
   return Verdict::Go();
 }
@@ -55,7 +55,7 @@ void MarryAndBreed::AnswerText(std::optional<std::string> text) {
 }
 
 Outcome MarryAndBreed::Apply(Game& game) {
-  if (Refusal(game) || !agreed_ || !*agreed_ || !name_ || !IsLegalName(game, *name_))
+  if (Refusal(game) || !agreed_ || !*agreed_ || !name_ || NameRefusal(game, *name_))
     return Outcome::Unchanged();
   const ChildPlan plan = PlanChild(game.roster, row_a_, row_b_);
   // The later row first, so the earlier one keeps its index.

@@ -37,6 +37,10 @@ std::optional<std::vector<int>> Numbers(std::string_view text,
 
 }  // namespace
 
+bool IsNetworkTime(const DateTime& t) {
+  return Valid(t) && t.year >= kFirstNetworkYear && t.year <= kLastNetworkYear;
+}
+
 int DaysInMonth(int year, int month) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (month < 1 || month > 12) return 31;

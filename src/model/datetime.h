@@ -1,6 +1,7 @@
 // Dates as the game writes them ("2026年12月31日8时5分0秒").
 #pragma once
 
+#include <compare>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,11 +15,19 @@ struct DateTime {
   int hour = 0;
   int minute = 0;
   int second = 0;
-  bool operator==(const DateTime&) const = default;
+  // Field by field, so earlier times compare less.
+  auto operator<=>(const DateTime&) const = default;
 };
 
 // The earliest date the game knows; an empty or unreadable sign-in date reads as it.
 inline constexpr DateTime kEarliestDate{100, 1, 1, 0, 0, 0};
+
+// The years a time from the network may have: an earlier one is a wrong
+// clock, and a later one could not be written back as four digits. Outside
+// them (or with an impossible day or hour) there is no time at all.
+inline constexpr int kFirstNetworkYear = 2017;
+inline constexpr int kLastNetworkYear = 9999;
+bool IsNetworkTime(const DateTime& t);
 
 // 28 to 31 (31 for a month outside 1-12).
 int DaysInMonth(int year, int month);

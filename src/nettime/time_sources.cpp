@@ -33,7 +33,7 @@ std::string AsUtf8(std::string_view page) {
 }
 
 std::optional<DateTime> Accepted(std::optional<DateTime> t) {
-  if (t && t->year >= kFirstAcceptedYear) return t;
+  if (t && IsNetworkTime(*t)) return t;
   return std::nullopt;
 }
 

@@ -2,23 +2,9 @@
 
 #include "model/tables.h"
 #include "model/text.h"
-#include "persistence/gbk.h"
 #include "world/team.h"
 
 namespace tolvarn {
-bool IsLegalName(const Game& game, std::string_view name) {
-  if (!game.reserved_name_char.empty() && Holds(name, game.reserved_name_char)) return false;
-  // These would cut a save line or its fields apart when the game reads it back.
-  for (std::string_view bad : {"|", "^", ",", "\r", "\n"})
-    if (Holds(name, bad)) return false;
-  return FitsGbk(name);
-}
-
-std::optional<std::string_view> NameRefusal(const Game& game, std::string_view name) {
-  if (!IsLegalName(game, name)) return kIllegalNameMessage;
-  if (Utf8Length(name) > kMaxNameLength) return kNameTooLongMessage;
-  return std::nullopt;
-}
 
 Verdict DismissAction::Validate(const Game& game) {
   if (selection_ < 0) return Verdict::Refuse();

@@ -12,26 +12,14 @@
 #include "model/action.h"
 #include "model/dialogs.h"
 #include "model/game.h"
+#include "world/names.h"
 
 namespace tolvarn {
 
-inline constexpr std::string_view kNamePrompt = "请问该角色名称是?";
-inline constexpr std::string_view kIllegalNameMessage = "名称含有非法字符";
-inline constexpr std::string_view kNameTooLongMessage = "名称过长";
 inline constexpr std::string_view kWithdrawFirstMessage = "请撤销参战再解雇！";
 inline constexpr std::string_view kNoRenameTargetMessage =
     "没有选中更换名称角色或该角色正在战斗列表";
 inline constexpr int64_t kRenameCost = 1;
-// Longer names break every list and stretch every box; counted in characters.
-inline constexpr std::size_t kMaxNameLength = 12;
-
-// A name may not hold the game's reserved character, nor anything that would
-// break the save file ("|", "^", ",", a line break) or that GBK cannot hold.
-bool IsLegalName(const Game& game, std::string_view name);
-// Why a name typed by the player is refused ("名称含有非法字符", "名称过长"),
-// or nullopt. Names already in a save are never checked again.
-std::optional<std::string_view> NameRefusal(const Game& game, std::string_view name);
-
 // Right-click on the list: asks "确定解雇" + name + "吗?", then deletes the
 // roster row with the items it wears.
 class DismissAction : public Action {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/tables.h"
 
 namespace tolvarn {
@@ -60,7 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{
             "NextDayNumberNextMonth", "2026年1月4日9时0分0秒", {2026, 2, 5, 9, 0, 0}, true, 110},
         DayCase{"SameDateNextYear", "2025年12月31日9时0分0秒", {2026, 12, 31, 9, 0, 0}, true, 110},
-        DayCase{"UnreadableDate", "昨天", {2026, 12, 31, 9, 0, 0}, true, 110}),
+        DayCase{"UnreadableDate", "昨天", {2026, 12, 31, 9, 0, 0}, true, 110},
+        // A time before the last sign-in is already signed in: nothing given.
+        DayCase{"DayBeforeTheLast", "2026年12月5日8时0分0秒", {2026, 12, 4, 23, 0, 0}, false, 100},
+        DayCase{"YearBeforeTheLast", "2027年1月1日0时0分0秒", {2026, 12, 31, 23, 0, 0}, false, 100},
+        DayCase{
+            "EarlierOnTheSameDate", "2026年12月5日8时0分0秒", {2026, 12, 5, 7, 0, 0}, false, 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DailySignIn, NoNetworkTimeChangesNothing) {
@@ -75,6 +82,51 @@ TEST(DailySignIn, NoNetworkTimeChangesNothing) {
   EXPECT_EQ(InfoText(game.info, kInfoSignIn), "2026年12月30日8时0分0秒");
   // The button stays usable for a later try.
   EXPECT_TRUE(SignInOpen(game, std::nullopt));
+}
+
+// A source whose answers swing back and forth (the 5th, the 4th, the 5th, the
+// 4th) or lie past 9999 gives one sign-in, never one per answer.
+TEST(DailySignIn, TimesThatGoBackOrCannotBeStoredGiveNothing) {
+  struct Step {
+    std::optional<DateTime> now;
+    int64_t diamonds_after;
+  };
+  const std::vector<std::vector<Step>> runs = {
+      {{DateTime{2026, 12, 5, 9, 0, 0}, 110},
+       {DateTime{2026, 12, 4, 9, 0, 0}, 110},
+       {DateTime{2026, 12, 5, 9, 0, 0}, 110},
+       {DateTime{2026, 12, 4, 9, 0, 0}, 110},
+       {DateTime{2026, 12, 6, 9, 0, 0}, 125}},
+      {{DateTime{10000, 1, 1, 0, 0, 0}, 100},
+       {DateTime{10000, 1, 1, 0, 0, 0}, 100},
+       {DateTime{10000, 1, 1, 0, 0, 0}, 100}},
+  };
+  for (const std::vector<Step>& run : runs) {
+    Game game;
+    SetInfoInt(game.info, kInfoDiamonds, 100);
+    for (const Step& step : run) {
+      ScriptedDialogs dialogs;
+      DailySignIn sign_in(step.now);
+      Perform(game, dialogs, sign_in);
+      EXPECT_EQ(InfoInt(game.info, kInfoDiamonds), step.diamonds_after);
+      // Whatever was stored reads back as the time it was.
+      const std::string stored = InfoText(game.info, kInfoSignIn);
+      if (!stored.empty()) {
+        EXPECT_TRUE(ParseDateTime(stored)) << stored;
+      }
+    }
+  }
+}
+
+TEST(DailySignIn, ATimeThatCannotBeStoredIsANetworkError) {
+  Game game;
+  SetInfoInt(game.info, kInfoDiamonds, 100);
+  ScriptedDialogs dialogs;
+  DailySignIn sign_in(DateTime{10000, 1, 1, 0, 0, 0});
+  EXPECT_FALSE(Perform(game, dialogs, sign_in).changed);
+  EXPECT_EQ(dialogs.informed, std::vector<std::string>{"网络错误！"});
+  EXPECT_EQ(InfoText(game.info, kInfoSignIn), "");
+  EXPECT_TRUE(SignInOpen(game, DateTime{10000, 1, 1, 0, 0, 0}));
 }
 
 TEST(DailySignIn, WritesTheDateInTheGamesFormat) {

@@ -5,6 +5,7 @@
 # and nothing is ever written beside the installed files.
 #   bash tests/install/install_test.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/player_save.sh"
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -21,7 +22,9 @@ share=$prefix/share
 for f in bin/tolvarn bin/tolvarn-cli share/tolvarn/数据大全.edb share/tolvarn/数据大全2.edb \
   share/tolvarn/数据大全3.edb \
   share/tolvarn/数据种类1.edb share/tolvarn/Quellin.dll share/tolvarn/Quellin \
-  share/applications/org.tolvarn.Tolvarn.desktop share/metainfo/org.tolvarn.Tolvarn.metainfo.xml; do
+  share/applications/org.tolvarn.Tolvarn.desktop share/metainfo/org.tolvarn.Tolvarn.metainfo.xml \
+  share/man/man6/tolvarn.6.gz share/man/man6/tolvarn-cli.6.gz \
+  share/doc/tolvarn/copyright share/doc/tolvarn/changelog.gz; do
   [ -e "$prefix/$f" ] || fail "missing $f"
 done
 for size in 16 32 48 64 128 256; do
@@ -49,16 +52,9 @@ user=$XDG_DATA_HOME/Tolvarn
 [ "$(wc -l <"$work/hire.txt")" -eq 8 ] || fail "hire-list did not list 8 recruits"
 [ -d "$user" ] || fail "tolvarn-cli did not make $user"
 
-# A save past the tutorial (so that no question waits for an answer offscreen),
-# 4321 copper as a mark (the first counter, right after the block mark "^"),
-# put into the user data folder.
-{
-  printf '^'
-  for _ in 1 2 3 4 5 6 7 8 9; do printf '||||||||||||||\r\n'; done
-  printf '^'
-  for v in 4321 100 0 3 '' 0 13 '' '' '' '' ''; do printf '%s\r\n' "$v"; done
-  printf '^'
-} >"$work/save.txt"
+# A save past the tutorial with 4321 copper as a mark, put into the user data
+# folder.
+player_save >"$work/save.txt"
 "$prefix/bin/tolvarn-cli" encode "$work/save.txt" "$user/Tolvarn.edb" >/dev/null
 seed_inode=$(stat -c %i "$user/Tolvarn.edb")
 

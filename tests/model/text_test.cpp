@@ -21,7 +21,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ToIntCase{"", 0}, ToIntCase{"42", 42}, ToIntCase{"-17", -17},
                     ToIntCase{"+8", 8}, ToIntCase{"12abc", 12}, ToIntCase{"abc", 0},
                     ToIntCase{"-", 0}, ToIntCase{"１２３", 123}, ToIntCase{"1２3x4", 123},
-                    ToIntCase{" 5", 0}, ToIntCase{"3.9", 3},
+                    // Each full-width digit reads as its value.
+                    ToIntCase{"０７", 7}, ToIntCase{"１０", 10}, ToIntCase{"２０", 20},
+                    ToIntCase{"３０", 30}, ToIntCase{"４０", 40}, ToIntCase{"５０", 50},
+                    ToIntCase{"６０", 60}, ToIntCase{"７０", 70}, ToIntCase{"８０", 80},
+                    ToIntCase{"９０", 90}, ToIntCase{"-９", -9}, ToIntCase{" 5", 0},
+                    ToIntCase{"3.9", 3},
                     ToIntCase{"9223372036854775807", std::numeric_limits<int64_t>::max()},
                     ToIntCase{"-9223372036854775808", std::numeric_limits<int64_t>::min()},
                     ToIntCase{"99999999999999999999999", std::numeric_limits<int64_t>::max()},

@@ -24,7 +24,12 @@ class ReadTimePageTest : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(ReadTimePageTest, ReadsThePageByItsSourcesRule) {
   const PageCase& c = GetParam();
-  EXPECT_EQ(ReadTimePage(c.source, c.page), c.expected);
+  const std::optional<DateTime> t = ReadTimePage(c.source, c.page);
+  EXPECT_EQ(t, c.expected);
+  // What a source gives is stored as the sign-in date: it must read back.
+  if (t) {
+    EXPECT_EQ(ParseDateTime(FormatDateTime(*t)), t) << FormatDateTime(*t);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -36,6 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"S1Short", 0, "2026-12-31 08:05", std::nullopt},
         PageCase{"S1ImpossibleDate", 0, "2026-02-30 08:05:09", std::nullopt},
         PageCase{"S1Before2017", 0, "2016-12-31 23:59:59", std::nullopt},
+        PageCase{"S1LastSecondOf9999", 0, "9999-12-31 23:59:59",
+                 DateTime{9999, 12, 31, 23, 59, 59}},
+        PageCase{"S2LastSecondOf9999", 1, R"({"time":"9999-12-31 23:59:59",})",
+                 DateTime{9999, 12, 31, 23, 59, 59}},
+        PageCase{"S3Year10000", 2, " 当前北京时间：10000年1月1日 00:00:00</strong></span></td>",
+                 std::nullopt},
         PageCase{"S2Good", 1, R"({"city":"bj","time":"2026-12-31 08:05:09","x":1})", kTime},
         PageCase{"S2NoMarker", 1, R"({"city":"bj","date":"2026-12-31 08:05:09"})", std::nullopt},
         PageCase{"S2NoComma", 1, R"({"time":"2026-12-31 08:05:09"})", std::nullopt},
@@ -62,16 +73,42 @@ TEST(ReadTimePage, ReadsAGbkPage) {
   EXPECT_EQ(ReadTimePage(3, *gbk), kTime);
 }
 
-TEST(ReadDateHeader, ConvertsToBeijingTime) {
-  EXPECT_EQ(ReadDateHeader("Thu, 31 Dec 2026 00:05:09 GMT"), kTime);
-  // Late in the evening of 31 December in London is already the new year in Beijing.
-  EXPECT_EQ(ReadDateHeader("Thu, 31 Dec 2026 17:30:00 GMT"), (DateTime{2027, 1, 1, 1, 30, 0}));
-  EXPECT_EQ(ReadDateHeader("Sat, 28 Feb 2032 20:00:00 GMT"), (DateTime{2032, 2, 29, 4, 0, 0}));
-  EXPECT_FALSE(ReadDateHeader(""));
-  EXPECT_FALSE(ReadDateHeader("yesterday"));
-  EXPECT_FALSE(ReadDateHeader("Thu, 31 Foo 2026 00:05:09 GMT"));
-  EXPECT_FALSE(ReadDateHeader("Fri, 01 Jan 2016 00:05:09 GMT"));
+struct HeaderCase {
+  const char* name;
+  const char* header;
+  std::optional<DateTime> expected;  // in Beijing time
+};
+
+class ReadDateHeaderTest : public ::testing::TestWithParam<HeaderCase> {};
+
+TEST_P(ReadDateHeaderTest, ConvertsToBeijingTime) {
+  const HeaderCase& c = GetParam();
+  const std::optional<DateTime> t = ReadDateHeader(c.header);
+  EXPECT_EQ(t, c.expected);
+  if (t) {
+    EXPECT_EQ(ParseDateTime(FormatDateTime(*t)), t) << FormatDateTime(*t);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, ReadDateHeaderTest,
+    ::testing::Values(
+        HeaderCase{"Morning", "Thu, 31 Dec 2026 00:05:09 GMT", kTime},
+        // Late in the evening of 31 December in London is already the new year in Beijing.
+        HeaderCase{"NewYearInBeijing", "Thu, 31 Dec 2026 17:30:00 GMT",
+                   DateTime{2027, 1, 1, 1, 30, 0}},
+        // 16:00 GMT is midnight in Beijing: hour 0 of the next day, never hour 24.
+        HeaderCase{"SixteenIsMidnightOfTheNextYear", "Tue, 31 Dec 2024 16:00:00 GMT",
+                   DateTime{2025, 1, 1, 0, 0, 0}},
+        HeaderCase{"LeapDay", "Sat, 28 Feb 2032 20:00:00 GMT", DateTime{2032, 2, 29, 4, 0, 0}},
+        HeaderCase{"Empty", "", std::nullopt}, HeaderCase{"Words", "yesterday", std::nullopt},
+        HeaderCase{"UnknownMonth", "Thu, 31 Foo 2026 00:05:09 GMT", std::nullopt},
+        HeaderCase{"Before2017", "Fri, 01 Jan 2016 00:05:09 GMT", std::nullopt},
+        HeaderCase{"LastBeijingSecondOf9999", "Fri, 31 Dec 9999 15:59:59 GMT",
+                   DateTime{9999, 12, 31, 23, 59, 59}},
+        // Already the year 10000 in Beijing: a date the game could not write back.
+        HeaderCase{"Year10000InBeijing", "Fri, 31 Dec 9999 16:00:00 GMT", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TimeSourceAddress, AppendsThePathToTheBase) {
   EXPECT_EQ(TimeSourceAddress("http://a.example", 0), "http://a.example/cgi-bin/cgi_svrtime");
@@ -134,6 +171,11 @@ TEST_F(NetworkTimeTest, DateHeaderOfTheFirstSourceThatAnsweredStandsIn) {
 TEST_F(NetworkTimeTest, FirstAnswerWithoutADateHeaderMeansNoTime) {
   http_.Answer(Address(0), "busy");
   http_.Answer(Address(1), "busy", "Thu, 31 Dec 2026 00:05:09 GMT");
+  EXPECT_FALSE(NetworkTime(http_, bases_));
+}
+
+TEST_F(NetworkTimeTest, ADateHeaderPast9999IsNoTime) {
+  http_.Answer(Address(0), "busy", "Fri, 31 Dec 9999 23:00:00 GMT");
   EXPECT_FALSE(NetworkTime(http_, bases_));
 }
 

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/action.h"
 #include "model/panel.h"
 #include "model/tables.h"
 #include "world/team.h"
@@ -82,6 +88,75 @@ TEST_F(CharactersTest, RenameCostsOneDiamond) {
   EXPECT_EQ(Name(1), "新名字");
   EXPECT_EQ(InfoInt(game_.info, kInfoDiamonds), 4);
 }
+
+TEST_F(CharactersTest, RenameWithExactlyItsCostLeavesNothing) {
+  SetInfoInt(game_.info, kInfoDiamonds, kRenameCost);
+  dialogs_.texts = {"新名字"};
+  dialogs_.answers = {true};
+  EXPECT_TRUE(RenameCharacter(game_, dialogs_, 0, false));
+  EXPECT_EQ(dialogs_.informed, std::vector<std::string>{});
+  EXPECT_EQ(Name(0), "新名字");
+  EXPECT_EQ(InfoInt(game_.info, kInfoDiamonds), 0);
+}
+
+// Performs an action whose game changes after its last question was answered
+// and before it applies (another box, a drop, the battle): what the window
+// meets when the tables move under an open action.
+class ChangedBeforeApply : public Action {
+ public:
+  ChangedBeforeApply(Action& inner, std::function<void(Game&)> change)
+      : inner_(inner), change_(std::move(change)) {}
+  Verdict Check(const Game& game) override { return inner_.Check(game); }
+  void Answer(bool yes) override { inner_.Answer(yes); }
+  void AnswerText(std::optional<std::string> text) override { inner_.AnswerText(std::move(text)); }
+  Outcome Apply(Game& game) override {
+    change_(game);
+    return inner_.Apply(game);
+  }
+
+ private:
+  Action& inner_;
+  std::function<void(Game&)> change_;
+};
+
+struct RenameReCheckCase {
+  const char* name;
+  std::function<void(Game&)> change;
+  std::string told;
+  std::string name_after;  // of roster row 0
+  int64_t diamonds_after;  // from 5
+};
+
+class RenameReCheckTest : public CharactersTest,
+                          public ::testing::WithParamInterface<RenameReCheckCase> {};
+
+// The apply checks again before it takes the diamond: a refusal then costs nothing.
+TEST_P(RenameReCheckTest, ARefusedApplyChargesNothing) {
+  const RenameReCheckCase& c = GetParam();
+  dialogs_.texts = {"新名字"};
+  dialogs_.answers = {true};
+  RenameAction rename(0, false);
+  ChangedBeforeApply action(rename, c.change);
+  EXPECT_FALSE(Perform(game_, dialogs_, action).changed);
+  EXPECT_EQ(dialogs_.informed, std::vector<std::string>{c.told});
+  EXPECT_EQ(Name(0), c.name_after);
+  EXPECT_EQ(Name(1), c.name_after == "甲" ? "乙" : "甲");
+  EXPECT_EQ(InfoInt(game_.info, kInfoDiamonds), c.diamonds_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenameReCheckTest,
+    ::testing::Values(RenameReCheckCase{"TheCharacterMoved",
+                                        [](Game& g) {
+                                          std::vector<std::string> first = g.roster.Row(0);
+                                          g.roster.SetRow(0, g.roster.Row(1));
+                                          g.roster.SetRow(1, std::move(first));
+                                        },
+                                        std::string(kTargetChangedMessage), "乙", 5},
+                      RenameReCheckCase{"TheDiamondsWereSpent",
+                                        [](Game& g) { SetInfoInt(g.info, kInfoDiamonds, 0); },
+                                        "所持钻不足", "甲", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct RenameRefusalCase {
   const char* name;
