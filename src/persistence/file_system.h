@@ -51,4 +51,7 @@ class FileSystem {
 // The machine's own calls.
 FileSystem& SystemFileSystem();
 
+// Whether this process may create files in folder (an existing folder).
+bool IsWritableFolder(const std::filesystem::path& folder);
+
 }  // namespace tolvarn

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 
 #include "persistence/file_system.h"
 
@@ -95,6 +96,11 @@ FileSystem& SystemFileSystem() {
   // writing while the process ends.
   static PosixFileSystem& system = *new PosixFileSystem();
   return system;
+}
+
+bool IsWritableFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  return std::filesystem::is_directory(folder, ec) && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 }  // namespace tolvarn

@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <string>
+#include <system_error>
 
 #include "persistence/file_system.h"
 
@@ -132,6 +134,20 @@ FileSystem& SystemFileSystem() {
   // writing while the process ends.
   static WindowsFileSystem& system = *new WindowsFileSystem();
   return system;
+}
+
+// Windows' permissions are lists that no one call reads: a file is made there
+// and gone again at once.
+bool IsWritableFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return false;
+  const std::filesystem::path probe =
+      folder / ("tolvarn-write-probe.tmp-" + std::to_string(GetCurrentProcessId()));
+  HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_EXISTS;
+  CloseHandle(file);
+  return true;
 }
 
 }  // namespace tolvarn

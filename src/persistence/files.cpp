@@ -188,8 +188,7 @@ int RemoveTemporaryLeftovers(const std::filesystem::path& folder, bool deep) {
   if (!std::filesystem::is_directory(place, ec)) return 0;
   auto remove_if_ours = [&](const std::filesystem::directory_entry& entry) {
     // The name first, read in place: most entries are not ours.
-    std::string_view name = entry.path().native();
-    name.remove_prefix(name.rfind('/') + 1);
+    const std::string name = Utf8OfPath(entry.path().filename());
     if (!IsTemporaryFileName(name)) return;
     std::error_code entry_ec;
     if (entry.is_symlink(entry_ec) || !entry.is_regular_file(entry_ec)) return;

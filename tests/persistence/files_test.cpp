@@ -1,7 +1,6 @@
 #include "persistence/files.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -9,6 +8,7 @@
 
 #include "persistence/file_system.h"
 #include "temp_folder.h"
+#include "test_platform.h"
 
 namespace tolvarn {
 namespace {
@@ -74,7 +74,9 @@ TEST_F(FilesTest, FailsWhenTheFolderCannotTakeTheFile) {
 TEST_F(FilesTest, AFailedWriteSaysWhyInTheGamesLanguage) {
   std::filesystem::create_directory(folder_ / "Tolvarn.edb");
   EXPECT_EQ(WriteFileAtomic(folder_ / "Tolvarn.edb", "x").reason, "不是普通文件");
+#ifndef _WIN32
   EXPECT_EQ(WriteFileAtomic("/dev/null", "x").reason, "不是普通文件") << "a device stays a device";
+#endif
   EXPECT_EQ(WriteFileAtomic(folder_ / "no-such-folder" / "a.edb", "x").reason,
             "写入失败（No such file or directory）");
   SetWriteFailureAfterBytesForTesting(0);
@@ -82,14 +84,16 @@ TEST_F(FilesTest, AFailedWriteSaysWhyInTheGamesLanguage) {
   SetWriteFailureAfterBytesForTesting(-1);
   for (auto [error, reason] :
        std::vector<std::pair<int, std::string>>{{ENOSPC, "磁盘空间不足"},
+#ifdef EDQUOT
                                                 {EDQUOT, "磁盘空间不足"},
+#endif
                                                 {EACCES, "没有写入权限"},
                                                 {EPERM, "没有写入权限"},
                                                 {EROFS, "没有写入权限"},
                                                 {EISDIR, "不是普通文件"},
                                                 {EIO, "写入失败（Input/output error）"}})
     EXPECT_EQ(WriteErrorReason(error), reason) << error;
-  if (::geteuid() != 0) {
+  if (testing::PermissionsKeepUsOut()) {
     std::filesystem::create_directory(folder_ / "locked");
     std::filesystem::permissions(folder_ / "locked", std::filesystem::perms::owner_read |
                                                          std::filesystem::perms::owner_exec);
@@ -120,8 +124,8 @@ TEST_F(FilesTest, ASaveOverALinkReplacesTheLinksTargetAndKeepsTheLink) {
 
 TEST_F(FilesTest, LeftoversOfKilledWritesNeverStandInTheWayAndAreSweptAtStart) {
   const std::vector<std::string> leftovers = {
-      "Tolvarn.edb.tmp-" + std::to_string(::getpid()) + "-0", "Tolvarn.edb.tmp-0123456789abcdef",
-      "游戏设置.edb.tmp-12-3"};
+      "Tolvarn.edb.tmp-" + std::to_string(testing::ProcessId()) + "-0",
+      "Tolvarn.edb.tmp-0123456789abcdef", "游戏设置.edb.tmp-12-3"};
   for (const std::string& name : leftovers) folder_.Write(name, "half a save");
   std::filesystem::create_directories(folder_ / "pictures-cache" / "m");
   folder_.Write("pictures-cache/m/史莱姆.tmp-fedcba9876543210", "half a picture");

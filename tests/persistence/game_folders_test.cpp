@@ -1,7 +1,6 @@
 #include "persistence/game_folders.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "persistence/data_files.h"
+#include "test_platform.h"
 
 namespace tolvarn {
 namespace {
@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 class GameFoldersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("tolvarn_folders_" + std::to_string(getpid()));
+    root_ = fs::temp_directory_path() / ("tolvarn_folders_" + std::to_string(testing::ProcessId()));
     fs::remove_all(root_);
     for (const fs::path& p : {bin(), share(), dir()}) fs::create_directories(p);
   }
@@ -64,7 +64,7 @@ TEST_F(GameFoldersTest, InstalledGameKeepsThePlayersFilesInTheUserFolder) {
 }
 
 TEST_F(GameFoldersTest, ReadOnlyProgramFolderWithDataReadsItAndSavesForTheUser) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  if (!testing::PermissionsKeepUsOut()) GTEST_SKIP() << "root (or Windows) writes into any folder";
   GiveData(bin());
   fs::permissions(bin(), fs::perms::owner_write, fs::perm_options::remove);
   GameFolders f = ChooseGameFolders(bin(), {}, user());

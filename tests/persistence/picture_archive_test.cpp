@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -19,6 +18,7 @@
 #include "model/table.h"
 #include "model/text.h"
 #include "persistence/data_files.h"
+#include "test_platform.h"
 #include "world/location_monsters.h"
 
 namespace tolvarn {
@@ -86,8 +86,8 @@ class PictureArchiveTest : public ::testing::Test {
   void SetUp() override {
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(name.begin(), name.end(), '/', '_');
-    root_ =
-        fs::temp_directory_path() / ("tolvarn_archive_" + std::to_string(::getpid()) + "_" + name);
+    root_ = fs::temp_directory_path() /
+            ("tolvarn_archive_" + std::to_string(testing::ProcessId()) + "_" + name);
     fs::remove_all(root_);
     game_ = root_ / "game";
     fs::create_directories(game_);
