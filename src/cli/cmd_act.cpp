@@ -109,6 +109,10 @@ int RunAct(const Args& args, std::ostream& out, std::ostream& err) {
     return 1;
   }
 
+  // Held from before the save is read until it is written: nothing else
+  // writes the folder in between.
+  const std::optional<FolderLock> lock = LockForWriting(parsed->dir, "act", err);
+  if (!lock) return 1;
   Game game;
   if (!LoadProgramFolder(game, parsed->dir, err)) return 1;
   ActDialogs dialogs(err, parsed->yes, std::move(parsed->inputs));

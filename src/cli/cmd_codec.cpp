@@ -9,6 +9,8 @@
 #include "persistence/files.h"
 #include "persistence/gbk.h"
 #include "persistence/program_config.h"
+#include "persistence/save.h"
+#include "persistence/settings.h"
 
 namespace tolvarn::cli {
 namespace {
@@ -59,6 +61,12 @@ std::string FirstUnwritable(std::string_view text) {
     at += length;
   }
   return "the text cannot be written in GBK";
+}
+
+bool IsPlayersFile(std::string_view name) {
+  for (std::string_view file : {kSaveFile, kBackupFile, kManualSaveFile, kSettingsFile})
+    if (name == file) return true;
+  return false;
 }
 
 bool HasBareLineFeed(std::string_view text) {
@@ -125,6 +133,14 @@ int RunEncode(const Args& args, std::ostream& out, std::ostream& err) {
     err << "warning: " << files[0]
         << " has line breaks without \\r; the game separates its lines with \\r\\n\n";
   std::string cipher = EncryptBytes(*gbk, *key);
+  // A save or the settings of a game folder are written only while no game
+  // window holds the folder (it would overwrite them, or be overwritten).
+  std::optional<FolderLock> lock;
+  if (IsPlayersFile(out_path.filename().string())) {
+    const std::filesystem::path folder = out_path.parent_path();
+    lock = LockForWriting(folder.empty() ? "." : folder, "encode", err);
+    if (!lock) return 1;
+  }
   if (!WriteFileAtomic(out_path, cipher)) {
     err << "error: cannot write " << files[1] << "\n";
     return 1;

@@ -144,10 +144,17 @@ int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
     return 1;
   }
 
+  // Without --save the run only reads: a damaged save stays where it is, and
+  // it runs beside a game window. With --save the folder is locked before
+  // the save is read.
+  const bool saving = Flag(args, "--save");
+  std::optional<FolderLock> lock;
+  if (saving) {
+    lock = LockForWriting(dir, "fight", err);
+    if (!lock) return 1;
+  }
   Game game;
-  // Without --save the run only reads: a damaged save stays where it is.
-  const SaveAccess access =
-      Flag(args, "--save") ? SaveAccess::kMayMoveFiles : SaveAccess::kReadOnly;
+  const SaveAccess access = saving ? SaveAccess::kMayMoveFiles : SaveAccess::kReadOnly;
   if (!LoadProgramFolder(game, dir, err, access)) return 1;
   game.options.auto_continue = false;
   game.options.show_effects = false;

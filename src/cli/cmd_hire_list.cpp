@@ -26,8 +26,15 @@ int RunHireList(const Args& args, std::ostream& out, std::ostream& err) {
     return 1;
   }
   std::filesystem::path folder = Option(args, "--dir", "");
-  if (folder.empty()) folder = ProgramFolder();
-  if (!std::filesystem::is_directory(folder)) {
+  // The game's own folder may not exist yet (an installed game never
+  // started): it holds a new game. A folder named on the line must exist.
+  const bool named = !folder.empty();
+  if (!named) folder = ProgramFolder();
+  if (folder.empty()) {
+    err << "hire-list: no home folder to find the game's files in (set HOME or use --dir)\n";
+    return 1;
+  }
+  if (named && !std::filesystem::is_directory(folder)) {
     err << "hire-list: no such folder: " << folder.string() << "\n";
     return 1;
   }

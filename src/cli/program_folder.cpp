@@ -1,6 +1,5 @@
 #include "cli/program_folder.h"
 
-#include <cstdlib>
 #include <system_error>
 
 #include "persistence/data_files.h"
@@ -8,40 +7,31 @@
 #include "persistence/game_folders.h"
 #include "persistence/program_config.h"
 #include "persistence/save.h"
+#include "persistence/user_folders.h"
 #include "world/new_game.h"
 
 namespace tolvarn::cli {
 
-namespace {
-
-std::filesystem::path ExecutableFolder() {
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::current_path(ec) : exe.parent_path();
-}
-
-}  // namespace
-
-std::filesystem::path UserDataFolder() {
-  const char* data_home = std::getenv("XDG_DATA_HOME");
-  std::filesystem::path base;
-  if (data_home != nullptr && std::filesystem::path(data_home).is_absolute()) {
-    base = data_home;
-  } else {
-    const char* home = std::getenv("HOME");
-    base = std::filesystem::path(home != nullptr ? home : "") / ".local" / "share";
-  }
-  return base / "Tolvarn";
-}
+std::filesystem::path UserDataFolder() { return tolvarn::UserDataFolder(); }
 
 std::filesystem::path ProgramFolder() {
-  const std::filesystem::path user_data = UserDataFolder();
-  GameFolders folders = ChooseGameFolders(ExecutableFolder(), {}, user_data);
-  if (folders.folder == user_data) {
-    std::error_code ec;
-    std::filesystem::create_directories(user_data, ec);
+  // Nothing is created: a command that only reads leaves no trace, and a
+  // user data folder that does not exist yet holds a new game.
+  return ChooseGameFolders(ExecutableFolder(), {}, UserDataFolder()).folder;
+}
+
+std::optional<FolderLock> LockForWriting(const std::filesystem::path& folder,
+                                         std::string_view command, std::ostream& err) {
+  FolderLock lock = FolderLock::TryLock(folder);
+  if (lock.state() == FolderLock::State::kBusy) {
+    err << command << ": " << folder.string()
+        << " is in use by a running game window or another tolvarn-cli command (its lock file "
+        << kFolderLockFile << " is held); nothing was changed. Close the game and try again.\n";
+    return std::nullopt;
   }
-  return folders.folder;
+  // A folder without a lock file of its own (read-only) cannot be written by
+  // anyone: the write then says why.
+  return lock;
 }
 
 GameFolders FoldersFor(const std::filesystem::path& folder) {

@@ -3,22 +3,32 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
+#include <string_view>
 
 #include "model/game.h"
+#include "persistence/folder_lock.h"
 #include "persistence/game_folders.h"
 #include "persistence/save.h"
 
 namespace tolvarn::cli {
 
-// The per-user data folder of an installed game: "Tolvarn" under
-// $XDG_DATA_HOME, or under ~/.local/share when that is unset or not absolute
-// (the rule the window follows through Qt).
+// The per-user data folder of an installed game (persistence/user_folders.h:
+// the same rule as the window's).
 std::filesystem::path UserDataFolder();
 
 // The folder tolvarn-cli works on without --dir: where the game keeps its
-// files (the executable's folder of a portable game, else the user data folder).
+// files (the executable's folder of a portable game, else the user data
+// folder). Nothing is created; the user data folder may not exist yet.
 std::filesystem::path ProgramFolder();
+
+// The lock a command that writes takes before it reads anything of folder
+// (persistence/folder_lock.h). nullopt, after a message naming the reason,
+// when a game window or another command holds it: the command then exits 1
+// and changes nothing.
+std::optional<FolderLock> LockForWriting(const std::filesystem::path& folder,
+                                         std::string_view command, std::ostream& err);
 
 // The folders of a game told to work on folder (as with --dir): that folder
 // for the player's files, and for the shipped ones too when it holds data

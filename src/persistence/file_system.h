@@ -51,6 +51,15 @@ class FileSystem {
 // The machine's own calls.
 FileSystem& SystemFileSystem();
 
+// Removes the entries of folder (and, when deep, of its subfolders down to
+// max_depth levels) whose names is_ours takes for the game's own leftovers,
+// never following a link: a link is never entered, one named like a leftover
+// is removed as a link, its target untouched. A deep sweep is of a folder the
+// game makes itself, so one that is a link is not swept at all. Returns how
+// many entries went.
+int SweepFolder(const std::filesystem::path& folder, bool deep, int max_depth,
+                bool (*is_ours)(std::string_view name));
+
 // Whether this process may create files in folder (an existing folder).
 bool IsWritableFolder(const std::filesystem::path& folder);
 

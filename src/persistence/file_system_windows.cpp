@@ -136,6 +136,43 @@ FileSystem& SystemFileSystem() {
   return system;
 }
 
+namespace {
+
+int SweepEntries(const std::filesystem::path& folder, bool deep, int depth, int max_depth,
+                 bool (*is_ours)(std::string_view)) {
+  int removed = 0;
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(folder, ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    std::error_code entry_ec;
+    // Looked at as it is, never through a link (a junction or a symbolic link).
+    const std::filesystem::file_status status = it->symlink_status(entry_ec);
+    if (entry_ec) continue;
+    if (std::filesystem::is_directory(status)) {
+      if (deep && depth < max_depth)
+        removed += SweepEntries(it->path(), deep, depth + 1, max_depth, is_ours);
+      continue;
+    }
+    const std::u8string name = it->path().filename().u8string();
+    const std::string_view text(reinterpret_cast<const char*>(name.data()), name.size());
+    if ((std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status)) &&
+        is_ours(text) && std::filesystem::remove(it->path(), entry_ec))
+      ++removed;
+  }
+  return removed;
+}
+
+}  // namespace
+
+int SweepFolder(const std::filesystem::path& folder, bool deep, int max_depth,
+                bool (*is_ours)(std::string_view name)) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(folder, ec);
+  if (ec || (deep && std::filesystem::is_symlink(status))) return 0;
+  if (!std::filesystem::is_directory(folder, ec)) return 0;
+  return SweepEntries(folder, deep, 0, max_depth, is_ours);
+}
+
 // Windows' permissions are lists that no one call reads: a file is made there
 // and gone again at once.
 bool IsWritableFolder(const std::filesystem::path& folder) {

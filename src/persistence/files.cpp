@@ -14,6 +14,9 @@ namespace {
 
 std::atomic<long long> fail_after_bytes{-1};
 
+// Deeper than any folder the game makes (the picture cache has one level).
+constexpr int kMaxSweepDepth = 8;
+
 // Writes all of bytes, or stops early where a test asked for a failure.
 // 0 when written, else the errno of the failure.
 int WriteAll(FileSystem& system, FileSystem::Handle handle, std::string_view bytes) {
@@ -182,28 +185,8 @@ bool IsTemporaryFileName(std::string_view name) {
 }
 
 int RemoveTemporaryLeftovers(const std::filesystem::path& folder, bool deep) {
-  int removed = 0;
-  std::error_code ec;
-  const std::filesystem::path place = folder.empty() ? std::filesystem::path(".") : folder;
-  if (!std::filesystem::is_directory(place, ec)) return 0;
-  auto remove_if_ours = [&](const std::filesystem::directory_entry& entry) {
-    // The name first, read in place: most entries are not ours.
-    const std::string name = Utf8OfPath(entry.path().filename());
-    if (!IsTemporaryFileName(name)) return;
-    std::error_code entry_ec;
-    if (entry.is_symlink(entry_ec) || !entry.is_regular_file(entry_ec)) return;
-    if (std::filesystem::remove(entry.path(), entry_ec)) ++removed;
-  };
-  if (deep) {
-    for (auto it = std::filesystem::recursive_directory_iterator(place, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-      remove_if_ours(*it);
-  } else {
-    for (auto it = std::filesystem::directory_iterator(place, ec);
-         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-      remove_if_ours(*it);
-  }
-  return removed;
+  return SweepFolder(folder.empty() ? std::filesystem::path(".") : folder, deep, kMaxSweepDepth,
+                     IsTemporaryFileName);
 }
 
 void SetTemporarySuffixesForTesting(std::vector<std::string> suffixes) {

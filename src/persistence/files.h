@@ -62,7 +62,10 @@ bool IsTemporaryFileName(std::string_view file_name);
 // Removes the temporary files a killed write left in the folder (and, deep,
 // in its subfolders too); the number removed. The program folder is swept at
 // start-up before any write; the picture cache by the unpacking, before it
-// writes a picture.
+// writes a picture. The sweep never leaves the folder: no entry is followed,
+// a link is never entered (one named like a leftover is removed as a link,
+// its target untouched), and a deep sweep whose folder is itself a link
+// sweeps nothing.
 int RemoveTemporaryLeftovers(const std::filesystem::path& folder, bool deep = false);
 
 // For tests: the temporary-name suffixes the next writes take, in order, before

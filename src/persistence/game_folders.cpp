@@ -40,4 +40,29 @@ GameFolders ChooseGameFolders(const fs::path& exe_folder, const fs::path& dir,
   return {exe_folder, exe_folder};
 }
 
+std::string MissingFolderMessage(const fs::path& folder) {
+  return "游戏文件夹“" + folder.string() + "”不存在，游戏无法启动。";
+}
+
+OpenedFolders OpenGameFolders(const fs::path& exe_folder, const fs::path& dir,
+                              const fs::path& user_data) {
+  OpenedFolders opened;
+  std::error_code ec;
+  if (!dir.empty() && !fs::is_directory(dir, ec)) {
+    opened.refusal = MissingFolderMessage(dir);
+    return opened;
+  }
+  opened.folders = ChooseGameFolders(exe_folder, dir, user_data);
+  if (opened.folders.folder.empty()) {
+    opened.refusal = std::string(kNoHomeMessage);
+    return opened;
+  }
+  // Only the user data folder is ever made: an installed game's first start.
+  if (dir.empty() && opened.folders.folder == user_data) fs::create_directories(user_data, ec);
+  opened.lock = FolderLock::TryLock(opened.folders.folder);
+  if (opened.lock.state() == FolderLock::State::kBusy)
+    opened.refusal = std::string(kFolderInUseMessage);
+  return opened;
+}
+
 }  // namespace tolvarn

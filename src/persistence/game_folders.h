@@ -4,6 +4,10 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "persistence/folder_lock.h"
 
 namespace tolvarn {
 
@@ -27,6 +31,31 @@ bool HoldsDataFiles(const std::filesystem::path& folder);
 // are there, else from the share folder. With no data files anywhere the
 // executable's folder is used, so that the start tells the player they are missing.
 GameFolders ChooseGameFolders(const std::filesystem::path& exe_folder,
+                              const std::filesystem::path& dir,
+                              const std::filesystem::path& user_data);
+
+// What a window's start says when it cannot use its folder.
+inline constexpr std::string_view kFolderInUseMessage =
+    "另一个游戏窗口（或命令）正在使用这个存档文件夹，请先关闭它。本窗口将关闭，不会写入任何文件。";
+inline constexpr std::string_view kNoHomeMessage =
+    "找不到用户文件夹（未设置 HOME），游戏无处保存，无法启动。";
+// "游戏文件夹“<folder>”不存在，游戏无法启动。"
+std::string MissingFolderMessage(const std::filesystem::path& folder);
+
+// The folders of a window's start and the lock of the player's folder, held
+// for the window's life. The folder named by --dir must exist (nothing is
+// created for it); the user data folder of an installed game is created at
+// its first start. refusal is the message when the game cannot start: a
+// missing --dir folder, no home, or a folder another window or command holds
+// (nothing is read or written then). A folder no lock file can be made in
+// (read-only) starts unlocked: no other program can write it either, and each
+// failed save says why.
+struct OpenedFolders {
+  GameFolders folders;
+  FolderLock lock;
+  std::string refusal;  // "" when the game may start
+};
+OpenedFolders OpenGameFolders(const std::filesystem::path& exe_folder,
                               const std::filesystem::path& dir,
                               const std::filesystem::path& user_data);
 

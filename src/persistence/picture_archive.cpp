@@ -105,6 +105,29 @@ struct ZipCloser {
 
 bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(); }
 
+std::optional<std::uint64_t> FileSystemFreeSpace(const fs::path& folder) {
+  std::error_code ec;
+  const fs::space_info space = fs::space(folder, ec);
+  if (ec) return std::nullopt;
+  return space.available;
+}
+FreeSpace free_space_for_testing = nullptr;
+
+std::string Megabytes(std::uint64_t bytes) {
+  return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MB";
+}
+
+// The disk cannot take the pictures: told once, in the window's status line
+// (a dozen characters; the whole text beside it), never in a box.
+UnpackResult WriteFailedResult(UnpackResult result, std::string_view why) {
+  result.write_failed = true;
+  result.note =
+      "缺少图片：" + std::string(why.starts_with(kNoSpaceReason) ? kNoSpaceReason : "无法写入");
+  result.message = "图片资源“" + std::string(kPictureArchive) + "”未能全部解压（" +
+                   std::string(why) + "），缺少的图片暂不显示；下次启动时会再试。";
+  return result;
+}
+
 struct Entry {
   std::string name;  // PictureName's form, or "" when the entry is no picture
   std::uint64_t declared = 0;
@@ -303,6 +326,9 @@ UnpackResult UnpackPictureArchive(const fs::path& archive, const fs::path& folde
   // before a single byte of it is written.
   int entries = 0;
   std::uint64_t total = 0;
+  // What the unpack will need of the disk: each picture not already in the
+  // cache at its size (a rewrite of one that is needs no more than it frees).
+  std::uint64_t needed = 0;
   int step = unzGoToFirstFile(handle);
   for (; step == UNZ_OK; step = unzGoToNextFile(handle)) {
     if (Stopped(stop)) {
@@ -329,12 +355,26 @@ UnpackResult UnpackPictureArchive(const fs::path& archive, const fs::path& folde
       result.message = Message("解压后过大");
       return result;
     }
+    const fs::path target = GamePath(cache, entry->name);
+    std::error_code size_ec;
+    const bool in_place = fs::is_regular_file(fs::symlink_status(target, size_ec)) &&
+                          fs::file_size(target, size_ec) == entry->declared && !size_ec;
+    if (!in_place) needed += entry->declared;
   }
   if (step != UNZ_END_OF_LIST_OF_FILE) {
     result.message = damaged;
     return result;
   }
 
+  {
+    const bool cache_there = fs::is_directory(fs::symlink_status(cache, ec));
+    const std::optional<std::uint64_t> free =
+        (free_space_for_testing ? free_space_for_testing
+                                : FileSystemFreeSpace)(cache_there ? cache : folder);
+    if (free && *free < needed)
+      return WriteFailedResult(std::move(result), "磁盘空间不足，需要约" + Megabytes(needed) +
+                                                      "，只剩" + Megabytes(*free));
+  }
   if (!EnsureFolder(cache)) {
     result.message =
         Message("无法解压（无法创建文件夹“" + std::string(kPictureCacheFolder) + "”）");
@@ -376,13 +416,14 @@ UnpackResult UnpackPictureArchive(const fs::path& archive, const fs::path& folde
     // A changed archive is unpacked again; a picture already in place as
     // packed is left alone, which spares the disk hundreds of synced writes.
     if (fs::is_symlink(target, ec)) fs::remove(target, ec);
-    if (ReadWholeFile(target, limits.max_entry_bytes) == bytes || WriteFileAtomic(target, bytes)) {
-      ++result.pictures;
-      if (std::optional<std::string> in_place = FileStamp(target))
-        pictures += *in_place + " " + entry->name + "\n";
-    } else {
-      ++result.skipped;
+    if (ReadWholeFile(target, limits.max_entry_bytes) != bytes) {
+      // A disk that refuses one picture refuses the rest: stop, unstamped.
+      if (WriteResult written = WriteFileAtomic(target, bytes); !written)
+        return WriteFailedResult(std::move(result), written.reason);
     }
+    ++result.pictures;
+    if (std::optional<std::string> in_place = FileStamp(target))
+      pictures += *in_place + " " + entry->name + "\n";
   }
   if (step == UNZ_END_OF_LIST_OF_FILE && archive_stamp) {
     // Unpacked whole: the next start trusts the cache while nothing changed.
@@ -391,5 +432,7 @@ UnpackResult UnpackPictureArchive(const fs::path& archive, const fs::path& folde
   }
   return result;
 }
+
+void SetFreeSpaceForTesting(FreeSpace free_space) { free_space_for_testing = free_space; }
 
 }  // namespace tolvarn

@@ -38,14 +38,27 @@ struct UnpackResult {
   // over a cap or unreadable is left alone and the game goes on with the
   // pictures it already has.
   std::string message;
+  // The disk could not take the pictures (too little free space for what the
+  // archive declares, or a write failed): the unpack stopped there, no stamp
+  // was written, so the next start tries again. message says so; note is its
+  // short form for the window's status line.
+  bool write_failed = false;
+  std::string note;
 };
 
+// The free bytes where the cache goes, asked before an unpack writes; a seam
+// for tests (nullopt: not known, the unpack goes ahead and any failed write stops it).
+using FreeSpace = std::optional<std::uint64_t> (*)(const std::filesystem::path& folder);
+void SetFreeSpaceForTesting(FreeSpace free_space);  // nullptr: the file system's
+
 // Unpacks the pictures of "<folder>/数据种类1.edb" into "<folder>/pictures-cache/". Checks the
-// whole archive against the limits before writing anything. The stop flag (may be null)
-// is looked at before every entry and every 64 KB, so a closing window never waits.
-// A whole unpack leaves a stamp in the cache (the archive's size and modification time,
-// and each picture's as written); while the archive and those pictures still match it,
-// the archive is not opened again and the stamp's counts are the result.
+// whole archive against the limits, and what it will write against the free space, before
+// writing anything. A cache that is not a real folder (a link, a file) is replaced by one,
+// after the sweep of leftovers has passed it by: the link goes, its target stays untouched. The
+// stop flag (may be null) is looked at before every entry and every 64 KB, so a closing window
+// never waits. A whole unpack leaves a stamp in the cache (the archive's size and modification
+// time, and each picture's as written); while the archive and those pictures still match it, the
+// archive is not opened again and the stamp's counts are the result.
 UnpackResult UnpackPictureArchive(const std::filesystem::path& folder,
                                   const std::atomic<bool>* stop = nullptr,
                                   const ArchiveLimits& limits = {});

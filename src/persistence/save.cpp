@@ -163,8 +163,7 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
   return a + b;
 }
 
-std::string Timestamp() {
-  std::time_t now = std::time(nullptr);
+std::string Timestamp(std::time_t now = std::time(nullptr)) {
   std::tm local{};
   localtime_r(&now, &local);
   char buffer[32];
@@ -238,6 +237,121 @@ std::string DecodedSave(const std::filesystem::path& path, std::string_view plai
   return std::move(decoded.text);
 }
 
+// The generations in backups/: "<YYYYMMDD-HHMMSS>.edb" and "<YYYYMMDD-HHMMSS>-升级前.edb".
+enum class Generation { kNone, kAutomatic, kUpgrade };
+constexpr std::size_t kStampLength = 15;  // "20270102-161134"
+// More than the folder keeps: the rest is not looked at (a folder the player
+// filled with names like ours never makes a start read them all).
+constexpr std::size_t kMaxGenerationsTried = 16;
+
+Generation KindOfGeneration(std::string_view name) {
+  if (name.size() < kStampLength) return Generation::kNone;
+  for (std::size_t i = 0; i < kStampLength; ++i) {
+    const bool dash = i == 8;
+    if (dash ? name[i] != '-' : (name[i] < '0' || name[i] > '9')) return Generation::kNone;
+  }
+  const std::string_view rest = name.substr(kStampLength);
+  if (rest == ".edb") return Generation::kAutomatic;
+  if (rest.starts_with(kUpgradeSuffix) && rest.substr(kUpgradeSuffix.size()) == ".edb")
+    return Generation::kUpgrade;
+  return Generation::kNone;
+}
+
+// The generations of a kind (kNone: of both) that are regular files, oldest first
+// (by name, which is by date). Links and anything else are not ours and stay.
+std::vector<std::string> GenerationNames(const std::filesystem::path& folder, Generation kind) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(folder, ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    const Generation found = KindOfGeneration(name);
+    if (found == Generation::kNone || (kind != Generation::kNone && found != kind)) continue;
+    std::error_code entry_ec;
+    if (!it->is_symlink(entry_ec) && it->is_regular_file(entry_ec))
+      names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Keeps the newest `keep` generations of a kind.
+void PruneGenerations(const std::filesystem::path& folder, Generation kind, int keep) {
+  const std::vector<std::string> names = GenerationNames(folder, kind);
+  std::error_code ec;
+  for (std::size_t i = 0; i + static_cast<std::size_t>(keep) < names.size(); ++i)
+    std::filesystem::remove(folder / names[i], ec);
+}
+
+// "20270102-161134…" as the player reads a date: "2027-01-02 16:11:34".
+std::string GenerationDate(std::string_view name) {
+  const std::string_view d = name.substr(0, kStampLength);
+  return std::string(d.substr(0, 4)) + "-" + std::string(d.substr(4, 2)) + "-" +
+         std::string(d.substr(6, 2)) + " " + std::string(d.substr(9, 2)) + ":" +
+         std::string(d.substr(11, 2)) + ":" + std::string(d.substr(13, 2));
+}
+
+// The backups folder, made when missing; a link or a file in its place is
+// refused, so neither a write nor the pruning ever lands anywhere else.
+WriteResult EnsureBackupFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::file_status status = std::filesystem::symlink_status(folder, ec);
+  if (!std::filesystem::exists(status)) {
+    if (!std::filesystem::create_directory(folder, ec) && ec)
+      return WriteFailed(WriteErrorReason(ec.value()));
+    status = std::filesystem::symlink_status(folder, ec);
+  }
+  if (!std::filesystem::is_directory(status))
+    return WriteFailed("“" + std::string(kBackupFolder) + "”不是普通文件夹");
+  return WriteSucceeded();
+}
+
+WriteResult WriteGeneration(const BuiltSave& save) {
+  const std::filesystem::path folder = save.path.parent_path();
+  if (WriteResult ready = EnsureBackupFolder(folder); !ready) return ready;
+  if (WriteResult written = WriteFileAtomic(save.path, save.bytes); !written) return written;
+  if (KindOfGeneration(save.path.filename().string()) == Generation::kUpgrade) {
+    PruneGenerations(folder, Generation::kUpgrade, kKeptUpgradeCopies);
+  } else {
+    PruneGenerations(folder, Generation::kAutomatic, kKeptGenerations);
+  }
+  return WriteSucceeded();
+}
+
+// The 版本号 a save text holds (the info block's line of that row), 0 when none.
+int64_t SavedVersion(std::string_view text) {
+  std::size_t at = 0;
+  for (int block = 0; block < 2; ++block) {
+    at = text.find('^', at);
+    if (at == std::string_view::npos) return 0;
+    ++at;
+  }
+  std::string_view info = text.substr(at);
+  info = info.substr(0, info.find('^'));
+  for (int line = 0; line < kInfoVersion; ++line) {
+    const std::size_t end = info.find("\r\n");
+    if (end == std::string_view::npos) return 0;
+    info.remove_prefix(end + 2);
+  }
+  return ToInt(info.substr(0, info.find("\r\n")));
+}
+
+// Before a save from an older version is loaded (and so upgraded at its next
+// write), a copy of it as it was goes to backups/. "" when kept, else what to tell.
+std::string KeepUpgradeCopy(const std::filesystem::path& folder,
+                            const std::filesystem::path& loaded) {
+  BuiltSave copy;
+  copy.generation = true;
+  copy.path =
+      GamePath(GamePath(folder, kBackupFolder), Timestamp() + std::string(kUpgradeSuffix) + ".edb");
+  std::optional<std::string> bytes = ReadWholeFile(loaded, kMaxSaveBytes);
+  WriteResult written = bytes ? (copy.bytes = std::move(*bytes), WriteSave(copy))
+                              : WriteFailed("无法读取“" + loaded.filename().string() + "”");
+  if (written) return std::string();
+  return "存档来自旧版本，升级前的副本无法保存到“" + std::string(kBackupFolder) + "”（" +
+         written.reason + "），请在下次保存之前自行备份“" + loaded.filename().string() + "”。";
+}
+
 }  // namespace
 
 std::string_view SaveFileName(int mode) {
@@ -291,16 +405,42 @@ BuiltSave BuildSave(const Game& game, int mode) {
     save.failure = std::string(kUnstorableTextReason);
     return save;
   }
+  // What the next start would set aside as damaged is never written.
+  if (!SaveFitsLoadCaps(*bytes)) {
+    save.failure = std::string(kSaveTooLargeReason);
+    return save;
+  }
   save.bytes = EncryptBytes(*bytes, game.save_key_text);
   return save;
 }
 
+BuiltSave BackupGeneration(const BuiltSave& backup, std::time_t when) {
+  BuiltSave generation = backup;
+  generation.generation = true;
+  const std::string name = Timestamp(when) + ".edb";
+  generation.path = GamePath(GamePath(backup.path.parent_path(), kBackupFolder), name);
+  generation.file = std::string(kBackupFolder) + "/" + name;
+  return generation;
+}
+
 WriteResult WriteSave(const BuiltSave& save) {
   if (!save.failure.empty()) return WriteFailed(save.failure);
+  if (save.generation) return WriteGeneration(save);
   return WriteFileAtomic(save.path, save.bytes);
 }
 
-WriteResult SaveGameNow(const Game& game, int mode) { return WriteSave(BuildSave(game, mode)); }
+WriteResult SaveGameNow(const Game& game, int mode) {
+  const BuiltSave save = BuildSave(game, mode);
+  WriteResult written = WriteSave(save);
+  if (mode != 2 || !written) return written;
+  return WriteSave(BackupGeneration(save, std::time(nullptr)));
+}
+
+bool SaveFitsLoadCaps(std::string_view plain) {
+  // The cipher's frame: four bytes of length, the text, zeros up to a multiple of 8.
+  const std::uintmax_t framed = (4 + static_cast<std::uintmax_t>(plain.size()) + 7) / 8 * 8;
+  return framed <= kMaxSaveBytes && SaveTextWithinBounds(plain);
+}
 
 bool SaveTextWithinBounds(std::string_view plain) {
   const std::size_t team = plain.find('^');
@@ -326,41 +466,55 @@ PendingSave ReadPendingSave(const std::filesystem::path& folder, std::string_vie
   const std::filesystem::path backup_path = GamePath(folder, kBackupFile);
   std::error_code ec;
   const bool main_exists = std::filesystem::exists(std::filesystem::symlink_status(main_path, ec));
-  if (main_exists) {
-    std::string plain = DecryptedFile(main_path, key_text);
-    if (!plain.empty()) {
-      pending.text = DecodedSave(main_path, plain, access, pending.notice);
-      return pending;
-    }
-  }
   const bool backup_exists =
       std::filesystem::exists(std::filesystem::symlink_status(backup_path, ec));
-  if (!main_exists && !backup_exists) return pending;  // a new game
-  std::string backup = backup_exists ? DecryptedFile(backup_path, key_text) : std::string();
   const std::string main_name(kSaveFile), backup_name(kBackupFile);
-  if (!main_exists) {
+  std::filesystem::path loaded;  // the file the text came from
+  std::string plain = main_exists ? DecryptedFile(main_path, key_text) : std::string();
+  if (!plain.empty()) {
+    loaded = main_path;
+  } else if (!main_exists && !backup_exists) {
+    return pending;  // a new game
+  } else if (std::string backup =
+                 backup_exists ? DecryptedFile(backup_path, key_text) : std::string();
+             !backup.empty()) {
     // Without this the empty game's first saves would overwrite the backup.
-    if (!backup.empty()) {
-      pending.notice = "存档“" + main_name + "”不存在，已改为读取备份存档“" + backup_name +
-                       "”，最近一段时间的进度可能丢失。";
-      pending.text = DecodedSave(backup_path, backup, access, pending.notice);
-    } else {
-      pending.notice = "存档“" + main_name + "”不存在，备份存档“" + backup_name +
-                       "”已损坏，无法读取，游戏将作为新游戏开始。" +
-                       SetAsideNotice(backup_path, access);
-    }
-    return pending;
-  }
-  if (!backup.empty()) {
-    pending.notice = "存档“" + main_name + "”已损坏，无法读取，已改为读取备份存档“" + backup_name +
-                     "”，最近一段时间的进度可能丢失。";
-    pending.notice += SetAsideNotice(main_path, access);
-    pending.text = DecodedSave(backup_path, backup, access, pending.notice);
+    pending.notice = main_exists ? "存档“" + main_name + "”已损坏，无法读取，已改为读取备份存档“" +
+                                       backup_name + "”，最近一段时间的进度可能丢失。"
+                                 : "存档“" + main_name + "”不存在，已改为读取备份存档“" +
+                                       backup_name + "”，最近一段时间的进度可能丢失。";
+    if (main_exists) pending.notice += SetAsideNotice(main_path, access);
+    plain = std::move(backup);
+    loaded = backup_path;
   } else {
-    pending.notice = "存档“" + main_name + "”已损坏，无法读取，备份存档“" + backup_name +
-                     "”也无法使用，游戏将作为新游戏开始。";
-    pending.notice += SetAsideNotice(main_path, access);
+    pending.notice =
+        main_exists
+            ? "存档“" + main_name + "”已损坏，无法读取，备份存档“" + backup_name + "”也无法使用，"
+            : "存档“" + main_name + "”不存在，备份存档“" + backup_name + "”已损坏，无法读取，";
+    // The newest generation that reads; a damaged one is told and left as it is.
+    const std::filesystem::path generations = GamePath(folder, kBackupFolder);
+    std::vector<std::string> names = GenerationNames(generations, Generation::kNone);
+    for (std::size_t tried = 0; tried < kMaxGenerationsTried && !names.empty(); ++tried) {
+      const std::string name = std::move(names.back());
+      names.pop_back();
+      const std::string shown = std::string(kBackupFolder) + "/" + name;
+      plain = DecryptedFile(generations / name, key_text);
+      if (!plain.empty()) {
+        pending.notice +=
+            "已改为读取" + GenerationDate(name) + "的备份“" + shown + "”，这之后的进度已丢失。";
+        loaded = generations / name;
+        break;
+      }
+      pending.notice += "备份“" + shown + "”已损坏，已跳过；";
+    }
+    if (loaded.empty()) pending.notice += "游戏将作为新游戏开始。";
+    if (main_exists) pending.notice += SetAsideNotice(main_path, access);
+    if (backup_exists) pending.notice += SetAsideNotice(backup_path, access);
+    if (loaded.empty()) return pending;
   }
+  pending.text = DecodedSave(loaded, plain, access, pending.notice);
+  if (access == SaveAccess::kMayMoveFiles && SavedVersion(pending.text) < kClientVersion)
+    pending.notice += KeepUpgradeCopy(folder, loaded);
   return pending;
 }
 

@@ -33,6 +33,7 @@ struct SaveWriter::State {
   // Guards written, so that the window can take it away while no report runs.
   std::mutex report_mutex;
   Written written;
+  std::shared_ptr<SaveGuard> guard;  // set before the worker starts
   std::thread worker;
 
   void Run() {
@@ -47,7 +48,7 @@ struct SaveWriter::State {
       queue.pop_front();
       busy = true;
       lock.unlock();
-      WriteResult result = WriteSave(job.save);
+      WriteResult result = guard ? guard->Write(job.save) : WriteSave(job.save);
       {
         std::lock_guard report(report_mutex);
         if (written) written(job.save, result);
@@ -60,8 +61,10 @@ struct SaveWriter::State {
   }
 };
 
-SaveWriter::SaveWriter(Written written) : state_(std::make_shared<State>()) {
+SaveWriter::SaveWriter(Written written, std::shared_ptr<SaveGuard> guard)
+    : state_(std::make_shared<State>()) {
   state_->written = std::move(written);
+  state_->guard = std::move(guard);
   state_->worker = std::thread([state = state_] { state->Run(); });
 }
 
@@ -90,6 +93,7 @@ void SaveWriter::Submit(BuiltSave save) {
     for (Job& job : state_->queue) {
       if (job.save.path == save.path) {
         save.asked = save.asked || job.save.asked;
+        save.overwrite_changed = save.overwrite_changed || job.save.overwrite_changed;
         job.save = std::move(save);
         return;
       }
@@ -117,6 +121,7 @@ WriteResult SaveWriter::SubmitAndWait(BuiltSave save, std::chrono::milliseconds 
     for (Job& job : state_->queue) {
       if (job.save.path == save.path) {
         save.asked = save.asked || job.save.asked;
+        save.overwrite_changed = save.overwrite_changed || job.save.overwrite_changed;
         job.save = std::move(save);
         job.waiters.push_back(waiter);
         replaced = true;

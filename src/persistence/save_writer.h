@@ -13,6 +13,7 @@
 
 #include "persistence/files.h"
 #include "persistence/save.h"
+#include "persistence/save_guard.h"
 
 namespace tolvarn {
 
@@ -22,7 +23,9 @@ class SaveWriter {
   // the game thread (the window queues a call to itself).
   using Written = std::function<void(const BuiltSave& save, const WriteResult& result)>;
 
-  explicit SaveWriter(Written written);
+  // With a guard every write goes through it (save_guard.h): a file changed
+  // on disk is not overwritten unless the save says so.
+  explicit SaveWriter(Written written, std::shared_ptr<SaveGuard> guard = nullptr);
   // Waits (bounded by kStopWait) for the writes handed over; a worker stuck
   // on a dead disk beyond that is left behind rather than hanging the game.
   ~SaveWriter();

@@ -66,7 +66,10 @@ WriteResult WriteSettings(const std::filesystem::path& folder, std::string_view 
     kept.battle_speed = ParseSettingsText(ReadSettingsText(folder, key_text)).battle_speed;
   std::optional<std::string> bytes = Utf8ToGbk(BuildSettingsText(kept));
   if (!bytes) return WriteFailed("设置中有无法保存的文字");
-  return WriteFileAtomic(GamePath(folder, kSettingsFile), EncryptBytes(*bytes, key_text));
+  std::string file = EncryptBytes(*bytes, key_text);
+  // A file the next start would read as missing is never written.
+  if (file.size() > kMaxSettingsBytes) return WriteFailed("设置过大，超过了读取上限");
+  return WriteFileAtomic(GamePath(folder, kSettingsFile), file);
 }
 
 }  // namespace tolvarn

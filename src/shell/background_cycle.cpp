@@ -12,7 +12,7 @@ FishPlacement DrawFishPlacement(Rng& rng, const FishBounds& b) {
   p.left = static_cast<int>(rng.Rand(0, std::max(0, b.window_width - b.fish_width)));
   p.top = static_cast<int>(
       rng.Rand(0, std::max<int64_t>(0, b.window_height - Trunc(0.75 * b.fish_width))));
-  p.width = static_cast<int>(rng.Rand(80, 200));
+  p.width = static_cast<int>(rng.Rand(kMinFishWidth, kMaxFishWidth));
   p.height = static_cast<int>(Trunc(0.75 * b.fish_width));
   return p;
 }

@@ -18,6 +18,12 @@ struct FishBounds {
   int fish_width = 80;
 };
 
+// The fish swims 80 to 200 pixels wide, three quarters of its last width high:
+// never drawn larger than this.
+inline constexpr int kMinFishWidth = 80;
+inline constexpr int kMaxFishWidth = 200;
+inline constexpr int kMaxFishHeight = kMaxFishWidth * 3 / 4;
+
 struct FishPlacement {
   int frame = 0;
   int left = 0, top = 0, width = 80, height = 60;

@@ -88,7 +88,7 @@ BattleCanvas::BattleCanvas(QWidget* parent) : QWidget(parent) {
 
 BattleCanvas::~BattleCanvas() = default;
 
-bool BattleCanvas::SetBackground(std::function<QImage()> read) {
+bool BattleCanvas::SetBackground(std::function<QImage(QSize)> read) {
   read_background_ = std::move(read);
   Rescale();
   if (!HasBackground()) read_background_ = nullptr;
@@ -147,7 +147,7 @@ void BattleCanvas::Rescale() {
   scaled_background_ = QPixmap();
   if (read_background_) {
     // Once per size; painting then copies it unscaled.
-    const QPixmap picture = QPixmap::fromImage(read_background_());
+    const QPixmap picture = QPixmap::fromImage(read_background_(size));
     scaled_background_ =
         picture.isNull() || picture.size() == size
             ? picture

@@ -72,10 +72,11 @@ class BattleCanvas : public QWidget {
 
   explicit BattleCanvas(QWidget* parent = nullptr);
   ~BattleCanvas() override;
-  // The battlefield's picture, read through `read` now and again whenever the
-  // canvas changes its scale: only the copy at the canvas's scale is kept.
-  // False when there was no picture to read (the reader is then dropped).
-  bool SetBackground(std::function<QImage()> read);
+  // The battlefield's picture, read through `read` (told the size it is drawn
+  // at) now and again whenever the canvas changes its scale: only the copy at
+  // the canvas's scale is kept. False when there was no picture to read (the
+  // reader is then dropped).
+  bool SetBackground(std::function<QImage(QSize)> read);
   bool HasBackground() const { return !scaled_background_.isNull(); }
   // Creates one hidden sprite and returns its id.
   int CreateSprite();
@@ -117,7 +118,7 @@ class BattleCanvas : public QWidget {
  private:
   void Rescale();
 
-  std::function<QImage()> read_background_;
+  std::function<QImage(QSize)> read_background_;
   QPixmap scaled_background_;
   std::vector<std::unique_ptr<BattleSprite>> sprites_;  // id n is sprites_[n - 1]
   QHash<qint64, QPixmap> scaled_;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "shell/battle_page.h"
+#include "shell/battle_view_qt.h"
 #include "shell/picture_reader.h"
 #include "world/content_words.h"
 
@@ -17,7 +18,7 @@ namespace {
 constexpr int kSideRows = 9;
 constexpr int kFrameMs = 250;  // a figure's frame
 constexpr int kTickMs = 40;    // floating numbers and fading figures
-constexpr int kEffectSize = 48;
+constexpr int kEffectSize = kEffectFrameSize;
 constexpr int kMeleeStep = 48;
 constexpr int kFloatMs = 900;
 constexpr int kFloatRise = 40;
@@ -25,6 +26,9 @@ constexpr int kFallMs = 700;
 constexpr std::size_t kMaxFloats = 24;
 constexpr double kFigureScale = 0.75;  // pictures are drawn at 96 pixels
 constexpr int kDefaultFigure = 72;
+// A figure stands in its slot: never drawn taller or wider than the slots'
+// pitch (the shipped ones are 72), however large the player's picture.
+constexpr int kLargestFigure = 112;
 constexpr int kBarWidth = 64;
 constexpr int kHealthHeight = 7;
 constexpr int kProgressHeight = 5;
@@ -41,7 +45,8 @@ bool SafeName(const QString& name) {
 QPixmap ReadPicture(const std::filesystem::path& folder, const QString& name) {
   QPixmap picture;
   const std::string path = ("m/" + name).toStdString();
-  QImage image = LoadPicture(folder, path);
+  const int largest_read = static_cast<int>(kLargestFigure / kFigureScale);
+  QImage image = LoadPicture(folder, path, QSize(largest_read, largest_read));
   if (image.isNull()) return picture;
   QSize size(std::max(1, static_cast<int>(image.width() * kFigureScale)),
              std::max(1, static_cast<int>(image.height() * kFigureScale)));
@@ -308,8 +313,11 @@ void BattleScene::ShowEffect(const EffectShow& show) {
     // The frames are drawn for a blow toward the right: an enemy's effect
     // faces the other way.
     QImage frame = player_actor ? image : image.mirrored(true, false);
-    playing.frames.push_back(QPixmap::fromImage(
-        frame.scaled(kEffectSize, kEffectSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    playing.frames.push_back(
+        QPixmap::fromImage(frame.size() == QSize(kEffectSize, kEffectSize)
+                               ? frame
+                               : frame.scaled(kEffectSize, kEffectSize, Qt::IgnoreAspectRatio,
+                                              Qt::SmoothTransformation)));
   }
   QRect target_rect = FigureRect(show.target_row);
   QPoint target = target_rect.center();

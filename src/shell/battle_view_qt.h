@@ -5,7 +5,9 @@
 
 #include <QImage>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/battle_view.h"
@@ -36,9 +38,13 @@ class BattleEventSink {
   virtual void OnEnded(const BattleEnd& end) = 0;
 };
 
-// The frames of an effect: "tx/<name><n>" for n from 0 to frames - 1. A
-// missing or unreadable file, or a name that would leave the tx folder, gives
-// an empty (null) frame.
+// Effect frames are drawn stretched to this square on the canvas's picture.
+inline constexpr int kEffectFrameSize = 48;
+
+// The frames of an effect: "tx/<name><n>" for n from 0 to frames - 1, a frame
+// larger than kEffectFrameSize scaled down to it as it is read. A missing or
+// unreadable file, or a name that would leave the tx folder, gives an empty
+// (null) frame.
 std::vector<QImage> ReadEffectFrames(const std::filesystem::path& folder, const std::string& name,
                                      int frames);
 
@@ -65,6 +71,9 @@ class QtBattleView : public BattleView {
   BattleEventSink& sink_;
   std::filesystem::path folder_;
   bool skipping_ = false;
+  // Effects whose every frame was read, so that an action shows them without
+  // reading a file: a few dozen effects of at most 48 x 48 pixels a frame.
+  std::map<std::pair<std::string, int>, std::vector<QImage>> frames_;
 };
 
 }  // namespace tolvarn

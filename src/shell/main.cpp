@@ -1,24 +1,25 @@
 // tolvarn: the game. The program folder is the executable's folder unless
-// "--dir FOLDER" names another (a portable install, a test); an installed game
-// reads its shipped files from its share folder and keeps the player's files in
-// the user data folder ($XDG_DATA_HOME/Tolvarn).
+// "--dir FOLDER" names another (a portable install, a test; it must exist); an
+// installed game reads its shipped files from its share folder and keeps the
+// player's files in the user data folder ($XDG_DATA_HOME/Tolvarn). One window
+// at a time uses a folder: a second one says so and ends without writing.
 // "--exit-when-ready" closes the game as soon as its window is shown and idle
 // (the start-up benchmark uses it).
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QStandardPaths>
 #include <QThreadPool>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
+#include <string_view>
 #if defined(__GLIBC__)
 #include <malloc.h>  // malloc_trim, mallopt
 #endif
 
 #include "model/game.h"
 #include "persistence/game_folders.h"
+#include "persistence/user_folders.h"
 #include "shell/font_warm_up.h"
 #include "shell/image_plugins.h"
 #include "shell/main_window.h"
@@ -56,31 +57,36 @@ int main(int argc, char** argv) {
   fonts.ApplicationStarted();
   tolvarn::HoldBackImagePlugins();
 
+  // Paths stay bytes from the command line to the files: a folder's name may
+  // be any bytes, which no QString holds. QApplication has taken its own
+  // options out of argv by now.
   std::filesystem::path folder;
   bool exit_when_ready = false;
-  QStringList args = app.arguments();
-  for (int i = 1; i < args.size(); ++i) {
-    if (args[i] == "--dir" && i + 1 < args.size()) {
-      folder = std::filesystem::path(args[++i].toStdString());
-    } else if (args[i] == "--exit-when-ready") {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--dir" && i + 1 < argc) {
+      folder = std::filesystem::path(argv[++i]);
+    } else if (arg == "--exit-when-ready") {
       exit_when_ready = true;
     }
   }
-  const std::filesystem::path user_data =
-      std::filesystem::path(
-          QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString()) /
-      "Tolvarn";
-  const tolvarn::GameFolders folders = tolvarn::ChooseGameFolders(
-      std::filesystem::path(app.applicationDirPath().toStdString()), folder, user_data);
-  std::error_code ec;
-  std::filesystem::create_directories(folders.folder, ec);  // a failed save says why later
+  tolvarn::QtDialogs dialogs;
+  // The player's folder is locked before anything of it is read, for the
+  // window's whole life (the lock outlives the window below).
+  tolvarn::OpenedFolders opened =
+      tolvarn::OpenGameFolders(tolvarn::ExecutableFolder(), folder, tolvarn::UserDataFolder());
+  if (!opened.refusal.empty()) {
+    std::fprintf(stderr, "tolvarn: %s\n", opened.refusal.c_str());
+    dialogs.Inform(opened.refusal);
+    return 1;
+  }
+  const tolvarn::GameFolders& folders = opened.folders;
 
   tolvarn::Game game;
   game.folder = folders.folder;
   game.read_only_folder = folders.read_only;
   tolvarn::StartupInputs inputs = tolvarn::ReadStartupInputs(game);
 
-  tolvarn::QtDialogs dialogs;
   tolvarn::MainWindow window(game, dialogs, std::move(inputs));
   dialogs.SetParentWindow(&window);
   if (exit_when_ready) {

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <ctime>
 #include <functional>
 #if defined(__GLIBC__)
 #include <malloc.h>  // malloc_trim
@@ -172,12 +173,19 @@ MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidg
   // As designed, until start-up fits the window to the screen.
   setGeometry(50, 50, 800, 600);
   // The writer reports from its worker; the report is handled on this thread.
-  writer_ = std::make_unique<SaveWriter>([this](const BuiltSave& save, const WriteResult& result) {
-    QMetaObject::invokeMethod(
-        this,
-        [this, file = save.file, result, asked = save.asked] { SaveWritten(file, result, asked); },
-        Qt::QueuedConnection);
-  });
+  guard_ = inputs_.guard ? inputs_.guard : std::make_shared<SaveGuard>();
+  writer_ = std::make_unique<SaveWriter>(
+      [this](const BuiltSave& save, const WriteResult& result) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, file = save.file, result, asked = save.asked, mode = save.mode] {
+              SaveWritten(file, result, asked, mode);
+            },
+            Qt::QueuedConnection);
+      },
+      guard_);
+  // A game timer: the question waits until no other box is open.
+  changed_timer_ = new GameTimer(this, [this] { AskAboutChangedFiles(); });
   cycle_timer_ = new GameTimer(this, [this] { StepCycle(); });
   note_timer_ = new GameTimer(this, [this] { status_note_->hide(); });
   tell_timer_ = new GameTimer(this, [this] { ShowTold(); });
@@ -494,7 +502,7 @@ void MainWindow::StartReadingBackground() {
   // is decoded now, the one the first paint shows, while the window is built;
   // the others are read when they are first needed.
   picture_thread_ = std::thread([this, folder = game_.folder, size = ScreenFitSize()] {
-    QImage background = CoverImage(LoadPicture(folder, "背景.png"), size);
+    QImage background = CoverImage(LoadPicture(folder, "背景.png", size, PictureFit::kCover), size);
     background_read_ = !background.isNull();
     if (background_read_) DeliverPictures(std::move(background));
   });
@@ -509,8 +517,23 @@ void MainWindow::StartUnpacking() {
     UnpackResult unpacked = UnpackPictureArchive(archive, folder, &unpack_stop_);
     if (unpacked.stopped) return;
     // Whatever was missing before is there now, as far as the archive has it.
-    DeliverPictures(shown ? QImage() : CoverImage(LoadPicture(folder, "背景.png"), size));
-    if (!unpacked.message.empty()) {
+    DeliverPictures(
+        shown ? QImage()
+              : CoverImage(LoadPicture(folder, "背景.png", size, PictureFit::kCover), size));
+    if (unpacked.write_failed) {
+      // A full disk is told once, in the status line: the saves that follow
+      // tell their own failures.
+      QMetaObject::invokeMethod(
+          this,
+          [this, note = unpacked.note, message = unpacked.message] {
+            // It stays until another note takes its place: a player busy
+            // with the tutorial's box must still find it.
+            Note(Q(note));
+            note_timer_->Stop();
+            status_note_->setToolTip(Q(message));
+          },
+          Qt::QueuedConnection);
+    } else if (!unpacked.message.empty()) {
       QMetaObject::invokeMethod(
           this, [this, message = unpacked.message] { dialogs_.Inform(message); },
           Qt::QueuedConnection);
@@ -523,8 +546,10 @@ void MainWindow::StartUnpacking() {
 void MainWindow::LoadLaterPictures() {
   if (!pictures_ready_ || !painted_) return;
   if (!battle_background_loaded_ && tabs_->currentIndex() == kBattlePage) {
-    battle_background_loaded_ = battle_page_->canvas->SetBackground(
-        [folder = game_.folder] { return LoadPicture(folder, "战斗背景.png"); });
+    battle_background_loaded_ =
+        battle_page_->canvas->SetBackground([folder = game_.folder](QSize size) {
+          return LoadPicture(folder, "战斗背景.png", size, PictureFit::kStretch);
+        });
   }
 }
 
@@ -547,6 +572,7 @@ void MainWindow::StopTimers() {
   tutorial_->Stop();
   cycle_timer_->Stop();
   tell_timer_->Stop();
+  changed_timer_->Stop();
   note_timer_->Stop();
 }
 
@@ -592,23 +618,76 @@ void MainWindow::ManualSave() {
   for (int mode : {1, 3}) SaveInBackground(mode, true);
 }
 
-void MainWindow::SaveInBackground(int mode, bool asked) {
+BuiltSave MainWindow::BuildFor(int mode) const {
   BuiltSave save = BuildSave(game_, mode);
+  if (auto it = redirected_.find(mode); it != redirected_.end()) {
+    save.file = it->second;
+    save.path = GamePath(game_.folder, save.file);
+  }
+  return save;
+}
+
+void MainWindow::SaveInBackground(int mode, bool asked) {
+  BuiltSave save = BuildFor(mode);
   save.asked = asked;
   if (!save.failure.empty()) {
     // Nothing to write: told like a failed write, and the old file stays.
-    SaveWritten(save.file, WriteFailed(save.failure), asked);
+    SaveWritten(save.file, WriteFailed(save.failure), asked, mode);
     return;
   }
+  // Each automatic backup is kept in its dated generation too, written after it.
+  std::optional<BuiltSave> generation;
+  if (mode == 2) generation = BackupGeneration(save, std::time(nullptr));
   writer_->Submit(std::move(save));
+  if (generation) writer_->Submit(std::move(*generation));
 }
 
-void MainWindow::SaveWritten(const std::string& file, const WriteResult& result, bool asked) {
+void MainWindow::SaveWritten(const std::string& file, const WriteResult& result, bool asked,
+                             int mode) {
   if (closed_) return;  // the close has its own question
+  if (mode != 0 && ChangedOnDisk(result)) {
+    // Not a failure to count: the file waits for the player's word.
+    changed_modes_.insert(mode);
+    if (!changed_timer_->active()) changed_timer_->Start(0);
+    return;
+  }
+  if (result && mode != 0) {
+    const std::string kept = guard_->TakeKeptAside(GamePath(game_.folder, file));
+    if (!kept.empty()) Tell(KeptAsideMessage(file, kept));
+  }
   SaveReports::Telling telling = save_reports_.Record(file, result, asked);
   ShowSaveNote();
   if (asked && result) Note(file == kSettingsFile ? "设置已保存" : "已保存");
   if (telling.box) Tell(telling.message);
+}
+
+std::string MainWindow::ChooseForChangedFile(int mode, const std::string& file, bool overwrite) {
+  if (overwrite) return std::string();
+  const std::string own = OwnCopyName(GamePath(game_.folder, file));
+  if (own.empty()) return std::string();  // no free name: asked again at the next save
+  redirected_[mode] = own;
+  return SavingElsewhereMessage(file, own);
+}
+
+void MainWindow::AskAboutChangedFiles() {
+  while (!changed_modes_.empty() && !closed_) {
+    const int mode = *changed_modes_.begin();
+    changed_modes_.erase(changed_modes_.begin());
+    const std::string file = BuildFor(mode).file;
+    const bool overwrite = dialogs_.Ask(ChangedFileQuestion(file));
+    if (closed_) return;
+    const std::string told = ChooseForChangedFile(mode, file, overwrite);
+    if (!told.empty()) dialogs_.Inform(told);
+    // The answer is carried out at once, with the game as it is now.
+    BuiltSave save = BuildFor(mode);
+    save.asked = true;
+    save.overwrite_changed = overwrite;
+    if (!save.failure.empty()) {
+      SaveWritten(save.file, WriteFailed(save.failure), true, mode);
+      continue;
+    }
+    writer_->Submit(std::move(save));
+  }
 }
 
 bool MainWindow::WaitForSaves(std::chrono::milliseconds timeout) {
@@ -663,7 +742,8 @@ void MainWindow::ShowFish(const FishPlacement& p) {
   // (a cursor set at start has the window load the cursor theme before it
   // shows) come with its first swim.
   if (fish_picture_.isNull() && pictures_ready_)
-    fish_picture_ = QPixmap::fromImage(LoadPicture(game_.folder, "彩蛋.png"));
+    fish_picture_ = QPixmap::fromImage(LoadPicture(
+        game_.folder, "彩蛋.png", QSize(kMaxFishWidth, kMaxFishHeight), PictureFit::kStretch));
   if (!fish_->testAttribute(Qt::WA_SetCursor)) fish_->setCursor(Qt::PointingHandCursor);
   // Every other frame the fish swims the other way.
   QPixmap picture = fish_picture_;
@@ -711,11 +791,23 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::SaveOnClose() {
   constexpr std::chrono::seconds kCloseWait{30};
+  bool overwrite = false;
   while (true) {
-    BuiltSave save = BuildSave(game_, 1);
+    BuiltSave save = BuildFor(1);
+    save.overwrite_changed = overwrite;
     std::string file = save.file;
     WriteResult result = writer_->SubmitAndWait(std::move(save), kCloseWait);
-    if (result) return true;
+    if (result) {
+      const std::string kept = guard_->TakeKeptAside(GamePath(game_.folder, file));
+      if (!kept.empty()) dialogs_.Inform(KeptAsideMessage(file, kept));
+      return true;
+    }
+    if (ChangedOnDisk(result)) {
+      overwrite = dialogs_.Ask(ChangedFileQuestion(file));
+      const std::string told = ChooseForChangedFile(1, file, overwrite);
+      if (!told.empty()) dialogs_.Inform(told);
+      continue;
+    }
     if (!dialogs_.Ask(CloseSaveQuestion(file, result.reason))) return false;
   }
 }
@@ -754,7 +846,8 @@ void MainWindow::FitBackgroundSoon() {
   QTimer::singleShot(150, this, [this] {
     fit_pending_ = false;
     if (background_.size() == size()) return;
-    QImage fitted = CoverImage(LoadPicture(game_.folder, "背景.png"), size());
+    QImage fitted =
+        CoverImage(LoadPicture(game_.folder, "背景.png", size(), PictureFit::kCover), size());
     if (!fitted.isNull()) background_.Set(std::move(fitted));
     update();
   });

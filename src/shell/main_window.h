@@ -10,13 +10,16 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 
 #include "model/action.h"
 #include "model/dialogs.h"
 #include "model/game.h"
+#include "persistence/save_guard.h"
 #include "persistence/save_writer.h"
 #include "shell/background_cycle.h"
 #include "shell/save_reports.h"
@@ -131,7 +134,10 @@ class MainWindow : public QWidget {
   void SaveInBackground(int mode, bool asked = false);
   // The outcome of a save (or of the settings), on the window's thread: a
   // failure is told (see SaveReports), the status note follows.
-  void SaveWritten(const std::string& file, const WriteResult& result, bool asked);
+  // mode: the save's mode, 0 for the settings. A save refused because its
+  // file changed on disk puts the question of that file to the player (once
+  // no other box is open).
+  void SaveWritten(const std::string& file, const WriteResult& result, bool asked, int mode = 0);
   // Waits (bounded) until the writer has written what it was handed.
   bool WaitForSaves(std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
@@ -180,6 +186,15 @@ class MainWindow : public QWidget {
   void ShowTold();
   void ShowSaveNote();
   bool SaveOnClose();  // false when the player chose to quit without saving
+  // The save of a mode, to the file of its own the player chose for it when
+  // they kept a changed file (redirected_).
+  BuiltSave BuildFor(int mode) const;
+  // The changed-on-disk question of each mode waiting in changed_modes_.
+  void AskAboutChangedFiles();
+  // The player's answer for a changed file: true overwrites it (it is kept
+  // aside first), false keeps it and sends this mode's saves to a file of
+  // their own from now on. The words to tell the player, or "".
+  std::string ChooseForChangedFile(int mode, const std::string& file, bool overwrite);
   void OfferTutorial();
 
   Game& game_;
@@ -229,6 +244,10 @@ class MainWindow : public QWidget {
   // The one worker that writes the saves (results come back as queued calls).
   std::unique_ptr<SaveWriter> writer_;
   SaveReports save_reports_;
+  std::shared_ptr<SaveGuard> guard_;
+  std::map<int, std::string> redirected_;  // mode -> the file its saves go to instead
+  std::set<int> changed_modes_;            // modes whose file changed, the question pending
+  GameTimer* changed_timer_ = nullptr;
   std::deque<std::string> told_;  // messages waiting for the open box to close
   GameTimer* tell_timer_ = nullptr;
   std::thread picture_thread_;  // decodes the window's picture while it is built

@@ -22,7 +22,23 @@ const char* PictureFormat(std::string_view bytes) {
 
 }  // namespace
 
-QImage DecodePicture(std::string_view bytes) {
+QSize ReadSize(QSize size, QSize bound, PictureFit fit) {
+  if (!size.isValid() || bound.isEmpty()) return size;
+  switch (fit) {
+    case PictureFit::kInside:
+      if (size.width() <= bound.width() && size.height() <= bound.height()) return size;
+      return size.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    case PictureFit::kCover: {
+      const QSize cover = size.scaled(bound, Qt::KeepAspectRatioByExpanding);
+      return cover.width() < size.width() ? cover.expandedTo(QSize(1, 1)) : size;
+    }
+    case PictureFit::kStretch:
+      return size.boundedTo(bound);
+  }
+  return size;
+}
+
+QImage DecodePicture(std::string_view bytes, QSize bound, PictureFit fit) {
   QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
@@ -34,12 +50,21 @@ QImage DecodePicture(std::string_view bytes) {
   // With a format named, a reader that may guess still asks every plug-in
   // whether it reads that format; one that may not goes to the format's own.
   if (format) reader.setAutoDetectImageFormat(false);
-  return reader.read();
+  // The size from the header, before a pixel is decoded; a JPEG is then
+  // decoded at the smaller size itself, anything else scaled once, smoothly.
+  const QSize size = reader.size();
+  const QSize read = ReadSize(size, bound, fit);
+  if (read == size) return reader.read();
+  if (format && std::string_view(format) == "jpeg") reader.setScaledSize(read);
+  QImage image = reader.read();
+  if (image.isNull() || image.size() == read) return image;
+  return image.scaled(read, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage LoadPicture(const std::filesystem::path& folder, std::string_view name) {
+QImage LoadPicture(const std::filesystem::path& folder, std::string_view name, QSize bound,
+                   PictureFit fit) {
   std::optional<std::string> bytes = ReadPicture(folder, name);
-  return bytes ? DecodePicture(*bytes) : QImage();
+  return bytes ? DecodePicture(*bytes, bound, fit) : QImage();
 }
 
 }  // namespace tolvarn

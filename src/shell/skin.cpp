@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "persistence/files.h"
+#include "shell/native_path.h"
 #include "shell/page.h"
 #include "skin_totals.h"
 
@@ -96,8 +97,9 @@ bool ApplySkin(const std::filesystem::path& folder) {
   if (SkinFilesTotal(folder) != ExpectedSkinTotal()) return false;
   std::optional<std::string> sheet = ReadWholeFile(GamePath(folder, kSkinSheetFile));
   if (!sheet) return false;
-  // The sheet names its texture as url(skin:Quellin).
-  QString dir = folder.empty() ? QStringLiteral(".") : QString::fromStdString(folder.string());
+  // The sheet names its texture as url(skin:Quellin); Qt opens it by a name
+  // of the folder that a QString can hold.
+  QString dir = folder.empty() ? QStringLiteral(".") : QtFolderName(folder);
   QDir::setSearchPaths("skin", {dir});
   // The skin's typeface, for every control and box: as the application's font
   // rather than a style rule matched against every widget.

@@ -11,6 +11,8 @@ StartupInputs ReadStartupInputs(Game& game) {
   StartupInputs inputs;
   inputs.pending = ReadPendingSave(game.folder, game.save_key_text);
   inputs.settings_text = ReadSettingsText(game.folder, game.save_key_text);
+  inputs.guard = std::make_shared<SaveGuard>();
+  for (int mode : {1, 2, 3}) inputs.guard->Watch(GamePath(game.folder, SaveFileName(mode)));
   return inputs;
 }
 

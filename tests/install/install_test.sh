@@ -50,10 +50,11 @@ user=$XDG_DATA_HOME/Tolvarn
 # tolvarn-cli reads the installed data from anywhere, with no --dir.
 (cd "$work" && "$prefix/bin/tolvarn-cli" hire-list) >"$work/hire.txt" || fail "hire-list failed"
 [ "$(wc -l <"$work/hire.txt")" -eq 8 ] || fail "hire-list did not list 8 recruits"
-[ -d "$user" ] || fail "tolvarn-cli did not make $user"
+[ ! -e "$user" ] || fail "hire-list, which only reads, made $user"
 
 # A save past the tutorial with 4321 copper as a mark, put into the user data
 # folder.
+mkdir -p "$user"
 player_save >"$work/save.txt"
 "$prefix/bin/tolvarn-cli" encode "$work/save.txt" "$user/Tolvarn.edb" >/dev/null
 seed_inode=$(stat -c %i "$user/Tolvarn.edb")

@@ -98,7 +98,8 @@ user=$HOME/.local/share/Tolvarn
 (cd "$work" && /usr/games/tolvarn-cli hire-list) >"$work/hire.txt" ||
   fail "the installed tolvarn-cli hire-list failed"
 [ "$(wc -l <"$work/hire.txt")" -eq 8 ] || fail "the installed hire-list did not list 8 recruits"
-[ -d "$user" ] || fail "the installed tolvarn-cli did not make $user"
+[ ! -e "$user" ] || fail "the installed hire-list, which only reads, made $user"
+mkdir -p "$user"
 player_save >"$work/save.txt"
 /usr/games/tolvarn-cli encode "$work/save.txt" "$user/Tolvarn.edb" >/dev/null
 (cd "$work" && timeout 60 /usr/games/tolvarn --exit-when-ready) >"$work/game.log" 2>&1 ||

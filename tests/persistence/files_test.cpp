@@ -146,6 +146,67 @@ TEST_F(FilesTest, LeftoversOfKilledWritesNeverStandInTheWayAndAreSweptAtStart) {
   EXPECT_EQ(ReadWholeFile(folder_ / "Tolvarn.edb"), "saved");
 }
 
+// The sweeps never leave the folder: a link is looked at, never followed.
+class SweepTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Someone else's folder, full of names like the game's leftovers.
+    std::filesystem::create_directories(elsewhere_ / "deeper");
+    for (const std::string& name : theirs_) elsewhere_.Write(name, "not the game's");
+  }
+  // Every one of their files is still there, as it was.
+  void ExpectTheirsUntouched() const {
+    for (const std::string& name : theirs_)
+      EXPECT_EQ(ReadWholeFile(elsewhere_ / name), "not the game's") << name;
+  }
+  TempFolder folder_, elsewhere_;
+  const std::vector<std::string> theirs_ = {"a.png.tmp-0123456789abcdef", "b.edb.tmp-12-3",
+                                            "deeper/c.png.tmp-fedcba9876543210"};
+};
+
+TEST_F(SweepTest, APictureCacheThatIsALinkIsNotSwept) {
+  std::filesystem::create_directory_symlink(elsewhere_.path(), folder_ / "pictures-cache");
+  EXPECT_EQ(RemoveTemporaryLeftovers(folder_ / "pictures-cache", true), 0);
+  ExpectTheirsUntouched();
+}
+
+TEST_F(SweepTest, ALinkInsideTheFolderIsNeverEntered) {
+  std::filesystem::create_directories(folder_ / "pictures-cache" / "m");
+  folder_.Write("pictures-cache/m/史莱姆.tmp-fedcba9876543210", "half a picture");
+  std::filesystem::create_directory_symlink(elsewhere_.path(), folder_ / "pictures-cache" / "tx");
+  std::filesystem::create_directory_symlink(elsewhere_.path(), folder_ / "linked");
+  EXPECT_EQ(RemoveTemporaryLeftovers(folder_ / "pictures-cache", true), 1);
+  EXPECT_EQ(RemoveTemporaryLeftovers(folder_.path(), false), 0);
+  ExpectTheirsUntouched();
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "pictures-cache" / "tx"));
+}
+
+TEST_F(SweepTest, ALinkNamedLikeALeftoverGoesAsALinkItsTargetStays) {
+  std::filesystem::create_directories(folder_ / "pictures-cache");
+  for (const std::string& name : theirs_) {
+    std::string link = std::filesystem::path(name).filename().string();
+    std::filesystem::create_symlink(elsewhere_ / name, folder_ / link);
+    std::filesystem::create_symlink(elsewhere_ / name, folder_ / "pictures-cache" / link);
+  }
+  // A dangling one too.
+  std::filesystem::create_symlink(elsewhere_ / "gone",
+                                  folder_ / "Tolvarn.edb.tmp-0000000000000000");
+  EXPECT_EQ(RemoveTemporaryLeftovers(folder_.path()), 4);
+  EXPECT_EQ(RemoveTemporaryLeftovers(folder_ / "pictures-cache", true), 3);
+  EXPECT_EQ(folder_.Names(), std::vector<std::string>{"pictures-cache"});
+  EXPECT_TRUE(std::filesystem::is_empty(folder_ / "pictures-cache"));
+  ExpectTheirsUntouched();
+}
+
+TEST_F(SweepTest, AProgramFolderReachedThroughALinkIsSwept) {
+  // Where the player keeps the game is theirs to choose.
+  elsewhere_.Write("Tolvarn.edb.tmp-0123456789abcdef", "half a save");
+  std::filesystem::create_directory_symlink(elsewhere_.path(), folder_ / "game");
+  EXPECT_EQ(RemoveTemporaryLeftovers(folder_ / "game"), 3);
+  EXPECT_EQ(ReadWholeFile(elsewhere_ / "deeper/c.png.tmp-fedcba9876543210"), "not the game's")
+      << "only deep sweeps go into subfolders";
+}
+
 TEST_F(FilesTest, ReadsRefuseFilesOverTheCap) {
   folder_.Write("big.edb", std::string(1000, 'x'));
   EXPECT_EQ(ReadWholeFile(folder_ / "big.edb", 999), std::nullopt);

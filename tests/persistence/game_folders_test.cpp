@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -99,6 +100,35 @@ TEST_F(GameFoldersTest, NamedFolderAlwaysKeepsThePlayersFiles) {
     EXPECT_EQ(f.folder, dir());
     EXPECT_EQ(f.read_only, c.reads_share ? share() : dir());
   }
+}
+
+TEST_F(GameFoldersTest, AWindowsStartLocksThePlayersFolderOrSaysWhyNot) {
+  // A missing --dir folder is refused and not created.
+  OpenedFolders missing = OpenGameFolders(bin(), dir() / "gone", user());
+  EXPECT_EQ(missing.refusal, MissingFolderMessage(dir() / "gone"));
+  EXPECT_FALSE(fs::exists(dir() / "gone"));
+  EXPECT_FALSE(missing.lock.held());
+
+  // The first window holds the folder; a second one is refused.
+  OpenedFolders first = OpenGameFolders(bin(), dir(), user());
+  EXPECT_EQ(first.refusal, "");
+  EXPECT_TRUE(first.lock.held());
+  OpenedFolders second = OpenGameFolders(bin(), dir(), user());
+  EXPECT_EQ(second.refusal, kFolderInUseMessage);
+  EXPECT_FALSE(second.lock.held());
+  EXPECT_FALSE(fs::exists(user()));  // a --dir start makes no user data folder
+  first.lock.Release();
+  EXPECT_EQ(OpenGameFolders(bin(), dir(), user()).refusal, "");
+
+  // An installed game's first start makes its user data folder, and locks it.
+  GiveData(share());
+  OpenedFolders installed = OpenGameFolders(bin(), {}, user());
+  EXPECT_EQ(installed.refusal, "");
+  EXPECT_EQ(installed.folders.folder, user());
+  EXPECT_TRUE(fs::is_directory(user()));
+  EXPECT_TRUE(installed.lock.held());
+  // Without any home there is nowhere to keep the player's files.
+  EXPECT_EQ(OpenGameFolders(bin(), {}, {}).refusal, kNoHomeMessage);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
+#ifdef __linux__
+#include <sys/mount.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +21,7 @@
 #include "model/table.h"
 #include "model/text.h"
 #include "persistence/data_files.h"
+#include "persistence/files.h"
 #include "test_platform.h"
 #include "world/location_monsters.h"
 
@@ -278,6 +282,130 @@ TEST_F(PictureArchiveTest, ALinkInTheCacheCannotLeadOutside) {
   EXPECT_TRUE(fs::is_empty(root_ / "outside"));
   EXPECT_EQ(ReadPicture(game_, "m/x"), Png("escaped"));
 }
+
+TEST_F(PictureArchiveTest, ACacheThatIsALinkIsReplacedByARealFolderItsTargetUntouched) {
+  // The player's folder, with names like the game's leftovers at two depths.
+  const fs::path theirs = root_ / "theirs";
+  fs::create_directories(theirs / "m");
+  Spit(theirs / "相册.png.tmp-0123456789abcdef", "the player's");
+  Spit(theirs / "m" / "猫.tmp-12-3", "the player's too");
+  fs::create_directory_symlink(theirs, Cache());
+  WriteZip(Archive(), {{"m/史莱姆", Png("slime")}});
+
+  const UnpackResult result = UnpackPictureArchive(game_);
+
+  EXPECT_EQ(result.pictures, 1);
+  EXPECT_TRUE(fs::is_directory(fs::symlink_status(Cache()))) << "a real folder now";
+  EXPECT_EQ(ReadPicture(game_, "m/史莱姆"), Png("slime"));
+  EXPECT_EQ(FilesUnder(theirs),
+            (std::vector<std::string>{"m/猫.tmp-12-3", "相册.png.tmp-0123456789abcdef"}));
+  EXPECT_EQ(Slurp(theirs / "m" / "猫.tmp-12-3"), "the player's too");
+}
+
+// The disk that cannot take the pictures: free space asked first, and a write
+// that fails stops the unpack unstamped, so the next start tries again.
+class FullDiskTest : public PictureArchiveTest {
+ protected:
+  void TearDown() override {
+    SetFreeSpaceForTesting(nullptr);
+    SetWriteFailureAfterBytesForTesting(-1);
+    PictureArchiveTest::TearDown();
+  }
+  void WriteThreePictures() {
+    WriteZip(Archive(), {{"a.png", Png(std::string(3000, 'a'))},
+                         {"m/b", Png(std::string(3000, 'b'))},
+                         {"tx/c0", Png(std::string(3000, 'c'))}});
+  }
+  static inline std::uint64_t free_bytes = 0;
+  static std::optional<std::uint64_t> Free(const fs::path&) { return free_bytes; }
+};
+
+TEST_F(FullDiskTest, TooLittleFreeSpaceWritesNothingAndIsToldOnce) {
+  WriteThreePictures();
+  free_bytes = 3 * 3008 - 1;
+  SetFreeSpaceForTesting(&FullDiskTest::Free);
+  const UnpackResult result = UnpackPictureArchive(game_);
+  EXPECT_TRUE(result.write_failed);
+  EXPECT_EQ(result.note, "缺少图片：磁盘空间不足");
+  EXPECT_EQ(result.message,
+            "图片资源“数据种类1.edb”未能全部解压（磁盘空间不足，需要约1 MB，只剩1 MB），"
+            "缺少的图片暂不显示；下次启动时会再试。");
+  EXPECT_FALSE(fs::exists(Cache())) << "not a byte written";
+
+  free_bytes = 3 * 3008;
+  const UnpackResult next = UnpackPictureArchive(game_);
+  EXPECT_FALSE(next.write_failed);
+  EXPECT_EQ(next.pictures, 3);
+  EXPECT_TRUE(fs::exists(Cache() / std::string(kPictureCacheStamp)));
+}
+
+TEST_F(FullDiskTest, PicturesAlreadyInPlaceNeedNoSpace) {
+  WriteThreePictures();
+  ASSERT_EQ(UnpackPictureArchive(game_).pictures, 3);
+  fs::remove(Cache() / std::string(kPictureCacheStamp));  // the stamp lost: all is looked at
+  free_bytes = 0;
+  SetFreeSpaceForTesting(&FullDiskTest::Free);
+  const UnpackResult again = UnpackPictureArchive(game_);
+  EXPECT_FALSE(again.write_failed);
+  EXPECT_EQ(again.pictures, 3);
+}
+
+TEST_F(FullDiskTest, AFailedWriteStopsTheUnpackUnstampedAndTheNextStartTriesAgain) {
+  WriteThreePictures();
+  SetWriteFailureAfterBytesForTesting(100);
+  const UnpackResult result = UnpackPictureArchive(game_);
+  EXPECT_TRUE(result.write_failed);
+  EXPECT_EQ(result.pictures, 0);
+  EXPECT_EQ(result.note, "缺少图片：磁盘空间不足");
+  EXPECT_EQ(FilesUnder(game_), (std::vector<std::string>{"数据种类1.edb"}))
+      << "stopped at the first picture, no stamp, no temporary left";
+
+  SetWriteFailureAfterBytesForTesting(-1);
+  const UnpackResult next = UnpackPictureArchive(game_);
+  EXPECT_FALSE(next.write_failed);
+  EXPECT_EQ(next.pictures, 3);
+  EXPECT_EQ(ReadPicture(game_, "tx/c0"), Png(std::string(3000, 'c')));
+}
+
+#ifdef __linux__
+// The same on a real small file system, where one can be mounted (root only).
+TEST_F(FullDiskTest, ATinyFileSystemFillsAndIsToldWithoutAStamp) {
+  const fs::path small = root_ / "small";
+  fs::create_directories(small);
+  if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "no tmpfs can be mounted here";
+  struct Unmount {
+    fs::path at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{small};
+  std::vector<Entry> entries;
+  // Random bytes do not compress: 40 pictures of 4 KiB, more than the 64 KiB there is.
+  std::string noise;
+  std::uint32_t state = 7;
+  for (int i = 0; i < 40 * 4096; ++i) {
+    state = state * 1103515245u + 12345u;
+    noise += static_cast<char>(state >> 24);
+  }
+  for (int i = 0; i < 40; ++i)
+    entries.push_back({"p" + std::to_string(i) + ".png", Png(noise.substr(i * 4096, 4096))});
+  WriteZip(Archive(), entries);
+
+  // The free space asked first refuses it whole.
+  UnpackResult refused = UnpackPictureArchive(Archive(), small, nullptr);
+  EXPECT_TRUE(refused.write_failed);
+  EXPECT_EQ(refused.note, "缺少图片：磁盘空间不足");
+  EXPECT_TRUE(refused.message.find("需要约") != std::string::npos) << refused.message;
+  // With the free space not known, the first write that fails stops it.
+  SetFreeSpaceForTesting([](const fs::path&) { return std::optional<std::uint64_t>(); });
+  UnpackResult stopped = UnpackPictureArchive(Archive(), small, nullptr);
+  EXPECT_TRUE(stopped.write_failed);
+  EXPECT_EQ(stopped.note, "缺少图片：磁盘空间不足");
+  EXPECT_GT(stopped.pictures, 0);
+  EXPECT_LT(stopped.pictures, 40);
+  EXPECT_FALSE(
+      fs::exists(small / std::string(kPictureCacheFolder) / std::string(kPictureCacheStamp)));
+}
+#endif  // __linux__
 
 struct CapCase {
   const char* name;

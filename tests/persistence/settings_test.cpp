@@ -135,5 +135,17 @@ TEST(Settings, AFileOverTheCapReadsEmpty) {
   EXPECT_EQ(ReadSettingsText(folder.path(), kDefaultSaveKeyText), "");
 }
 
+TEST(Settings, SettingsTheNextStartWouldReadAsMissingAreNotWritten) {
+  TempFolder folder;
+  ASSERT_TRUE(WriteSettings(folder.path(), kDefaultSaveKeyText, GameSettings{}));
+  const std::optional<std::string> before = ReadWholeFile(folder / kSettingsFile);
+  GameSettings s;
+  s.reserved = std::string(kMaxSettingsBytes, 'x');  // from a save's info line
+  const WriteResult written = WriteSettings(folder.path(), kDefaultSaveKeyText, s);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(written.reason, "设置过大，超过了读取上限");
+  EXPECT_EQ(ReadWholeFile(folder / kSettingsFile), before) << "the old file stays";
+}
+
 }  // namespace
 }  // namespace tolvarn
