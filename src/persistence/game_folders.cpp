@@ -41,7 +41,7 @@ GameFolders ChooseGameFolders(const fs::path& exe_folder, const fs::path& dir,
 }
 
 std::string MissingFolderMessage(const fs::path& folder) {
-  return "游戏文件夹“" + folder.string() + "”不存在，游戏无法启动。";
+  return "游戏文件夹“" + Utf8OfPath(folder) + "”不存在，游戏无法启动。";
 }
 
 OpenedFolders OpenGameFolders(const fs::path& exe_folder, const fs::path& dir,

@@ -26,8 +26,8 @@ class FilesTest : public ::testing::Test {
 
 TEST_F(FilesTest, GamePathIsTheFileInTheFolder) {
   EXPECT_EQ(GamePath("/games/tolvarn", "Tolvarn备份.edb"),
-            std::filesystem::path("/games/tolvarn/Tolvarn备份.edb"));
-  EXPECT_EQ(GamePath("", "游戏设置.edb"), std::filesystem::path("游戏设置.edb"));
+            std::filesystem::path("/games/tolvarn") / PathOfUtf8("Tolvarn备份.edb"));
+  EXPECT_EQ(Utf8OfPath(GamePath("", "游戏设置.edb")), "游戏设置.edb");
 }
 
 TEST_F(FilesTest, WritesAndReadsWholeFilesWithAnyBytes) {
@@ -103,6 +103,7 @@ TEST_F(FilesTest, AFailedWriteSaysWhyInTheGamesLanguage) {
 }
 
 TEST_F(FilesTest, ASaveOverALinkReplacesTheLinksTargetAndKeepsTheLink) {
+  if (!testing::CanMakeLinks()) GTEST_SKIP() << "no symbolic links can be made here";
   TempFolder elsewhere;
   elsewhere.Write("real.edb", "old");
   std::filesystem::permissions(elsewhere / "real.edb", std::filesystem::perms::owner_read |
@@ -129,8 +130,9 @@ TEST_F(FilesTest, LeftoversOfKilledWritesNeverStandInTheWayAndAreSweptAtStart) {
   for (const std::string& name : leftovers) folder_.Write(name, "half a save");
   std::filesystem::create_directories(folder_ / "pictures-cache" / "m");
   folder_.Write("pictures-cache/m/史莱姆.tmp-fedcba9876543210", "half a picture");
-  const std::vector<std::string> kept = {"Tolvarn.edb", "notes.tmp-mine", "x.tmp-12",
-                                         "Tolvarn.edb.tmp-0123456789ABCDEF"};
+  std::vector<std::string> kept = {"Tolvarn.edb", "notes.tmp-mine", "x.tmp-12"};
+  // Upper-case hex is no leftover of ours (where case tells two names apart).
+  if (testing::NamesAreCaseSensitive()) kept.push_back("Tolvarn.edb.tmp-0123456789ABCDEF");
   for (const std::string& name : kept) folder_.Write(name, "the player's");
 
   ASSERT_TRUE(WriteFileAtomic(folder_ / "Tolvarn.edb", "saved"));
@@ -165,12 +167,14 @@ class SweepTest : public ::testing::Test {
 };
 
 TEST_F(SweepTest, APictureCacheThatIsALinkIsNotSwept) {
+  if (!testing::CanMakeLinks()) GTEST_SKIP() << "no symbolic links can be made here";
   std::filesystem::create_directory_symlink(elsewhere_.path(), folder_ / "pictures-cache");
   EXPECT_EQ(RemoveTemporaryLeftovers(folder_ / "pictures-cache", true), 0);
   ExpectTheirsUntouched();
 }
 
 TEST_F(SweepTest, ALinkInsideTheFolderIsNeverEntered) {
+  if (!testing::CanMakeLinks()) GTEST_SKIP() << "no symbolic links can be made here";
   std::filesystem::create_directories(folder_ / "pictures-cache" / "m");
   folder_.Write("pictures-cache/m/史莱姆.tmp-fedcba9876543210", "half a picture");
   std::filesystem::create_directory_symlink(elsewhere_.path(), folder_ / "pictures-cache" / "tx");
@@ -182,9 +186,10 @@ TEST_F(SweepTest, ALinkInsideTheFolderIsNeverEntered) {
 }
 
 TEST_F(SweepTest, ALinkNamedLikeALeftoverGoesAsALinkItsTargetStays) {
+  if (!testing::CanMakeLinks()) GTEST_SKIP() << "no symbolic links can be made here";
   std::filesystem::create_directories(folder_ / "pictures-cache");
   for (const std::string& name : theirs_) {
-    std::string link = std::filesystem::path(name).filename().string();
+    std::string link = Utf8OfPath(std::filesystem::path(name).filename());
     std::filesystem::create_symlink(elsewhere_ / name, folder_ / link);
     std::filesystem::create_symlink(elsewhere_ / name, folder_ / "pictures-cache" / link);
   }
@@ -199,6 +204,7 @@ TEST_F(SweepTest, ALinkNamedLikeALeftoverGoesAsALinkItsTargetStays) {
 }
 
 TEST_F(SweepTest, AProgramFolderReachedThroughALinkIsSwept) {
+  if (!testing::CanMakeLinks()) GTEST_SKIP() << "no symbolic links can be made here";
   // Where the player keeps the game is theirs to choose.
   elsewhere_.Write("Tolvarn.edb.tmp-0123456789abcdef", "half a save");
   std::filesystem::create_directory_symlink(elsewhere_.path(), folder_ / "game");
@@ -282,7 +288,7 @@ class RecordingFileSystem final : public FileSystem {
     if (path == target_) return "target";
     if (path == target_.parent_path()) return "folder";
     if (path == created_) return "temp";
-    return IsTemporaryFileName(path.filename().string()) ? "another temp" : path.string();
+    return IsTemporaryFileName(Utf8OfPath(path.filename())) ? "another temp" : Utf8OfPath(path);
   }
   FileSystem& real_ = SystemFileSystem();
   std::filesystem::path target_;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <random>
 
+#include "persistence/files.h"
 #include "persistence/folder_lock.h"
 
 namespace tolvarn {
@@ -85,7 +86,7 @@ TEST_F(FolderLockAcrossProcessesTest, AFolderNamedWithAnyBytes) {
   fs::create_directories(odd);
   FolderLock lock = FolderLock::TryLock(odd);
   EXPECT_TRUE(lock.held());
-  EXPECT_TRUE(fs::exists(odd / std::string(kFolderLockFile)));
+  EXPECT_TRUE(fs::exists(odd / PathOfUtf8(kFolderLockFile)));
   EXPECT_EQ(FolderLock::TryLock(odd).state(), FolderLock::State::kBusy);
 }
 

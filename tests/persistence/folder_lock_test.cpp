@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <random>
 
+#include "persistence/files.h"
+
 namespace tolvarn {
 namespace {
 namespace fs = std::filesystem;
@@ -26,7 +28,7 @@ class FolderLockTest : public ::testing::Test {
 TEST_F(FolderLockTest, OneHolderAtATimeInOneProcess) {
   FolderLock first = FolderLock::TryLock(folder_);
   ASSERT_EQ(first.state(), FolderLock::State::kHeld);
-  EXPECT_TRUE(fs::exists(folder_ / std::string(kFolderLockFile)));
+  EXPECT_TRUE(fs::exists(folder_ / PathOfUtf8(kFolderLockFile)));
   EXPECT_EQ(FolderLock::TryLock(folder_).state(), FolderLock::State::kBusy);
   // A move hands the lock over; the moved-from object lets nothing go.
   FolderLock moved = std::move(first);
@@ -36,7 +38,7 @@ TEST_F(FolderLockTest, OneHolderAtATimeInOneProcess) {
   EXPECT_TRUE(FolderLock::TryLock(folder_).held());
   // Released by going out of scope too: the lock file stays for the next holder.
   EXPECT_TRUE(FolderLock::TryLock(folder_).held());
-  EXPECT_TRUE(fs::exists(folder_ / std::string(kFolderLockFile)));
+  EXPECT_TRUE(fs::exists(folder_ / PathOfUtf8(kFolderLockFile)));
 }
 
 TEST_F(FolderLockTest, AMissingFolderIsNotCreated) {

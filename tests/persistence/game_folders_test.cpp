@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "persistence/data_files.h"
+#include "persistence/files.h"
 #include "test_platform.h"
 
 namespace tolvarn {
@@ -33,7 +34,7 @@ class GameFoldersTest : public ::testing::Test {
   fs::path dir() const { return root_ / "elsewhere"; }
   fs::path user() const { return root_ / "data" / "Tolvarn"; }
   static void GiveData(const fs::path& folder, std::string_view name = kClassDataFile) {
-    std::ofstream(folder / std::string(name)) << "x";
+    std::ofstream(folder / PathOfUtf8(name)) << "x";
   }
 
   fs::path root_;
