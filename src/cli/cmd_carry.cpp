@@ -6,6 +6,7 @@
 
 #include "cli/program_folder.h"
 #include "model/game.h"
+#include "persistence/files.h"
 #include "persistence/save.h"
 #include "persistence/save_transfer.h"
 
@@ -35,15 +36,15 @@ std::optional<CarryArgs> ParseCarryArgs(const Args& args, const char* command, c
     return std::nullopt;
   }
   CarryArgs parsed;
-  parsed.file = positionals[0];
-  parsed.folder = Option(args, "--dir", "");
+  parsed.file = PathOfUtf8(positionals[0]);
+  parsed.folder = PathOfUtf8(Option(args, "--dir", ""));
   if (parsed.folder.empty()) parsed.folder = ProgramFolder();
   if (parsed.folder.empty()) {
     err << command << ": no home folder to find the game's files in (set HOME or use --dir)\n";
     return std::nullopt;
   }
   if (!std::filesystem::is_directory(parsed.folder)) {
-    err << command << ": no such folder: " << parsed.folder.string() << "\n";
+    err << command << ": no such folder: " << Utf8OfPath(parsed.folder) << "\n";
     return std::nullopt;
   }
   return parsed;
@@ -61,7 +62,7 @@ int RunExport(const Args& args, std::ostream& out, std::ostream& err) {
     err << ExportFailedMessage(parsed->file, written.reason) << "\n";
     return 1;
   }
-  out << "exported: " << parsed->file.string() << "\n";
+  out << "exported: " << Utf8OfPath(parsed->file) << "\n";
   return 0;
 }
 

@@ -58,16 +58,16 @@ WriteResult ExportSave(const Game& game, const std::filesystem::path& target) {
 }
 
 std::string ExportedMessage(const std::filesystem::path& target) {
-  return "存档已导出到“" + target.string() + "”。";
+  return "存档已导出到“" + Utf8OfPath(target) + "”。";
 }
 
 std::string ExportFailedMessage(const std::filesystem::path& target, const std::string& reason) {
-  return "存档未能导出到“" + target.string() + "”：" + reason + "。";
+  return "存档未能导出到“" + Utf8OfPath(target) + "”：" + reason + "。";
 }
 
 CheckedImport CheckImportedSave(const Game& game, const std::filesystem::path& source) {
   CheckedImport checked;
-  checked.name = source.filename().string();
+  checked.name = Utf8OfPath(source.filename());
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(source, ec);
   if (!ec && size > kMaxSaveBytes) {
