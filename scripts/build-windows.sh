@@ -202,7 +202,10 @@ pack() {
   cp "$qt_prefix/bin/Qt6Core.dll" "$qt_prefix/bin/Qt6Gui.dll" "$qt_prefix/bin/Qt6Widgets.dll" "$dir/"
   cp "$qt_prefix/plugins/platforms/qwindows.dll" "$dir/platforms/"
   cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$dir/styles/"
-  $triple-strip "$dir"/*.exe "$dir"/*.dll "$dir"/platforms/*.dll "$dir"/styles/*.dll
+  # Quellin.dll is the skin's style sheet, not a library: only the programs
+  # and the libraries copied here are stripped.
+  $triple-strip "$dir"/*.exe "$dir"/Qt6*.dll "$dir"/lib*.dll "$dir"/zlib1.dll \
+    "$dir"/platforms/*.dll "$dir"/styles/*.dll
   (cd "$out" && zip -qr "$name.zip" "$name")
   echo "$out/$name.zip"
 }

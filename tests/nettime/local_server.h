@@ -17,6 +17,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -68,6 +69,12 @@ class LocalServer {
     stopping_ = true;
     ShutdownSocket(listen_fd_);  // wakes the accept
     CloseSocket(listen_fd_);
+    {
+      // A client that keeps its connection open (in a pool) must not keep
+      // the server waiting for its close.
+      std::lock_guard<std::mutex> lock(m_);
+      if (serving_) ShutdownSocket(*serving_);
+    }
     thread_.join();
   }
 
@@ -103,6 +110,14 @@ class LocalServer {
     while (!stopping_) {
       Socket fd = ::accept(listen_fd_, nullptr, nullptr);
       if (!Valid(fd)) return;
+      {
+        std::lock_guard<std::mutex> lock(m_);
+        if (stopping_) {
+          CloseSocket(fd);
+          return;
+        }
+        serving_ = fd;
+      }
       std::string request = ReadRequest(fd);
       {
         std::lock_guard<std::mutex> lock(m_);
@@ -128,6 +143,10 @@ class LocalServer {
           }
           break;
         }
+      }
+      {
+        std::lock_guard<std::mutex> lock(m_);
+        serving_.reset();
       }
       CloseSocket(fd);
     }
@@ -160,6 +179,7 @@ class LocalServer {
   Socket listen_fd_{};
   int port_ = 0;
   std::atomic<bool> stopping_{false};
+  std::optional<Socket> serving_;  // the connection being served, under m_
   std::atomic<uint64_t> bytes_sent_{0};
   std::mutex m_;
   std::condition_variable arrived_;
