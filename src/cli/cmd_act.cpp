@@ -13,38 +13,9 @@
 namespace tolvarn::cli {
 namespace {
 
-struct ActArgs {
-  std::string dir;
-  bool yes = false;
-  std::deque<std::string> inputs;
-  std::vector<std::string> words;  // the verb and its own arguments
-};
-
-// Options may stand anywhere; an option this command does not know is a
-// usage error rather than a verb's argument.
-std::optional<ActArgs> ParseActArgs(const Args& args) {
-  ActArgs parsed;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--dir" || a == "--input") {
-      if (i + 1 >= args.size()) return std::nullopt;
-      (a == "--dir" ? parsed.dir : parsed.inputs.emplace_back()) = args[++i];
-    } else if (a == "--yes") {
-      parsed.yes = true;
-    } else if (a.rfind("--", 0) == 0) {
-      return std::nullopt;
-    } else {
-      parsed.words.push_back(a);
-    }
-  }
-  if (parsed.dir.empty() || parsed.words.empty()) return std::nullopt;
-  return parsed;
-}
-
-int Usage(std::ostream& err) {
-  err << "usage: tolvarn-cli " << kActUsage << "\nactions:\n";
-  for (const ActVerb& verb : AllActVerbs()) err << "  " << verb.usage << "\n";
-  return 1;
+void ListActions(std::ostream& to) {
+  to << "actions:\n";
+  for (const ActVerb& verb : AllActVerbs()) to << "  " << verb.usage << "\n";
 }
 
 }  // namespace
@@ -89,47 +60,80 @@ std::optional<int> ListLine(ActContext& context, const std::string& text, int li
   return line - 1;
 }
 
-int RunAct(const Args& args, std::ostream& out, std::ostream& err) {
-  std::optional<ActArgs> parsed = ParseActArgs(args);
-  if (!parsed) return Usage(err);
+namespace {
+
+int Act(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
+  const std::string dir = args.Value("--dir");
+  const Args& words = args.operands();  // the verb and its own arguments
   const std::vector<ActVerb> verbs = AllActVerbs();
   const ActVerb* verb = nullptr;
   for (const ActVerb& v : verbs) {
-    if (v.name == parsed->words[0]) {
+    if (v.name == words[0]) {
       verb = &v;
       break;
     }
   }
-  if (!verb) {
-    err << "act: no action " << parsed->words[0] << "\n";
-    return Usage(err);
-  }
-  if (!std::filesystem::is_directory(parsed->dir)) {
-    err << "act: no such folder: " << parsed->dir << "\n";
-    return 1;
+  if (!verb) return UsageError(ActCommand().spec, "no action " + words[0], err);
+  if (!std::filesystem::is_directory(dir)) {
+    err << "act: no such folder: " << dir << "\n";
+    return kExitFailure;
   }
 
   // Held from before the save is read until it is written: nothing else
   // writes the folder in between.
-  const std::optional<FolderLock> lock = LockForWriting(parsed->dir, "act", err);
-  if (!lock) return 1;
+  const std::optional<FolderLock> lock = LockForWriting(dir, "act", err);
+  if (!lock) return kExitFailure;
   Game game;
-  if (!LoadProgramFolder(game, parsed->dir, err)) return 1;
-  ActDialogs dialogs(err, parsed->yes, std::move(parsed->inputs));
-  const std::vector<std::string> verb_args(parsed->words.begin() + 1, parsed->words.end());
+  if (!LoadProgramFolder(game, dir, err)) return kExitFailure;
+  const std::vector<std::string> inputs = args.Values("--input");
+  ActDialogs dialogs(err, args.Has("--yes"), std::deque<std::string>(inputs.begin(), inputs.end()));
+  const std::vector<std::string> verb_args(words.begin() + 1, words.end());
   ActContext context{game, dialogs, verb_args, err};
   std::optional<Outcome> outcome = verb->run(context);
   if (!outcome) {
     err << "usage: tolvarn-cli act --dir FOLDER [--yes] [--input TEXT]... " << verb->usage << "\n";
-    return 1;
+    return kExitUsage;
   }
-  if (!outcome->changed) return 0;
+  if (!outcome->changed) return kExitOk;
   if (WriteResult written = SaveGameNow(game, 1); !written) {
     err << "act: could not write " << kSaveFile << " (" << written.reason << ")\n";
-    return 1;
+    return kExitFailure;
   }
   out << "saved: " << kSaveFile << "\n";
-  return 0;
+  return kExitOk;
+}
+
+}  // namespace
+
+Command ActCommand() {
+  return {
+      {.name = "act",
+       .usage = kActUsage,
+       .summary =
+           "Does one of the player's actions on the save in FOLDER, by the same rules and with\n"
+           "the same messages as the window, and writes the save when the action changed the\n"
+           "game. Every text the game would show in a box goes to standard error; its\n"
+           "questions are answered \"no\", or \"yes\" with --yes. Lines of the game's lists\n"
+           "count from 1.",
+       .options = {{.name = "--dir",
+                    .value = "FOLDER",
+                    .help = "the program folder holding the save (required)",
+                    .required = true},
+                   {.name = "--yes", .help = "answers every question of the game \"yes\""},
+                   {.name = "--input",
+                    .value = "TEXT",
+                    .help = "the next text the game asks for (a name); may be repeated",
+                    .repeatable = true,
+                    .may_be_empty = true}},
+       .operands = "ACTION ARGS",
+       .min_operands = 1,
+       .max_operands = kAnyNumber,
+       .more_usage = ListActions},
+      Act};
+}
+
+int RunAct(const Args& args, std::ostream& out, std::ostream& err) {
+  return RunCommand(ActCommand(), args, out, err);
 }
 
 }  // namespace tolvarn::cli

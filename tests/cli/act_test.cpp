@@ -177,7 +177,7 @@ TEST_F(ActTest, TooFewDiamondsIsRefusedWithTheGamesText) {
   EXPECT_EQ(SaveBytes(), before);
 }
 
-TEST_F(ActTest, UsageErrorsExitOneAndLeaveTheSave) {
+TEST_F(ActTest, UsageErrorsExitTwoAndLeaveTheSave) {
   const std::vector<std::vector<std::string>> cases = {
       {},                         // no action
       {"polish", "1"},            // no such action
@@ -193,7 +193,7 @@ TEST_F(ActTest, UsageErrorsExitOneAndLeaveTheSave) {
   for (const auto& words : cases) {
     SCOPED_TRACE(words.empty() ? "(none)" : words[0]);
     RunOutput run = Act(words);
-    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.code, 2);
     EXPECT_NE(run.err.find("usage: tolvarn-cli act"), std::string::npos) << run.err;
     EXPECT_EQ(SaveBytes(), saved_);
   }
@@ -206,7 +206,7 @@ TEST_F(ActTest, AFolderThatDoesNotLoadIsAnError) {
   EXPECT_EQ(RunCli({"act", "--dir", (folder_ / "none").string(), "enhance", "1"}, out, err), 1);
   fs::remove(GamePath(folder_, kSkillDataFile));
   EXPECT_EQ(Act({"enhance", "1"}).code, 1);
-  EXPECT_EQ(RunCli({"act", "enhance", "1"}, out, err), 1);  // no --dir
+  EXPECT_EQ(RunCli({"act", "enhance", "1"}, out, err), 2);  // no --dir: a usage error
 }
 
 TEST(ActDialogs, AnswersFromTheCommandLineAndShowsEveryText) {
