@@ -26,8 +26,8 @@ void PrintHelp(std::ostream& out) {
          "  tolvarn-cli --help           this help\n"
          "  tolvarn-cli --version        the version of the game\n"
          "\n"
-         "exit status: 0 done, 1 the command failed, 2 a usage error (nothing was read or\n"
-         "written). Results go to standard output, messages to standard error.\n";
+         "exit status: 0 done, 1 the command failed, 2 a usage error (nothing was\n"
+         "changed). Results go to standard output, messages to standard error.\n";
 }
 
 int UsageError(const std::string& why, std::ostream& err) {

@@ -28,7 +28,7 @@ namespace tolvarn::cli {
 inline constexpr int kExitOk = 0;  // done
 inline constexpr int kExitFailure =
     1;  // the command ran and failed (a file, the save, problems found)
-inline constexpr int kExitUsage = 2;  // the command line was wrong; nothing was read or written
+inline constexpr int kExitUsage = 2;  // the command line was wrong; nothing was changed
 
 inline constexpr std::size_t kAnyNumber = std::numeric_limits<std::size_t>::max();
 

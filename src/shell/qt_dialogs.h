@@ -29,6 +29,8 @@ class QtDialogs : public QObject, public Dialogs {
   void SetParentWindow(QWidget* window) { window_ = window; }
 
   void Inform(const std::string& text) override;
+  // A critical box, and the text on standard error ("tolvarn: TEXT").
+  void Fatal(const std::string& text) override;
   bool Ask(const std::string& text) override;
   std::optional<std::string> AskText(const std::string& prompt,
                                      const std::string& initial) override;
@@ -38,6 +40,7 @@ class QtDialogs : public QObject, public Dialogs {
  protected:
   // The boxes themselves.
   virtual void ShowInform(const std::string& text);
+  virtual void ShowFatal(const std::string& text);
   virtual bool ShowAsk(const std::string& text);
   virtual std::optional<std::string> ShowAskText(const std::string& prompt,
                                                  const std::string& initial, bool may_cancel);
