@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QStringList>
 #include <string_view>
 
@@ -94,7 +95,17 @@ GameCommandLine ParseGameCommandLine(int argc, const char* const* argv) {
       }
       return fail("unknown option --" + Bytes(name));
     }
-    return fail(Bytes(parser.errorText()));
+    // Said as tolvarn-cli says it; Qt's own words for anything else.
+    const QString text = parser.errorText();
+    static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+    static const QRegularExpression unexpected(
+        QStringLiteral("^Unexpected value after '(.*)'\\.$"));
+    if (QRegularExpressionMatch m = missing.match(text); m.hasMatch())
+      return fail(Bytes(m.captured(1)) + " needs a value" +
+                  (m.captured(1) == QLatin1String("--dir") ? " (FOLDER)" : ""));
+    if (QRegularExpressionMatch m = unexpected.match(text); m.hasMatch())
+      return fail(Bytes(m.captured(1)) + " takes no value");
+    return fail(Bytes(text));
   }
   if (!parser.positionalArguments().isEmpty())
     return fail("unexpected argument \"" + Bytes(parser.positionalArguments().first()) + "\"");

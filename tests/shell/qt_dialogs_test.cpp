@@ -4,12 +4,19 @@
 // message boxes are stood in for by plain dialogs, so no test waits on one.
 #include "shell/qt_dialogs.h"
 
+#include <unistd.h>
+
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "shell/game_timer.h"
 
@@ -66,6 +73,7 @@ class QtDialogsTest : public QObject {
   void ATimerDueBehindARulesBoxRunsOnceTheBoxHasGone();
   void AStoppedTimerDoesNotRunWhenTheBoxCloses();
   void ARequiredTextBoxHasNoCancel();
+  void AFatalMessageIsAnErrorBoxAndGoesToStandardError();
 };
 
 void QtDialogsTest::BoxesAreShownByTheCallingThread() {
@@ -151,6 +159,46 @@ void QtDialogsTest::ARequiredTextBoxHasNoCancel() {
     QCOMPARE(box->isVisible(), !may_cancel);
     box->hide();
   }
+}
+
+// The real box, answered by a timer as soon as it is open.
+void QtDialogsTest::AFatalMessageIsAnErrorBoxAndGoesToStandardError() {
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QString text, button;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    icon = box->icon();
+    text = box->text();
+    button = box->buttons().value(0) ? box->buttons().value(0)->text() : QString();
+    box->accept();
+  });
+  closer.start(10);
+
+  // Standard error into a file for the while.
+  const QString path = QDir::temp().filePath(
+      QStringLiteral("tolvarn-fatal-%1.txt").arg(QCoreApplication::applicationPid()));
+  std::fflush(stderr);
+  const int saved = dup(2);
+  FILE* file = std::fopen(path.toLocal8Bit().constData(), "w");
+  QVERIFY(file);
+  dup2(fileno(file), 2);
+  QtDialogs dialogs;
+  dialogs.Fatal("加载数据大全错误！程序自动关闭");
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  std::fclose(file);
+  std::ifstream in(path.toLocal8Bit().constData());
+  std::stringstream written;
+  written << in.rdbuf();
+  QFile::remove(path);
+
+  QCOMPARE(written.str(), std::string("tolvarn: 加载数据大全错误！程序自动关闭\n"));
+  QCOMPARE(icon, QMessageBox::Critical);
+  QCOMPARE(text, QString("加载数据大全错误！程序自动关闭"));
+  QCOMPARE(button, QString("确定"));
 }
 
 QTEST_MAIN(QtDialogsTest)
