@@ -1,13 +1,16 @@
 #include "cli/cmd_act.h"
 
-#include <charconv>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "cli/cmd_fight.h"
 #include "cli/program_folder.h"
 #include "model/dialogs.h"
 #include "model/game.h"
+#include "nettime/http_get.h"
 #include "persistence/save.h"
 
 namespace tolvarn::cli {
@@ -15,7 +18,7 @@ namespace {
 
 void ListActions(std::ostream& to) {
   to << "actions:\n";
-  for (const ActVerb& verb : AllActVerbs()) to << "  " << verb.usage << "\n";
+  for (const Verb& verb : AllVerbs()) to << "  " << VerbUsage(verb) << "\n";
 }
 
 }  // namespace
@@ -40,39 +43,12 @@ std::optional<std::string> ActDialogs::AskText(const std::string& prompt, const 
   return text;
 }
 
-std::vector<ActVerb> AllActVerbs() {
-  std::vector<ActVerb> verbs = EquipmentActVerbs();
-  for (ActVerb& verb : EconomyActVerbs()) verbs.push_back(std::move(verb));
-  for (ActVerb& verb : FamilyActVerbs()) verbs.push_back(std::move(verb));
-  return verbs;
-}
-
-std::optional<int> ListLine(ActContext& context, const std::string& text, int line_count,
-                            std::string_view list_name) {
-  int line = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, line);
-  if (ec != std::errc() || ptr != end || line < 1 || line > line_count) {
-    context.err << "act: " << list_name << " has no line " << text << " (it has " << line_count
-                << ")\n";
-    return std::nullopt;
-  }
-  return line - 1;
-}
-
 namespace {
 
 int Act(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
   const std::string dir = args.Value("--dir");
   const Args& words = args.operands();  // the verb and its own arguments
-  const std::vector<ActVerb> verbs = AllActVerbs();
-  const ActVerb* verb = nullptr;
-  for (const ActVerb& v : verbs) {
-    if (v.name == words[0]) {
-      verb = &v;
-      break;
-    }
-  }
+  const Verb* verb = FindVerb(words[0]);
   if (!verb) return UsageError(ActCommand().spec, "no action " + words[0], err);
   if (!std::filesystem::is_directory(dir)) {
     err << "act: no such folder: " << dir << "\n";
@@ -85,13 +61,24 @@ int Act(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
   if (!lock) return kExitFailure;
   Game game;
   if (!LoadProgramFolder(game, dir, err)) return kExitFailure;
+  // A battle an action begins is fought alone, as fight fights one.
+  game.options.auto_continue = false;
+  game.options.show_effects = false;
+  game.options.auto_pickup = args.Has("--pickup");
+  if (args.Has("--seed")) {
+    const auto seed = static_cast<uint32_t>(args.Number("--seed", 0));
+    game.clock = std::make_shared<SeededClock>(seed);
+    game.rng.Seed(seed);
+  }
   const std::vector<std::string> inputs = args.Values("--input");
   ActDialogs dialogs(err, args.Has("--yes"), std::deque<std::string>(inputs.begin(), inputs.end()));
   const std::vector<std::string> verb_args(words.begin() + 1, words.end());
-  ActContext context{game, dialogs, verb_args, err};
-  std::optional<Outcome> outcome = verb->run(context);
+  // One client for the process: tolvarn-cli runs one verb and ends.
+  const std::unique_ptr<HttpGet> http = MakeSystemHttpGet();
+  std::optional<Outcome> outcome = RunVerb(*verb, verb_args, game, dialogs, *http, out, err);
   if (!outcome) {
-    err << "usage: tolvarn-cli act --dir FOLDER [--yes] [--input TEXT]... " << verb->usage << "\n";
+    err << "usage: tolvarn-cli act --dir FOLDER [--yes] [--input TEXT]... " << VerbUsage(*verb)
+        << "\n";
     return kExitUsage;
   }
   if (!outcome->changed) return kExitOk;
@@ -114,7 +101,8 @@ Command ActCommand() {
            "the same messages as the window, and writes the save when the action changed the\n"
            "game. Every text the game would show in a box goes to standard error; its\n"
            "questions are answered \"no\", or \"yes\" with --yes. Lines of the game's lists\n"
-           "count from 1.",
+           "count from 1. A battle an action begins is fought to its end and told as fight\n"
+           "tells one.",
        .options = {{.name = "--dir",
                     .value = "FOLDER",
                     .help = "the program folder holding the save (required)",
@@ -124,7 +112,12 @@ Command ActCommand() {
                     .value = "TEXT",
                     .help = "the next text the game asks for (a name); may be repeated",
                     .repeatable = true,
-                    .may_be_empty = true}},
+                    .may_be_empty = true},
+                   {.name = "--seed",
+                    .value = "S",
+                    .help = "makes a battle the action begins repeatable: 0 to 4294967295",
+                    .number = NumberRange{0, UINT32_MAX}},
+                   {.name = "--pickup", .help = "keeps an item such a battle drops"}},
        .operands = "ACTION ARGS",
        .min_operands = 1,
        .max_operands = kAnyNumber,

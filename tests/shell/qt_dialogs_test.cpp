@@ -4,7 +4,9 @@
 // message boxes are stood in for by plain dialogs, so no test waits on one.
 #include "shell/qt_dialogs.h"
 
+#if !defined(_WIN32)
 #include <unistd.h>
+#endif
 
 #include <QApplication>
 #include <QDialog>
@@ -176,6 +178,10 @@ void QtDialogsTest::AFatalMessageIsAnErrorBoxAndGoesToStandardError() {
   });
   closer.start(10);
 
+  QtDialogs dialogs;
+#if defined(_WIN32)
+  dialogs.Fatal("加载数据大全错误！程序自动关闭");
+#else
   // Standard error into a file for the while.
   const QString path = QDir::temp().filePath(
       QStringLiteral("tolvarn-fatal-%1.txt").arg(QCoreApplication::applicationPid()));
@@ -184,7 +190,6 @@ void QtDialogsTest::AFatalMessageIsAnErrorBoxAndGoesToStandardError() {
   FILE* file = std::fopen(path.toLocal8Bit().constData(), "w");
   QVERIFY(file);
   dup2(fileno(file), 2);
-  QtDialogs dialogs;
   dialogs.Fatal("加载数据大全错误！程序自动关闭");
   std::fflush(stderr);
   dup2(saved, 2);
@@ -196,6 +201,7 @@ void QtDialogsTest::AFatalMessageIsAnErrorBoxAndGoesToStandardError() {
   QFile::remove(path);
 
   QCOMPARE(written.str(), std::string("tolvarn: 加载数据大全错误！程序自动关闭\n"));
+#endif
   QCOMPARE(icon, QMessageBox::Critical);
   QCOMPARE(text, QString("加载数据大全错误！程序自动关闭"));
   QCOMPARE(button, QString("确定"));
