@@ -52,8 +52,8 @@ Command HireListCommand() {
                "line, computed by the tavern's own code.",
            .options = {{.name = "--dir",
                         .value = "FOLDER",
-                        .help = "the program folder (default: the game's own: a portable game's, "
-                                "else the user data folder)"}}},
+                        .help = "the program folder (default: the game's own: a portable\n"
+                                "game's, else the user data folder)"}}},
           HireList};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/cmd_act.h"
+#include "cli/cmd_carry.h"
 #include "cli/cmd_check_content.h"
 #include "cli/cmd_codec.h"
 #include "cli/cmd_fight.h"
@@ -13,8 +14,8 @@ namespace tolvarn::cli {
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> commands = [] {
     std::vector<Command> all = {
-        ActCommand(),    CheckContentCommand(), DecodeCommand(),
-        EncodeCommand(), FightCommand(),        HireListCommand(),
+        ActCommand(),    CheckContentCommand(), DecodeCommand(),   EncodeCommand(),
+        ExportCommand(), FightCommand(),        HireListCommand(), ImportCommand(),
     };
     std::sort(all.begin(), all.end(),
               [](const Command& a, const Command& b) { return a.spec.name < b.spec.name; });
