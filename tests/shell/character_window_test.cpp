@@ -517,13 +517,19 @@ void CharacterWindowTest::SelectedItemShowsItsInfo() {
   CharacterSteps page(*s);
   QListWidget* items = page.List("装备表");
   QCOMPARE(items->count(), 2);
-  QCOMPARE(items->item(1)->text(), QString("项链"));
+  QCOMPARE(items->item(1)->text(), QString("项链+3 攻击+4"));
   page.Select(0);
   page.ShowTab("技能属性(点击切换)");
   page.SelectIn(items, 1);
-  QCOMPARE(page.Panel(), QString("名称:项链+3\n攻击:4\n人品:10。。40\n强化:3\n"));
+  // The game's info, what the luck promises, and the item against what the
+  // selected character wears.
+  QCOMPARE(page.Panel(), QString("名称:项链+3\n攻击:4\n人品:10。。40\n强化:3\n"
+                                 "下次强化成功率:0%\n第5次强化必成,共需20钻\n"
+                                 "甲未穿戴项链:\n▲攻击+4\n"));
   page.SelectIn(items, 0);
-  QCOMPARE(page.Panel(), QString("名称:武器+0\n攻击:4\n人品:10。。40\n"));
+  QCOMPARE(page.Panel(), QString("名称:武器+0\n攻击:4\n人品:10。。40\n"
+                                 "下次强化成功率:0%\n第3次强化必成,共需3钻\n"
+                                 "甲未穿戴武器:\n▲攻击+4\n"));
   // A click on the character brings its panel back, and a click on the item its info.
   page.Select(0);
   QVERIFY(page.Panel().startsWith("技能点:0\n"));
