@@ -170,8 +170,10 @@ MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidg
   for (auto signal : {&BattleController::BattleShown, &BattleController::BattleFinished,
                       &BattleController::ReturnedToRest})
     connect(battle, signal, this, &MainWindow::BattleStateChanged);
-  // As designed, until start-up fits the window to the screen.
+  // As designed, until start-up fits the window to the screen. Smaller than
+  // the design the pages' lowest and rightmost controls would be cut off.
   setGeometry(50, 50, 800, 600);
+  setMinimumSize(kDesignWindowSize);
   // The writer reports from its worker; the report is handled on this thread.
   guard_ = inputs_.guard ? inputs_.guard : std::make_shared<SaveGuard>();
   writer_ = std::make_unique<SaveWriter>(
@@ -392,6 +394,8 @@ QSize MainWindow::ScreenFitSize() const {
 void MainWindow::SizeToScreen() {
   QSize size = ScreenFitSize();
   if (size.isEmpty()) return;
+  // A screen smaller than the design still holds the whole window.
+  setMinimumSize(kDesignWindowSize.boundedTo(size));
   setGeometry(0, 0, size.width(), size.height());
   move(0, 0);
 }

@@ -74,6 +74,10 @@ class MainWindow : public QWidget {
     kPageCount = 10,
   };
 
+  // The window as designed, and the smallest it may be made where the screen
+  // has the room.
+  static constexpr QSize kDesignWindowSize{800, 600};
+
   MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidget* parent = nullptr);
   ~MainWindow() override;
 
