@@ -55,6 +55,8 @@ CharacterPage::CharacterPage(QWidget* parent) : Page(parent) {
   }
   for (int n = 1; n <= 9; ++n) {
     WrapButton* b = MakeWrapButton(formation, QString("参战%1").arg(n), "参战");
+    // A long name ends in "…"; its tooltip names it in full.
+    b->SetElideLines(true);
     int column = (n - 1) / 3, row = (n - 1) % 3;
     team_slots[static_cast<std::size_t>(n - 1)] =
         Place(b, {10 + 50 * column, 31 + 50 * row, 50, 50});

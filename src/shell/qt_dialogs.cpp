@@ -16,10 +16,8 @@ QString Q(const std::string& text) {
   return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-// The game's boxes carry the window's caption, as the player knows it.
-QString Caption(QWidget* window) {
-  QString caption = window ? window->windowTitle() : QString();
-  return caption.isEmpty() ? QStringLiteral("Tolvarn") : caption;
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // An input that must be answered: a rejection (Escape, the close button) is
@@ -82,7 +80,7 @@ std::optional<std::string> QtDialogs::AskRequiredText(const std::string& prompt,
 // The boxes speak the game's language: Qt's own buttons would say "Yes" / "No".
 void QtDialogs::ShowInform(const std::string& text) {
   AllowImagePlugins();  // the box's icon may be the desktop theme's
-  QMessageBox box(QMessageBox::Information, Caption(window_), Q(text), QMessageBox::Ok, window_);
+  QMessageBox box(QMessageBox::Information, Q(kInformTitle), Q(text), QMessageBox::Ok, window_);
   box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
   ScaleFonts(&box, TextScaleOf(&box));
   box.exec();
@@ -90,8 +88,8 @@ void QtDialogs::ShowInform(const std::string& text) {
 
 bool QtDialogs::ShowAsk(const std::string& text) {
   AllowImagePlugins();
-  QMessageBox box(QMessageBox::Question, Caption(window_), Q(text),
-                  QMessageBox::Yes | QMessageBox::No, window_);
+  QMessageBox box(QMessageBox::Question, Q(kAskTitle), Q(text), QMessageBox::Yes | QMessageBox::No,
+                  window_);
   box.button(QMessageBox::Yes)->setText(QStringLiteral("是"));
   box.button(QMessageBox::No)->setText(QStringLiteral("否"));
   box.setDefaultButton(QMessageBox::Yes);
@@ -103,7 +101,7 @@ std::optional<std::string> QtDialogs::ShowAskText(const std::string& prompt,
                                                   const std::string& initial, bool may_cancel) {
   AllowImagePlugins();
   std::unique_ptr<QInputDialog> box =
-      MakeTextBox(window_, Caption(window_), Q(prompt), Q(initial), may_cancel);
+      MakeTextBox(window_, Q(kInputTitle), Q(prompt), Q(initial), may_cancel);
   if (box->exec() != QDialog::Accepted) return std::nullopt;
   return box->textValue().toStdString();
 }

@@ -8,10 +8,17 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <string_view>
 
 #include "model/dialogs.h"
 
 namespace tolvarn {
+
+// The boxes' titles: short enough for the narrowest box (the window's caption
+// would be cut to a few letters), and saying what the box wants.
+inline constexpr std::string_view kInformTitle = "提示";
+inline constexpr std::string_view kAskTitle = "请确认";
+inline constexpr std::string_view kInputTitle = "请输入";
 
 // The game's text input box, with its buttons in the game's language. Without
 // may_cancel it has no cancel button, and Escape or the title bar's close do

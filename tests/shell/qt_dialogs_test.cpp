@@ -4,6 +4,7 @@
 // message boxes are stood in for by plain dialogs, so no test waits on one.
 #include "shell/qt_dialogs.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -66,6 +67,7 @@ class QtDialogsTest : public QObject {
   void ATimerDueBehindARulesBoxRunsOnceTheBoxHasGone();
   void AStoppedTimerDoesNotRunWhenTheBoxCloses();
   void ARequiredTextBoxHasNoCancel();
+  void EveryBoxHasAShortTitleOfItsKind();
 };
 
 void QtDialogsTest::BoxesAreShownByTheCallingThread() {
@@ -151,6 +153,29 @@ void QtDialogsTest::ARequiredTextBoxHasNoCancel() {
     QCOMPARE(box->isVisible(), !may_cancel);
     box->hide();
   }
+}
+
+// The real boxes, answered by a timer as soon as they are open.
+void QtDialogsTest::EveryBoxHasAShortTitleOfItsKind() {
+  QWidget window;
+  window.setWindowTitle("Tolvarn1.3");
+  window.show();
+  QtDialogs dialogs;
+  dialogs.SetParentWindow(&window);
+  QStringList titles;
+  QTimer answer;
+  connect(&answer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!box) return;
+    titles << box->windowTitle();
+    box->accept();
+  });
+  answer.start(10);
+  dialogs.Inform("所持钻不足");
+  dialogs.Ask("是否继续?");
+  dialogs.AskText("需要购买多少", "1");
+  dialogs.AskRequiredText("请问该角色名称是?", "宝");
+  QCOMPARE(titles, QStringList({"提示", "请确认", "请输入", "请输入"}));
 }
 
 QTEST_MAIN(QtDialogsTest)
