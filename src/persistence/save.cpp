@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
-#include <limits>
 #include <system_error>
 
+#include "model/bounds.h"
+#include "model/saturating.h"
 #include "model/stats.h"
 #include "model/text.h"
 #include "persistence/cipher.h"
@@ -69,7 +70,7 @@ void ReadCharacterLine(std::string_view line, const SavedColumns& columns, Table
 struct Range {
   int64_t low, high;
 };
-constexpr Range kLevels{0, 10000};
+constexpr Range kLevels{0, kMaxLevel};
 constexpr Range kGrowth{-10000, 10000};
 constexpr Range kSkillLevels{0, 10000};
 constexpr Range kExperience{0, 1'000'000'000'000};
@@ -108,6 +109,21 @@ void ClampCell(Table& table, int row, int column, Range range) {
   const std::string before = text;
   ClampText(text, range);
   if (text != before) table.SetCell(row, column, std::move(text));
+}
+
+// 人品 is two numbers, the luck gathered "。。" the luck gained: each is held to
+// the item range and the separator stays, so the item can still be enhanced.
+void ClampLuck(Table& table, int row, int column) {
+  if (column < 0) return;
+  constexpr std::string_view kSeparator = "。。";
+  const std::string& cell = table.Cell(row, column);
+  const std::size_t at = cell.find(kSeparator);
+  if (at == std::string::npos) return ClampCell(table, row, column, kItemNumbers);
+  std::string gathered = cell.substr(0, at), gain = cell.substr(at + kSeparator.size());
+  ClampText(gathered, kItemNumbers);
+  ClampText(gain, kItemNumbers);
+  std::string text = gathered + std::string(kSeparator) + gain;
+  if (text != cell) table.SetCell(row, column, std::move(text));
 }
 
 // An equipped item is its item line joined by ",": level at 1, the bonuses at 3-10.
@@ -155,12 +171,6 @@ bool LinesWithin(std::string_view block, int cap) {
 bool IsNamedCharacterLine(std::string_view line) {
   const std::vector<std::string> fields = Split(FirstFields(line, '|', 8), "|");
   return fields.size() >= 7 && !fields[0].empty();
-}
-
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-  if (b > 0 && a > std::numeric_limits<int64_t>::max() - b)
-    return std::numeric_limits<int64_t>::max();
-  return a + b;
 }
 
 std::string Timestamp(std::time_t now = std::time(nullptr)) {
@@ -521,7 +531,7 @@ PendingSave ReadPendingSave(const std::filesystem::path& folder, std::string_vie
 void ClampSavedNumbers(Game& game) {
   ClampCharacters(game.roster, game.roster.RowCount());
   ClampCharacters(game.battlefield, std::min(kTeamRows, game.battlefield.RowCount()));
-  const std::array<std::pair<std::string_view, Range>, 10> kItemRanges = {
+  const std::array<std::pair<std::string_view, Range>, 9> kItemRanges = {
       {{"等级", kLevels},
        {"血量", kItemNumbers},
        {"攻击", kItemNumbers},
@@ -530,12 +540,13 @@ void ClampSavedNumbers(Game& game) {
        {"闪避", kItemNumbers},
        {"速度", kItemNumbers},
        {"暴击率", kItemNumbers},
-       {"暴击伤害", kItemNumbers},
-       {"人品", kItemNumbers}}};
+       {"暴击伤害", kItemNumbers}}};
   for (const auto& [header, range] : kItemRanges) {
     const int column = game.items.FindColumn(header);
     for (int r = 0; r < game.items.RowCount(); ++r) ClampCell(game.items, r, column, range);
   }
+  const int luck = game.items.ColumnOrMinus("人品");
+  for (int r = 0; r < game.items.RowCount(); ++r) ClampLuck(game.items, r, luck);
   const int strength = game.items.FindColumn("强化");
   for (int r = 0; r < game.items.RowCount(); ++r) ClampCell(game.items, r, strength, kItemNumbers);
   const std::array<std::pair<InfoRow, Range>, 7> kInfoRanges = {{{kInfoCopper, kCounters},
@@ -593,7 +604,7 @@ LoadResult LoadGame(Game& game, std::string_view save_text) {
     int64_t version = InfoInt(game.info, kInfoVersion);
     if (version < kGiftBeforeVersion)
       SetInfoInt(game.info, kInfoAutoBattles,
-                 SaturatingAdd(InfoInt(game.info, kInfoAutoBattles), kOldSaveGift));
+                 SatAdd(InfoInt(game.info, kInfoAutoBattles), kOldSaveGift));
     // After the gift, so that a counter at its bound stays there and the save
     // loads back to the same numbers.
     ClampSavedNumbers(game);
