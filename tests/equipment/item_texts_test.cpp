@@ -124,7 +124,7 @@ TEST(EnhanceOutlookAgreesWithEnhancing, AttemptsFailUntilTheNamedOne) {
     for (int64_t attempt = 1; attempt <= tries; ++attempt) {
       ScriptedDialogs d;
       d.answers = {true};
-      EnhanceItem enhance(0);
+      EnhanceItem enhance(g, 0);
       Perform(g, d, enhance);
       const bool succeeded = IntCell(g.items, 0, "强化") > level_before;
       ASSERT_EQ(succeeded, o.kind == Kind::kSucceeds && attempt == o.attempts) << attempt;

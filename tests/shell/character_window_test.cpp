@@ -494,11 +494,12 @@ void CharacterWindowTest::SaberSwitchesBetweenItsTwoForms() {
   page.Click(form);
   QCOMPARE(Cell(s->game.roster, 0, "职业"), std::string("saber"));
   QVERIFY(page.Panel().startsWith("职业:saber\n"));
-  // Other classes keep theirs.
+  QVERIFY(s->dialogs.shown.empty());
+  // Other classes keep theirs, and the player is told why nothing changed.
   page.Select(1);
   page.Click(form);
   QCOMPARE(Cell(s->game.roster, 1, "职业"), std::string("圣骑士"));
-  QVERIFY(s->dialogs.shown.empty());
+  QCOMPARE(s->dialogs.shown, std::vector<std::string>{"该职业没有第二种战斗图片"});
 }
 
 void CharacterWindowTest::SelectedItemShowsItsInfo() {
