@@ -47,6 +47,7 @@
 #include "shell/map_page.h"
 #include "shell/other_page.h"
 #include "shell/picture_reader.h"
+#include "shell/qt_dialogs.h"
 #include "shell/shop_controller.h"
 #include "shell/sign_in_controller.h"
 #include "shell/skin.h"
@@ -54,6 +55,7 @@
 #include "shell/tavern_page.h"
 #include "shell/tutorial_runner.h"
 #include "world/map.h"
+#include "world/names.h"
 #include "world/new_game.h"
 #include "world/team.h"
 #include "world/tutorial.h"
@@ -170,6 +172,17 @@ MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidg
   for (auto signal : {&BattleController::BattleShown, &BattleController::BattleFinished,
                       &BattleController::ReturnedToRest})
     connect(battle, signal, this, &MainWindow::BattleStateChanged);
+  // A name typed into the game's own boxes is refused in the box as 确定 is
+  // pressed (the rule that asked checks it again).
+  if (auto* boxes = dynamic_cast<QtDialogs*>(&dialogs_)) {
+    boxes->SetTextCheck(std::string(kNamePrompt), [this](const std::string& name) {
+      std::optional<std::string> refusal;
+      // An empty name is the rule's: a cancel, or the box again.
+      if (!name.empty())
+        if (std::optional<std::string_view> why = NameRefusal(game_, name)) refusal = *why;
+      return refusal;
+    });
+  }
   // As designed, until start-up fits the window to the screen. Smaller than
   // the design the pages' lowest and rightmost controls would be cut off.
   setGeometry(50, 50, 800, 600);
