@@ -11,6 +11,7 @@
 #include "model/tables.h"
 #include "model/text.h"
 #include "shell/main_window.h"
+#include "shell/page.h"
 #include "test_folder.h"
 #include "window_steps.h"
 
@@ -24,6 +25,7 @@ class CharacterWindowTest : public QObject {
   void JoinAndWithdrawMoveCharactersBetweenTheListAndTheFormation();
   void SixthJoinIsRefusedWithFourSlotsFree();
   void FormationLinesAreLabelledWithTheFrontFacingTheEnemy();
+  void ALongNameEndsInAnEllipsisAndTheTipNamesItInFull();
   void TeamViewListsThePositionsAndShowsTheTeamRow();
   void PanelCyclesThroughItsFourTabs();
   void DoubleClickOnAPlusLineSpendsAPoint();
@@ -588,6 +590,31 @@ void CharacterWindowTest::PanelShowsOnThePagesThatWriteIntoIt() {
   // Another page's view is not left behind.
   tabs->setCurrentIndex(3);
   QCOMPARE(page.Panel(), QString());
+}
+
+void CharacterWindowTest::ALongNameEndsInAnEllipsisAndTheTipNamesItInFull() {
+  TestFolder folder;
+  const std::string name = "一个名字很长的佣兵甲乙丙";
+  auto s = OpenGame(folder, [&](Game& g) { AddCharacter(g, name, "圣骑士", 1, "男"); });
+  QVERIFY(s);
+  CharacterSteps page(*s);
+  page.Select(0);
+  page.Click(page.Slot(1));
+  QPushButton* slot = page.Slot(1);
+  const QString full = QString::fromStdString(name);
+  QCOMPARE(slot->text(), full + "\n圣骑士");
+  QCOMPARE(slot->toolTip(), "撤退：" + full);
+  // What the button draws: each line within the button, the long one cut
+  // with "…", the short one whole.
+  const int room = slot->width() - 8;
+  const QStringList drawn = ElidedLines(slot->fontMetrics(), slot->text(), room).split('\n');
+  QCOMPARE(drawn.size(), 2);
+  QVERIFY2(drawn[0].endsWith(QChar(0x2026)), qPrintable(drawn[0]));
+  QVERIFY(full.startsWith(drawn[0].chopped(1)));
+  QVERIFY(slot->fontMetrics().horizontalAdvance(drawn[0]) <= room);
+  QCOMPARE(drawn[1], QString("圣骑士"));
+  // It is drawn without a crash at any size the page gives it.
+  QVERIFY(!slot->grab().isNull());
 }
 
 QTEST_MAIN(CharacterWindowTest)
