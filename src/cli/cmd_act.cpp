@@ -10,7 +10,7 @@
 #include "cli/program_folder.h"
 #include "model/dialogs.h"
 #include "model/game.h"
-#include "nettime/curl_http_get.h"
+#include "nettime/http_get.h"
 #include "persistence/save.h"
 
 namespace tolvarn::cli {
@@ -116,8 +116,8 @@ int RunAct(const Args& args, std::ostream& out, std::ostream& err) {
   ActDialogs dialogs(err, parsed->yes, std::move(parsed->inputs));
   const std::vector<std::string> verb_args(parsed->words.begin() + 1, parsed->words.end());
   // One client for the process: tolvarn-cli runs one verb and ends.
-  CurlHttpGet http;
-  std::optional<Outcome> outcome = RunVerb(*verb, verb_args, game, dialogs, http, out, err);
+  const std::unique_ptr<HttpGet> http = MakeSystemHttpGet();
+  std::optional<Outcome> outcome = RunVerb(*verb, verb_args, game, dialogs, *http, out, err);
   if (!outcome) {
     err << "usage: tolvarn-cli act --dir FOLDER [--yes] [--input TEXT]... " << VerbUsage(*verb)
         << "\n";

@@ -184,11 +184,12 @@ std::string Timestamp(std::time_t now = std::time(nullptr)) {
 // A name beside a damaged save that nothing writes to and nothing holds yet
 // (a link counts as taken), or "" when every try is taken.
 std::string AsideName(const std::filesystem::path& path) {
-  const std::string base = path.filename().string() + ".损坏-" + Timestamp();
+  const std::string base = Utf8OfPath(path.filename()) + ".损坏-" + Timestamp();
   std::error_code ec;
   for (int attempt = 1; attempt < 100; ++attempt) {
     std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path.parent_path() / name, ec)))
+    if (!std::filesystem::exists(
+            std::filesystem::symlink_status(path.parent_path() / PathOfUtf8(name), ec)))
       return name;
   }
   return std::string();
@@ -200,7 +201,7 @@ std::string SetAside(const std::filesystem::path& path) {
   const std::string name = AsideName(path);
   if (name.empty()) return name;
   std::error_code ec;
-  std::filesystem::rename(path, path.parent_path() / name, ec);
+  std::filesystem::rename(path, path.parent_path() / PathOfUtf8(name), ec);
   return ec ? std::string() : name;
 }
 
@@ -208,7 +209,8 @@ std::string SetAside(const std::filesystem::path& path) {
 // original stays where it is until the next save replaces it. The copy's name, or "".
 std::string CopyAside(const std::filesystem::path& path, std::string_view bytes) {
   const std::string name = AsideName(path);
-  if (name.empty() || !WriteFileAtomic(path.parent_path() / name, bytes)) return std::string();
+  if (name.empty() || !WriteFileAtomic(path.parent_path() / PathOfUtf8(name), bytes))
+    return std::string();
   return name;
 }
 
@@ -222,7 +224,7 @@ std::string DecryptedFile(const std::filesystem::path& path, std::string_view ke
 }
 
 std::string SetAsideNotice(const std::filesystem::path& path, SaveAccess access) {
-  const std::string name = path.filename().string();
+  const std::string name = Utf8OfPath(path.filename());
   if (access == SaveAccess::kReadOnly) return "“" + name + "”未作改动。";
   std::string moved = SetAside(path);
   if (moved.empty()) return "损坏的存档无法改名保留，请在下次保存之前自行备份“" + name + "”。";
@@ -235,7 +237,7 @@ std::string DecodedSave(const std::filesystem::path& path, std::string_view plai
                         SaveAccess access, std::string& notice) {
   DecodedGbk decoded = DecodeGbk(plain);
   if (!decoded.damaged) return std::move(decoded.text);
-  const std::string name = path.filename().string();
+  const std::string name = Utf8OfPath(path.filename());
   notice +=
       "存档“" + name + "”有部分内容已损坏，无法识别的文字已用“?”代替，请检查佣兵和装备的名称。";
   if (access == SaveAccess::kMayMoveFiles) {
@@ -247,8 +249,9 @@ std::string DecodedSave(const std::filesystem::path& path, std::string_view plai
   return std::move(decoded.text);
 }
 
-// The generations in backups/: "<YYYYMMDD-HHMMSS>.edb" and "<YYYYMMDD-HHMMSS>-升级前.edb".
-enum class Generation { kNone, kAutomatic, kUpgrade };
+// The generations in backups/: "<YYYYMMDD-HHMMSS>.edb", "<YYYYMMDD-HHMMSS>-升级前.edb" and
+// "<YYYYMMDD-HHMMSS>-导入前.edb".
+enum class Generation { kNone, kAutomatic, kUpgrade, kImport };
 constexpr std::size_t kStampLength = 15;  // "20270102-161134"
 // More than the folder keeps: the rest is not looked at (a folder the player
 // filled with names like ours never makes a start read them all).
@@ -264,6 +267,8 @@ Generation KindOfGeneration(std::string_view name) {
   if (rest == ".edb") return Generation::kAutomatic;
   if (rest.starts_with(kUpgradeSuffix) && rest.substr(kUpgradeSuffix.size()) == ".edb")
     return Generation::kUpgrade;
+  if (rest.starts_with(kImportSuffix) && rest.substr(kImportSuffix.size()) == ".edb")
+    return Generation::kImport;
   return Generation::kNone;
 }
 
@@ -274,7 +279,7 @@ std::vector<std::string> GenerationNames(const std::filesystem::path& folder, Ge
   std::error_code ec;
   for (auto it = std::filesystem::directory_iterator(folder, ec);
        !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-    std::string name = it->path().filename().string();
+    std::string name = Utf8OfPath(it->path().filename());
     const Generation found = KindOfGeneration(name);
     if (found == Generation::kNone || (kind != Generation::kNone && found != kind)) continue;
     std::error_code entry_ec;
@@ -290,7 +295,7 @@ void PruneGenerations(const std::filesystem::path& folder, Generation kind, int 
   const std::vector<std::string> names = GenerationNames(folder, kind);
   std::error_code ec;
   for (std::size_t i = 0; i + static_cast<std::size_t>(keep) < names.size(); ++i)
-    std::filesystem::remove(folder / names[i], ec);
+    std::filesystem::remove(folder / PathOfUtf8(names[i]), ec);
 }
 
 // "20270102-161134…" as the player reads a date: "2027-01-02 16:11:34".
@@ -320,8 +325,11 @@ WriteResult WriteGeneration(const BuiltSave& save) {
   const std::filesystem::path folder = save.path.parent_path();
   if (WriteResult ready = EnsureBackupFolder(folder); !ready) return ready;
   if (WriteResult written = WriteFileAtomic(save.path, save.bytes); !written) return written;
-  if (KindOfGeneration(save.path.filename().string()) == Generation::kUpgrade) {
+  const Generation kind = KindOfGeneration(Utf8OfPath(save.path.filename()));
+  if (kind == Generation::kUpgrade) {
     PruneGenerations(folder, Generation::kUpgrade, kKeptUpgradeCopies);
+  } else if (kind == Generation::kImport) {
+    PruneGenerations(folder, Generation::kImport, kKeptImportCopies);
   } else {
     PruneGenerations(folder, Generation::kAutomatic, kKeptGenerations);
   }
@@ -356,10 +364,10 @@ std::string KeepUpgradeCopy(const std::filesystem::path& folder,
       GamePath(GamePath(folder, kBackupFolder), Timestamp() + std::string(kUpgradeSuffix) + ".edb");
   std::optional<std::string> bytes = ReadWholeFile(loaded, kMaxSaveBytes);
   WriteResult written = bytes ? (copy.bytes = std::move(*bytes), WriteSave(copy))
-                              : WriteFailed("无法读取“" + loaded.filename().string() + "”");
+                              : WriteFailed("无法读取“" + Utf8OfPath(loaded.filename()) + "”");
   if (written) return std::string();
   return "存档来自旧版本，升级前的副本无法保存到“" + std::string(kBackupFolder) + "”（" +
-         written.reason + "），请在下次保存之前自行备份“" + loaded.filename().string() + "”。";
+         written.reason + "），请在下次保存之前自行备份“" + Utf8OfPath(loaded.filename()) + "”。";
 }
 
 }  // namespace
@@ -508,11 +516,11 @@ PendingSave ReadPendingSave(const std::filesystem::path& folder, std::string_vie
       const std::string name = std::move(names.back());
       names.pop_back();
       const std::string shown = std::string(kBackupFolder) + "/" + name;
-      plain = DecryptedFile(generations / name, key_text);
+      plain = DecryptedFile(generations / PathOfUtf8(name), key_text);
       if (!plain.empty()) {
         pending.notice +=
             "已改为读取" + GenerationDate(name) + "的备份“" + shown + "”，这之后的进度已丢失。";
-        loaded = generations / name;
+        loaded = generations / PathOfUtf8(name);
         break;
       }
       pending.notice += "备份“" + shown + "”已损坏，已跳过；";

@@ -14,6 +14,7 @@
 #include "model/tables.h"
 #include "persistence/content_tables.h"
 #include "persistence/data_files.h"
+#include "persistence/files.h"
 #include "persistence/save.h"
 
 namespace tolvarn::cli {
@@ -39,7 +40,7 @@ class ActPlaythroughTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder_); }
 
   RunOutput Act(std::vector<std::string> words) {
-    Args args = {"act", "--dir", folder_.string()};
+    Args args = {"act", "--dir", Utf8OfPath(folder_)};
     args.insert(args.end(), words.begin(), words.end());
     std::ostringstream out, err;
     const int code = RunCli(args, out, err);

@@ -79,7 +79,7 @@ class ActTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder_); }
 
   RunOutput Act(std::vector<std::string> words) {
-    Args args = {"act", "--dir", folder_.string()};
+    Args args = {"act", "--dir", Utf8OfPath(folder_)};
     args.insert(args.end(), words.begin(), words.end());
     std::ostringstream out, err;
     int code = RunCli(args, out, err);

@@ -33,7 +33,7 @@ class CheckContentTest : public ::testing::TestWithParam<BreakCase> {
   }
   int Check(std::string& out) {
     std::ostringstream o, e;
-    int rc = RunCheckContent({folder_.path().string()}, o, e);
+    int rc = RunCheckContent({Utf8OfPath(folder_.path())}, o, e);
     out = o.str();
     return rc;
   }

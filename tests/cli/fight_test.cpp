@@ -72,7 +72,7 @@ class FightTest : public ::testing::Test {
   }
 
   RunOutput Fight(std::vector<std::string> extra) {
-    Args args = {"fight", "--dir", folder_.string()};
+    Args args = {"fight", "--dir", Utf8OfPath(folder_)};
     args.insert(args.end(), extra.begin(), extra.end());
     std::ostringstream out, err;
     int code = RunCli(args, out, err);
@@ -321,8 +321,8 @@ TEST(FightShippedData, RunsOnTheProgramFolderData) {
 
   std::ostringstream out, err;
   int code = RunCli(
-      {"fight", "--dir", folder.string(), "--location", "1", "--battles", "20", "--seed", "1"}, out,
-      err);
+      {"fight", "--dir", Utf8OfPath(folder), "--location", "1", "--battles", "20", "--seed", "1"},
+      out, err);
   fs::remove_all(folder);
   ASSERT_EQ(code, 0) << err.str();
   std::vector<std::string> lines = SplitLines(ReplaceAll(out.str(), "\n", "\r\n"));
