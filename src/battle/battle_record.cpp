@@ -307,6 +307,21 @@ BattleStep BattleReplay::Resume() {
   return run_->Resume();
 }
 
+CommandLineBattle RunCommandLineBattle(Game& game, const BattleHooks& hooks, bool record,
+                                       const std::function<void(const std::string&)>& tell) {
+  SilentBattleView silent;  // nothing to draw
+  std::optional<BattleRecorder> recorder;
+  if (record) recorder.emplace(game, silent, "cli");
+  BattleView& view = recorder ? static_cast<BattleView&>(*recorder) : silent;
+  BattleRun run(game, view, hooks, BattleRun::Mode::kOneBattle);
+  run.RunThroughPauses();  // nothing here reads the tables or waits between steps
+  while (!run.over())
+    for (const std::string& text : run.Resume().messages) tell(text);
+  // One battle has no Ended: its record is made here, at the battle's own clock.
+  if (recorder) recorder->Finish(run.summary(), run.ticks());
+  return CommandLineBattle{run.summary(), run.end_reason()};
+}
+
 std::vector<std::string> ReplayLog(const Game& source, const BattleRecord& record) {
   LogView view(record.location);
   BattleReplay replay(source, record, view);

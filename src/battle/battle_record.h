@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,6 +96,18 @@ class BattleReplay {
 
 // The log of a record fought again without pauses.
 std::vector<std::string> ReplayLog(const Game& source, const BattleRecord& record);
+
+// What RunCommandLineBattle came to.
+struct CommandLineBattle {
+  BattleSummary summary;
+  BattleEndReason reason = BattleEndReason::kNone;
+};
+// Runs the battle StartBattle began to its end at once, as tolvarn-cli does
+// (kOneBattle, through the pauses), the rules' messages to tell after each
+// step. With record the battle is added to game.history (source "cli"), to
+// be written with the save; without, it runs exactly as before, drawing nothing.
+CommandLineBattle RunCommandLineBattle(Game& game, const BattleHooks& hooks, bool record,
+                                       const std::function<void(const std::string&)>& tell);
 
 // A log's digest as the record keeps it.
 LogDigest DigestOf(const std::vector<std::string>& lines);

@@ -6,11 +6,13 @@
 #include <memory>
 #include <optional>
 
+#include "battle/battle_record.h"
 #include "battle/engine.h"
 #include "cli/program_folder.h"
 #include "model/dialogs.h"
 #include "model/game.h"
 #include "model/text.h"
+#include "persistence/battle_history_file.h"
 #include "persistence/save.h"
 #include "world/map.h"
 
@@ -165,7 +167,6 @@ int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
   }
 
   StderrDialogs dialogs(err);
-  SilentBattleView view;  // nothing to draw
   const BattleHooks hooks = DefaultBattleHooks();
   FightTotals totals;
   for (int64_t n = 1; n <= *battles; ++n) {
@@ -179,13 +180,12 @@ int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
     record.enemies = LivingEnemies(game);
     const std::vector<std::string> before = TeamLevels(game);
     const int items_before = game.items.RowCount();
-    // Step by step, as the window drives it, without the pauses.
-    BattleRun run(game, view, hooks, BattleRun::Mode::kOneBattle);
-    run.RunThroughPauses();  // nothing here reads the tables or waits between steps
-    while (!run.over())
-      for (const std::string& text : run.Resume().messages) dialogs.Inform(text);
-    record.summary = run.summary();
-    record.reason = run.end_reason();
+    // Step by step, as the window drives it, without the pauses; kept in the
+    // battle history when the game is saved.
+    CommandLineBattle fought = RunCommandLineBattle(
+        game, hooks, saving, [&dialogs](const std::string& text) { dialogs.Inform(text); });
+    record.summary = fought.summary;
+    record.reason = fought.reason;
     record.levels = TeamLevels(game);
     for (std::size_t i = 0; i < record.levels.size() && i < before.size(); ++i)
       if (ToInt(record.levels[i]) > ToInt(before[i])) record.levels[i] += "+";
@@ -202,6 +202,8 @@ int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
       return 1;
     }
     out << "saved: " << kSaveFile << "\n";
+    if (WriteResult written = WriteBattleHistoryNow(game.folder, game.history); !written)
+      err << "fight: could not write " << kHistoryFile << " (" << written.reason << ")\n";
   }
   return 0;
 }

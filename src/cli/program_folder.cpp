@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "persistence/battle_history_file.h"
 #include "persistence/data_files.h"
 #include "persistence/files.h"
 #include "persistence/game_folders.h"
@@ -55,6 +56,9 @@ bool LoadProgramFolder(Game& game, const std::filesystem::path& folder, std::ost
   }
   // Without a save a new game begins, as in the window.
   if (pending.text.empty()) StartNewGame(game);
+  HistoryRead history = ReadBattleHistory(folder, access);
+  if (!history.notice.empty()) err << history.notice << "\n";
+  game.history = std::move(history.history);
   return true;
 }
 

@@ -1,9 +1,13 @@
-// Page 5 "其他": the daily sign-in and the release notes.
+// Page 5 "其他": the daily sign-in, the release notes, and the battle history
+// and its statistics (three views of one room, chosen by the buttons beside 签到).
 #pragma once
 
 #include "shell/page.h"
 
 namespace tolvarn {
+
+class HistoryPanel;
+class StatsPanel;
 
 class OtherPage : public Page {
   Q_OBJECT
@@ -13,6 +17,15 @@ class OtherPage : public Page {
 
   QPushButton* sign_in;  // 签到
   QLabel* notes;         // 透明标签11
+  // Which of the three the room below shows.
+  QPushButton* show_notes;    // 显示更新说明
+  QPushButton* show_history;  // 显示战绩
+  QPushButton* show_stats;    // 显示统计
+  HistoryPanel* history;      // 战绩
+  StatsPanel* stats;          // 统计
+
+  enum class View { kNotes, kHistory, kStats };
+  void ShowView(View view);
 };
 
 }  // namespace tolvarn
