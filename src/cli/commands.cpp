@@ -5,6 +5,7 @@
 #include "cli/cmd_codec.h"
 #include "cli/cmd_fight.h"
 #include "cli/cmd_hire_list.h"
+#include "cli/cmd_stats.h"
 
 namespace tolvarn::cli {
 
@@ -16,6 +17,7 @@ const std::map<std::string, Command>& AllCommands() {
       {"decode", {kDecodeUsage, RunDecode}},
       {"encode", {kEncodeUsage, RunEncode}},
       {"hire-list", {kHireListUsage, RunHireList}},
+      {"stats", {kStatsUsage, RunStats}},
   };
   return commands;
 }

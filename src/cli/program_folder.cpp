@@ -54,11 +54,11 @@ bool LoadProgramFolder(Game& game, const std::filesystem::path& folder, std::ost
     err << kTooNewMessage << "\n";
     return false;
   }
-  // Without a save a new game begins, as in the window.
-  if (pending.text.empty()) StartNewGame(game);
   HistoryRead history = ReadBattleHistory(folder, access);
   if (!history.notice.empty()) err << history.notice << "\n";
   game.history = std::move(history.history);
+  // Without a save a new game begins, as in the window.
+  if (pending.text.empty()) StartNewGame(game);
   return true;
 }
 

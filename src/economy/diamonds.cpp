@@ -16,8 +16,16 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
 
 }  // namespace
 
-void CreditDiamonds(Game& game, int64_t amount) {
-  SetInfoInt(game.info, kInfoDiamonds, SaturatingAdd(InfoInt(game.info, kInfoDiamonds), amount));
+void CreditDiamonds(Game& game, int64_t amount, std::string_view reason) {
+  const int64_t before = InfoInt(game.info, kInfoDiamonds);
+  const int64_t after = SaturatingAdd(before, amount);
+  SetInfoInt(game.info, kInfoDiamonds, after);
+  // What really changed, for the lifetime statistics (battle history files).
+  int64_t change = 0;
+  if (after != before && !__builtin_sub_overflow(after, before, &change)) {
+    game.history.stats.AddDiamonds(std::string(reason), change);
+    game.history.changed = true;
+  }
 }
 
 Verdict DiamondCharge::Check(const Game& game) const {
@@ -34,18 +42,19 @@ Outcome ChangeDiamondsAction::Apply(Game& game) {
   return Outcome::Changed();
 }
 
-bool ChangeDiamonds(Game& game, Dialogs& dialogs, int64_t amount, const std::string& prompt) {
+bool ChangeDiamonds(Game& game, Dialogs& dialogs, int64_t amount, const std::string& prompt,
+                    std::string_view reason) {
   if (prompt.empty()) {
-    CreditDiamonds(game, amount);
+    CreditDiamonds(game, amount, reason);
     return true;
   }
-  ChangeDiamondsAction action(amount, prompt);
+  ChangeDiamondsAction action(amount, prompt, reason);
   return Perform(game, dialogs, action).changed;
 }
 
 FishPrize FishReward(Game& game) {
   if (game.rng.Rand(1, 5) == 1) {
-    CreditDiamonds(game, 1);
+    CreditDiamonds(game, 1, "彩蛋");
     return FishPrize::kDiamond;
   }
   SetInfoInt(game.info, kInfoAutoBattles, InfoInt(game.info, kInfoAutoBattles) + kFishAutoBattles);

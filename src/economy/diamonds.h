@@ -17,8 +17,12 @@ namespace tolvarn {
 inline constexpr std::string_view kNotEnoughDiamonds = "所持钻不足";
 inline constexpr int64_t kNewGameDiamonds = 100;
 
-// Adds amount to the balance without asking; it never wraps past the 64-bit range.
-void CreditDiamonds(Game& game, int64_t amount);
+// Where diamonds come from or go to when nobody says (the statistics' word).
+inline constexpr std::string_view kOtherDiamondReason = "其他";
+// Adds amount to the balance without asking; it never wraps past the 64-bit
+// range. The change is counted in the lifetime statistics under reason (a
+// source for a credit, a sink for a charge).
+void CreditDiamonds(Game& game, int64_t amount, std::string_view reason = kOtherDiamondReason);
 
 // A change of the balance that asks its prompt yes/no first: the building
 // block of every action that pays with diamonds. Until answered, Check asks
@@ -28,22 +32,26 @@ void CreditDiamonds(Game& game, int64_t amount);
 // as it is then.
 class DiamondCharge {
  public:
-  DiamondCharge(int64_t amount, std::string prompt) : amount_(amount), prompt_(std::move(prompt)) {}
+  DiamondCharge(int64_t amount, std::string prompt, std::string_view reason = kOtherDiamondReason)
+      : amount_(amount), prompt_(std::move(prompt)), reason_(reason) {}
   Verdict Check(const Game& game) const;
   void Answer(bool yes) { answer_ = yes; }
   // Changes the balance; call only after Check said go.
-  void Apply(Game& game) const { CreditDiamonds(game, amount_); }
+  void Apply(Game& game) const { CreditDiamonds(game, amount_, reason_); }
 
  private:
   int64_t amount_;
   std::string prompt_;
+  std::string reason_;
   std::optional<bool> answer_;
 };
 
 // The charge (or credit) on its own, as an action.
 class ChangeDiamondsAction : public Action {
  public:
-  ChangeDiamondsAction(int64_t amount, std::string prompt) : charge_(amount, std::move(prompt)) {}
+  ChangeDiamondsAction(int64_t amount, std::string prompt,
+                       std::string_view reason = kOtherDiamondReason)
+      : charge_(amount, std::move(prompt), reason) {}
   Verdict Check(const Game& game) override { return charge_.Check(game); }
   void Answer(bool yes) override { charge_.Answer(yes); }
   Outcome Apply(Game& game) override;
@@ -56,7 +64,8 @@ class ChangeDiamondsAction : public Action {
 // credits without asking; otherwise ChangeDiamondsAction is performed.
 // Returns true when the balance changed; the caller then refreshes the money
 // labels.
-bool ChangeDiamonds(Game& game, Dialogs& dialogs, int64_t amount, const std::string& prompt);
+bool ChangeDiamonds(Game& game, Dialogs& dialogs, int64_t amount, const std::string& prompt,
+                    std::string_view reason = kOtherDiamondReason);
 
 // What the fish gave when it was clicked.
 enum class FishPrize { kDiamond, kAutoBattles };

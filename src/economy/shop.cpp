@@ -105,7 +105,8 @@ Outcome BuyFromShop::Apply(Game& game) {
   const ShopGood& good = *FindShopGood(game, line_);
   // The charge was asked and checked above: credit it without a second question.
   SilentDialogs silent;
-  if (!ChangeDiamonds(game, silent, -good.unit_price * quantity_, "")) return Outcome::Unchanged();
+  if (!ChangeDiamonds(game, silent, -good.unit_price * quantity_, "", "商店"))
+    return Outcome::Unchanged();
   SetInfoInt(game.info, kInfoAutoBattles,
              InfoInt(game.info, kInfoAutoBattles) + good.battles_per_lot * quantity_);
   return Outcome::Changed();

@@ -49,9 +49,9 @@ Outcome DailySignIn::Apply(Game& game) {
     return v.text.empty() ? Outcome::Unchanged() : Outcome::Unchanged({v.text});
   SilentDialogs credit;  // credits are never asked
   streak_ = IsNextCalendarDay(LastSignIn(game), *now_);
-  if (streak_) ChangeDiamonds(game, credit, kStreakDiamonds, "");
+  if (streak_) ChangeDiamonds(game, credit, kStreakDiamonds, "", "连续签到");
   SetInfo(game.info, kInfoSignIn, FormatDateTime(*now_));
-  ChangeDiamonds(game, credit, kSignInDiamonds, "");
+  ChangeDiamonds(game, credit, kSignInDiamonds, "", "签到");
   int64_t battles = InfoInt(game.info, kInfoAutoBattles);
   int64_t added = SignInBattles(InfoInt(game.info, kInfoStory));
   if (__builtin_add_overflow(battles, added, &battles)) battles = INT64_MAX;

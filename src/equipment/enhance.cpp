@@ -97,7 +97,7 @@ Outcome EnhanceItem::Apply(Game& game) {
     return Outcome::Unchanged({std::string(kNotEnoughDiamonds)});
   // The player has already said yes: the charge itself asks nothing.
   SilentDialogs answered;
-  ChangeDiamonds(game, answered, -cost, "");
+  ChangeDiamonds(game, answered, -cost, "", "强化");
 
   Luck luck = LuckAfterAttempt(*item.luck, item.level);
   const bool success = luck.gathered >= kLuckToSucceed;

@@ -322,6 +322,10 @@ bool MainWindow::EndFatally(const std::string& message) {
 }
 
 bool MainWindow::Start() {
+  // The history is the game's own file: a damaged one is told, never fatal.
+  // It comes first, so that it counts the new game's diamonds.
+  game_.history = std::move(inputs_.history.history);
+  if (!inputs_.history.notice.empty()) Tell(inputs_.history.notice);
   // 1. A new game starts with 100 diamonds.
   if (inputs_.pending.text.empty()) {
     StartNewGame(game_);
@@ -358,9 +362,6 @@ bool MainWindow::Start() {
   }
   LoadResult loaded = LoadGame(game_, inputs_.pending.text);
   if (loaded.too_new) return EndFatally(std::string(kTooNewMessage));
-  // The history is the game's own file: a damaged one is told, never fatal.
-  game_.history = std::move(inputs_.history.history);
-  if (!inputs_.history.notice.empty()) Tell(inputs_.history.notice);
   if (loaded.privileged) ApplyPrivilegedMode();
   ApplySettings();
   RefreshLocationList();

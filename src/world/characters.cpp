@@ -48,7 +48,7 @@ Verdict RenameAction::Check(const Game& game) {
   }
   if (!charge_) {
     charge_.emplace(-kRenameCost,
-                    "是否消耗" + Str(kRenameCost) + "钻将选中角色重命名为" + *name_ + "?");
+                    "是否消耗" + Str(kRenameCost) + "钻将选中角色重命名为" + *name_ + "?", "改名");
   }
   return charge_->Check(game);
 }
