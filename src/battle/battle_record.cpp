@@ -319,7 +319,7 @@ CommandLineBattle RunCommandLineBattle(Game& game, const BattleHooks& hooks, boo
     for (const std::string& text : run.Resume().messages) tell(text);
   // One battle has no Ended: its record is made here, at the battle's own clock.
   if (recorder) recorder->Finish(run.summary(), run.ticks());
-  return CommandLineBattle{run.summary(), run.end_reason()};
+  return CommandLineBattle{run.summary(), run.end_reason(), run.paused_ms()};
 }
 
 std::vector<std::string> ReplayLog(const Game& source, const BattleRecord& record) {

@@ -101,6 +101,7 @@ std::vector<std::string> ReplayLog(const Game& source, const BattleRecord& recor
 struct CommandLineBattle {
   BattleSummary summary;
   BattleEndReason reason = BattleEndReason::kNone;
+  int64_t pauses_ms = 0;  // the pauses' sum: its length at 1×
 };
 // Runs the battle StartBattle began to its end at once, as tolvarn-cli does
 // (kOneBattle, through the pauses), the rules' messages to tell after each

@@ -1,24 +1,14 @@
 #include "economy/diamonds.h"
 
-#include <limits>
-
+#include "model/saturating.h"
 #include "model/tables.h"
 #include "model/text.h"
 
 namespace tolvarn {
-namespace {
-
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-  int64_t sum = 0;
-  if (!__builtin_add_overflow(a, b, &sum)) return sum;
-  return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-}
-
-}  // namespace
 
 void CreditDiamonds(Game& game, int64_t amount, std::string_view reason) {
   const int64_t before = InfoInt(game.info, kInfoDiamonds);
-  const int64_t after = SaturatingAdd(before, amount);
+  const int64_t after = SatAdd(before, amount);
   SetInfoInt(game.info, kInfoDiamonds, after);
   // What really changed, for the lifetime statistics (battle history files).
   int64_t change = 0;
@@ -28,28 +18,17 @@ void CreditDiamonds(Game& game, int64_t amount, std::string_view reason) {
   }
 }
 
-Verdict DiamondCharge::Check(const Game& game) const {
-  if (!answer_) return Verdict::Ask(prompt_);
-  if (!*answer_) return Verdict::Refuse();
-  if (amount_ < 0 && SaturatingAdd(InfoInt(game.info, kInfoDiamonds), amount_) < 0)
+Verdict DiamondCharge::Check(const Game& game, int64_t amount, const std::string& prompt) const {
+  if (reply_.pending()) return Verdict::Ask(prompt);
+  if (!*reply_) return Verdict::Refuse();
+  if (amount < 0 && SatAdd(InfoInt(game.info, kInfoDiamonds), amount) < 0)
     return Verdict::Refuse(std::string(kNotEnoughDiamonds));
   return Verdict::Go();
 }
 
-Outcome ChangeDiamondsAction::Apply(Game& game) {
-  if (Verdict v = charge_.Check(game); !v.go()) return Refused(v);
+Outcome ChangeDiamondsAction::Execute(Game& game) {
   charge_.Apply(game);
   return Outcome::Changed();
-}
-
-bool ChangeDiamonds(Game& game, Dialogs& dialogs, int64_t amount, const std::string& prompt,
-                    std::string_view reason) {
-  if (prompt.empty()) {
-    CreditDiamonds(game, amount, reason);
-    return true;
-  }
-  ChangeDiamondsAction action(amount, prompt, reason);
-  return Perform(game, dialogs, action).changed;
 }
 
 FishPrize FishReward(Game& game) {
@@ -57,7 +36,8 @@ FishPrize FishReward(Game& game) {
     CreditDiamonds(game, 1, "彩蛋");
     return FishPrize::kDiamond;
   }
-  SetInfoInt(game.info, kInfoAutoBattles, InfoInt(game.info, kInfoAutoBattles) + kFishAutoBattles);
+  SetInfoInt(game.info, kInfoAutoBattles,
+             SatAdd(InfoInt(game.info, kInfoAutoBattles), kFishAutoBattles));
   return FishPrize::kAutoBattles;
 }
 

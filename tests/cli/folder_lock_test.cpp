@@ -61,8 +61,8 @@ class CliFolderLockTest : public ::testing::TestWithParam<LockCase> {
   int Run(const LockCase& c, std::string& err) {
     Args args;
     for (const std::string& a : c.args)
-      args.push_back(a == "DIR"     ? folder_.string()
-                     : a == "SAVE"  ? GamePath(folder_, kSaveFile).string()
+      args.push_back(a == "DIR"     ? Utf8OfPath(folder_)
+                     : a == "SAVE"  ? Utf8OfPath(GamePath(folder_, kSaveFile))
                      : a == "PLAIN" ? (folder_.parent_path() / "plain.txt").string()
                                     : a);
     std::ostringstream out, errors;
