@@ -194,7 +194,7 @@ HistoryController::HistoryController(MainWindow& window, BattleController& battl
   OtherPage* page = window.other_page();
   connect(page->history->list, &QListWidget::currentRowChanged, this, &HistoryController::ShowLog);
   connect(page->history->replay, &QPushButton::clicked, this, &HistoryController::Replay);
-  connect(&battle, &BattleController::BattleFinished, this, &HistoryController::Refresh);
+  // Filled when shown: a battle's end never waits on the history's logs.
   connect(window.tabs(), &QTabWidget::currentChanged, this, [this](int index) {
     if (index == MainWindow::kOtherPage) Refresh();
   });
@@ -243,9 +243,11 @@ void HistoryController::ShowLog(int line) {
   const LogDigest digest = DigestOf(lines);
   QStringList text;
   for (const std::string& l : lines) text << Q(l);
-  if (digest.value() != record.log_hash || digest.lines() != record.log_lines)
-    text << "（此记录重算的日志与原战斗不一致：数据文件可能已改变）";
+  const bool same = digest.value() == record.log_hash && digest.lines() == record.log_lines;
+  if (!same) text << "（此记录重算的日志与原战斗不一致：数据文件可能已改变）";
   box->setPlainText(text.join('\n'));
+  box->setToolTip(same ? QString("重算的日志与原战斗逐行一致（%1行）").arg(digest.lines())
+                       : QString("重算的日志与原战斗不一致"));
 }
 
 void HistoryController::Replay() {
