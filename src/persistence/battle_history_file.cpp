@@ -162,16 +162,16 @@ FileRead ReadLines(const std::filesystem::path& path, std::string_view header) {
 }
 
 // "" when nothing was wrong, else the sentence for the player.
-std::string DamageNotice(const std::filesystem::path& path, const FileRead& read,
-                         SaveAccess access) {
+std::string DamageNotice(const std::filesystem::path& folder, std::string_view file,
+                         const FileRead& read, SaveAccess access) {
   if (!read.damaged && read.bad_lines == 0) return std::string();
-  const std::string name = path.filename().string();
+  const std::string name(file);
   std::string text =
       read.damaged ? "“" + name + "”已损坏，无法读取，将重新开始记录。"
                    : "“" + name + "”有" + std::to_string(read.bad_lines) + "行已损坏，已跳过。";
   if (access == SaveAccess::kReadOnly) return text;
   std::string aside = name + ".损坏-" + Timestamp();
-  if (!read.bytes.empty() && WriteFileAtomic(path.parent_path() / aside, read.bytes)) {
+  if (!read.bytes.empty() && WriteFileAtomic(GamePath(folder, aside), read.bytes)) {
     text += "原文件已另存为“" + aside + "”。";
   } else if (!read.bytes.empty()) {
     text += "原文件无法另存，请在下次保存之前自行备份。";
@@ -451,8 +451,8 @@ HistoryRead ReadBattleHistory(const std::filesystem::path& folder, SaveAccess ac
     out.history.stats = LifetimeStats{};
     for (const BattleRecord& record : out.history.records) out.history.stats.Add(record);
   }
-  for (const std::string& notice :
-       {DamageNotice(history_path, history, access), DamageNotice(stats_path, stats, access)})
+  for (const std::string& notice : {DamageNotice(folder, kHistoryFile, history, access),
+                                    DamageNotice(folder, kStatsFile, stats, access)})
     if (!notice.empty()) out.notice += (out.notice.empty() ? "" : "\n") + notice;
   // What was damaged is written anew at the next save.
   out.history.changed = !out.notice.empty();
