@@ -95,13 +95,17 @@ void SetUpBattle(Game& game, int n) {
 struct Recorded {
   BattleRecord record;
   std::vector<std::string> log;
+  // Every event the window would draw, with its picture of the battlefield
+  // (every unit's HP, bars, progress and statuses), sweeps included.
+  std::vector<std::string> events;
 };
 
 // Fights the battle pause by pause as the window does. The player switches
 // 显示技能效果 after switch_at pauses and flees after flee_at pauses (-1: never).
 Recorded FightAndRecord(Game& game, int switch_at, int flee_at) {
-  SilentBattleView silent;
-  BattleRecorder recorder(game, silent, "test");
+  testing::RecordingView drawn;
+  drawn.log_progress = true;
+  BattleRecorder recorder(game, drawn, "test");
   BattleRun run(game, recorder);
   int pauses = 0;
   while (!run.over()) {
@@ -113,7 +117,7 @@ Recorded FightAndRecord(Game& game, int switch_at, int flee_at) {
     if (run.Resume().pause_ms > 0) ++pauses;
   }
   EXPECT_TRUE(recorder.last());
-  return Recorded{*recorder.last(), recorder.last_log()};
+  return Recorded{*recorder.last(), recorder.last_log(), drawn.lines};
 }
 
 TEST(BattleReplayTest, AHundredRecordedBattlesReplayLineForLine) {
@@ -144,6 +148,15 @@ TEST(BattleReplayTest, AHundredRecordedBattlesReplayLineForLine) {
     const LogDigest digest = DigestOf(replayed);
     EXPECT_EQ(digest.value(), read->log_hash);
     EXPECT_EQ(digest.lines(), read->log_lines);
+
+    // Picture for picture: the same events with the same battlefield.
+    testing::RecordingView drawn;
+    drawn.log_progress = true;
+    BattleReplay replay(*other, *read, drawn);
+    while (!replay.over()) replay.Resume();
+    ASSERT_EQ(drawn.lines.size(), original.events.size());
+    for (std::size_t i = 0; i < drawn.lines.size(); ++i)
+      ASSERT_EQ(drawn.lines[i], original.events[i]) << "event " << i + 1;
   }
   // The hundred cover what a replay must reproduce.
   EXPECT_GT(fled, 3);
