@@ -236,6 +236,9 @@ TEST_F(FightTest, SaveRecordsEveryBattleInTheHistoryAndStatsCountsThem) {
             "location 2: fought=6 won=" + Str(wins) + " lost=" + Str(6 - wins) + " fled=0");
   std::ostringstream csv, csv_err;
   ASSERT_EQ(RunCli({"stats", "--csv", "--dir", folder_.string()}, csv, csv_err), 0);
+  // Every row has the header's 17 fields.
+  for (const std::string& row : SplitLines(ReplaceAll(csv.str(), "\n", "\r\n")))
+    EXPECT_EQ(std::count(row.begin(), row.end(), ','), 16) << row;
   EXPECT_EQ(SplitLines(ReplaceAll(csv.str(), "\n", "\r\n"))[0],
             "kind,name,location,battles,won,lost,fled,dealt,taken,healed,kills,falls,experience,"
             "level_ups,diamonds,length_ms,when");
