@@ -249,8 +249,9 @@ std::string DecodedSave(const std::filesystem::path& path, std::string_view plai
   return std::move(decoded.text);
 }
 
-// The generations in backups/: "<YYYYMMDD-HHMMSS>.edb" and "<YYYYMMDD-HHMMSS>-升级前.edb".
-enum class Generation { kNone, kAutomatic, kUpgrade };
+// The generations in backups/: "<YYYYMMDD-HHMMSS>.edb", "<YYYYMMDD-HHMMSS>-升级前.edb" and
+// "<YYYYMMDD-HHMMSS>-导入前.edb".
+enum class Generation { kNone, kAutomatic, kUpgrade, kImport };
 constexpr std::size_t kStampLength = 15;  // "20270102-161134"
 // More than the folder keeps: the rest is not looked at (a folder the player
 // filled with names like ours never makes a start read them all).
@@ -266,6 +267,8 @@ Generation KindOfGeneration(std::string_view name) {
   if (rest == ".edb") return Generation::kAutomatic;
   if (rest.starts_with(kUpgradeSuffix) && rest.substr(kUpgradeSuffix.size()) == ".edb")
     return Generation::kUpgrade;
+  if (rest.starts_with(kImportSuffix) && rest.substr(kImportSuffix.size()) == ".edb")
+    return Generation::kImport;
   return Generation::kNone;
 }
 
@@ -322,8 +325,11 @@ WriteResult WriteGeneration(const BuiltSave& save) {
   const std::filesystem::path folder = save.path.parent_path();
   if (WriteResult ready = EnsureBackupFolder(folder); !ready) return ready;
   if (WriteResult written = WriteFileAtomic(save.path, save.bytes); !written) return written;
-  if (KindOfGeneration(Utf8OfPath(save.path.filename())) == Generation::kUpgrade) {
+  const Generation kind = KindOfGeneration(Utf8OfPath(save.path.filename()));
+  if (kind == Generation::kUpgrade) {
     PruneGenerations(folder, Generation::kUpgrade, kKeptUpgradeCopies);
+  } else if (kind == Generation::kImport) {
+    PruneGenerations(folder, Generation::kImport, kKeptImportCopies);
   } else {
     PruneGenerations(folder, Generation::kAutomatic, kKeptGenerations);
   }

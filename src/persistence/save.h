@@ -44,6 +44,10 @@ inline constexpr std::string_view kBackupFolder = "backups";
 inline constexpr std::string_view kUpgradeSuffix = "-升级前";
 inline constexpr int kKeptGenerations = 5;
 inline constexpr int kKeptUpgradeCopies = 1;
+// "backups/<YYYYMMDD-HHMMSS>-导入前.edb": the game as it was before the
+// player imported another save over it (save_transfer.h), the newest kept.
+inline constexpr std::string_view kImportSuffix = "-导入前";
+inline constexpr int kKeptImportCopies = 5;
 
 // One save, ready to be written: built on the game thread, written anywhere.
 struct BuiltSave {

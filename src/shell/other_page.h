@@ -1,5 +1,6 @@
-// Page 5 "其他": the daily sign-in, the release notes, and the battle history
-// and its statistics (three views of one room, chosen by the buttons beside 签到).
+// Page 5 "其他": the daily sign-in, the saves a player carries (导出存档,
+// 导入存档), the release notes, and the battle history and its statistics
+// (three views of one room, chosen by the buttons beside 签到).
 #pragma once
 
 #include "shell/page.h"
@@ -15,8 +16,10 @@ class OtherPage : public Page {
  public:
   explicit OtherPage(QWidget* parent = nullptr);
 
-  QPushButton* sign_in;  // 签到
-  QLabel* notes;         // 透明标签11
+  QPushButton* sign_in;      // 签到
+  QLabel* notes;             // 透明标签11
+  QPushButton* export_save;  // 导出存档
+  QPushButton* import_save;  // 导入存档
   // Which of the three the room below shows.
   QPushButton* show_notes;    // 显示更新说明
   QPushButton* show_history;  // 显示战绩
