@@ -49,9 +49,9 @@ Verdict DailySignIn::Check(const Game& game) const {
 Outcome DailySignIn::Execute(Game& game) {
   // Gifts: credited, never asked.
   streak_ = IsNextCalendarDay(LastSignIn(game), *now_);
-  if (streak_) CreditDiamonds(game, kStreakDiamonds);
+  if (streak_) CreditDiamonds(game, kStreakDiamonds, "连续签到");
   SetInfo(game.info, kInfoSignIn, FormatDateTime(*now_));
-  CreditDiamonds(game, kSignInDiamonds);
+  CreditDiamonds(game, kSignInDiamonds, "签到");
   const int64_t battles = SignInBattles(InfoInt(game.info, kInfoStory));
   SetInfoInt(game.info, kInfoAutoBattles, SatAdd(InfoInt(game.info, kInfoAutoBattles), battles));
   return Outcome::Changed({SignInMessage(streak_, battles)});

@@ -43,6 +43,7 @@
 #include "shell/debug_pages.h"
 #include "shell/equipment_controller.h"
 #include "shell/game_timer.h"
+#include "shell/history_panel.h"
 #include "shell/map_controller.h"
 #include "shell/map_page.h"
 #include "shell/other_page.h"
@@ -169,6 +170,7 @@ MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidg
   new SaveTransferController(*this);
   auto* battle = new BattleController(*this);
   new MapController(*this, *battle);
+  new HistoryController(*this, *battle);
   // The other pages follow the battle by its signals rather than by polling,
   // so an idle window does no work at all.
   for (auto signal : {&BattleController::BattleShown, &BattleController::BattleFinished,
@@ -337,6 +339,10 @@ bool MainWindow::EndFatally(const std::string& message) {
 }
 
 bool MainWindow::Start() {
+  // The history is the game's own file: a damaged one is told, never fatal.
+  // It comes first, so that it counts the new game's diamonds.
+  game_.history = std::move(inputs_.history.history);
+  if (!inputs_.history.notice.empty()) Tell(inputs_.history.notice);
   // 1. A new game starts with 100 diamonds.
   if (inputs_.pending.text.empty()) {
     StartNewGame(game_);
@@ -676,6 +682,8 @@ void MainWindow::SaveInBackground(int mode, bool asked) {
   // Each automatic backup is kept in its dated generation too, written after it.
   std::optional<BuiltSave> generation;
   if (mode == 2) generation = BackupGeneration(save, std::time(nullptr));
+  // The battle history is written with the save itself, each file atomically.
+  if (mode == 1) SubmitHistory();
   writer_->Submit(std::move(save));
   if (generation) writer_->Submit(std::move(*generation));
 }
@@ -827,9 +835,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void MainWindow::SubmitHistory() {
+  writer_->Submit(BuildHistoryFile(game_.folder, game_.history));
+  writer_->Submit(BuildStatsFile(game_.folder, game_.history));
+  game_.history.changed = false;
+}
+
 bool MainWindow::SaveOnClose() {
   constexpr std::chrono::seconds kCloseWait{30};
   bool overwrite = false;
+  // Written in order before the save the close waits for.
+  SubmitHistory();
   while (true) {
     BuiltSave save = BuildFor(1);
     save.overwrite_changed = overwrite;

@@ -37,7 +37,7 @@ Verdict RenameAction::Check(const Game& game) const {
 
 Outcome RenameAction::Execute(Game& game) {
   CharacterRow(game.roster, selection_).Set("名称", **name_);
-  DiamondCharge::Apply(game, -kRenameCost);
+  DiamondCharge::Apply(game, -kRenameCost, "改名");
   return Outcome::Changed();
 }
 
