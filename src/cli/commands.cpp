@@ -8,14 +8,15 @@
 #include "cli/cmd_codec.h"
 #include "cli/cmd_fight.h"
 #include "cli/cmd_hire_list.h"
+#include "cli/cmd_stats.h"
 
 namespace tolvarn::cli {
 
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> commands = [] {
     std::vector<Command> all = {
-        ActCommand(),    CheckContentCommand(), DecodeCommand(),   EncodeCommand(),
-        ExportCommand(), FightCommand(),        HireListCommand(), ImportCommand(),
+        ActCommand(),   CheckContentCommand(), DecodeCommand(), EncodeCommand(), ExportCommand(),
+        FightCommand(), HireListCommand(),     ImportCommand(), StatsCommand(),
     };
     std::sort(all.begin(), all.end(),
               [](const Command& a, const Command& b) { return a.spec.name < b.spec.name; });
