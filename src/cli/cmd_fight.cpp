@@ -6,11 +6,13 @@
 #include <memory>
 #include <optional>
 
+#include "battle/battle_record.h"
 #include "battle/engine.h"
 #include "cli/program_folder.h"
 #include "model/dialogs.h"
 #include "model/game.h"
 #include "model/text.h"
+#include "persistence/battle_history_file.h"
 #include "persistence/save.h"
 #include "world/map.h"
 
@@ -35,14 +37,6 @@ class StderrDialogs : public Dialogs {
  private:
   std::ostream& err_;
 };
-
-std::optional<int64_t> ParseInt(const std::string& text) {
-  int64_t value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
 
 std::vector<std::string> TeamLevels(const Game& game) {
   const Table& bf = game.battlefield;
@@ -140,20 +134,19 @@ std::string FightTimesLine(int location, int64_t battles, int64_t pauses_ms) {
          " pauses_ms=" + Str(pauses_ms) + " mean_pauses_s=" + mean_s;
 }
 
-FightRecord FightToTheEnd(Game& game, Dialogs& dialogs) {
+FightRecord FightToTheEnd(Game& game, Dialogs& dialogs, bool record_it) {
   FightRecord record;
   record.enemies = LivingEnemies(game);
   const std::vector<std::string> before = TeamLevels(game);
   const int items_before = game.items.RowCount();
-  // Step by step, as the window drives it, without the pauses.
-  SilentBattleView view;  // nothing to draw
-  BattleRun run(game, view, DefaultBattleHooks(), BattleRun::Mode::kOneBattle);
-  run.RunThroughPauses();  // nothing here reads the tables or waits between steps
-  while (!run.over())
-    for (const std::string& text : run.Resume().messages) dialogs.Inform(text);
-  record.summary = run.summary();
-  record.pauses_ms = run.paused_ms();
-  record.reason = run.end_reason();
+  // Step by step, as the window drives it, without the pauses; kept in the
+  // battle history when asked (the game is then saved).
+  CommandLineBattle fought =
+      RunCommandLineBattle(game, DefaultBattleHooks(), record_it,
+                           [&dialogs](const std::string& text) { dialogs.Inform(text); });
+  record.summary = fought.summary;
+  record.pauses_ms = fought.pauses_ms;
+  record.reason = fought.reason;
   record.levels = TeamLevels(game);
   for (std::size_t i = 0; i < record.levels.size() && i < before.size(); ++i)
     if (ToInt(record.levels[i]) > ToInt(before[i])) record.levels[i] += "+";
@@ -162,18 +155,14 @@ FightRecord FightToTheEnd(Game& game, Dialogs& dialogs) {
   return record;
 }
 
-int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
-  const std::string dir = Option(args, "--dir", "");
-  const std::optional<int64_t> location = ParseInt(Option(args, "--location", ""));
-  const std::optional<int64_t> battles = ParseInt(Option(args, "--battles", "1"));
-  const std::string seed_text = Option(args, "--seed", "");
-  const std::optional<int64_t> seed =
-      seed_text.empty() ? std::optional<int64_t>(0) : ParseInt(seed_text);
-  if (dir.empty() || !location || !battles || *battles < 0 || !seed || *seed < 0 ||
-      *seed > UINT32_MAX || *location < INT32_MIN || *location > INT32_MAX) {
-    err << "usage: tolvarn-cli " << kFightUsage << "\n";
-    return 1;
-  }
+namespace {
+
+int Fight(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
+  const std::string dir = args.Value("--dir");
+  const int64_t location = args.Number("--location", 0);
+  const int64_t battles = args.Number("--battles", 1);
+  const bool seeded = args.Has("--seed");
+  const auto seed = static_cast<uint32_t>(args.Number("--seed", 0));
   if (!std::filesystem::is_directory(dir)) {
     err << "fight: no such folder: " << dir << "\n";
     return 1;
@@ -182,7 +171,7 @@ int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
   // Without --save the run only reads: a damaged save stays where it is, and
   // it runs beside a game window. With --save the folder is locked before
   // the save is read.
-  const bool saving = Flag(args, "--save");
+  const bool saving = args.Has("--save");
   std::optional<FolderLock> lock;
   if (saving) {
     lock = LockForWriting(dir, "fight", err);
@@ -193,41 +182,84 @@ int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
   if (!LoadProgramFolder(game, dir, err, access)) return 1;
   game.options.auto_continue = false;
   game.options.show_effects = false;
-  game.options.auto_pickup = Flag(args, "--pickup");
-  if (!seed_text.empty()) {
-    game.clock = std::make_shared<SeededClock>(static_cast<uint32_t>(*seed));
-    game.rng.Seed(static_cast<uint32_t>(*seed));
+  game.options.auto_pickup = args.Has("--pickup");
+  if (seeded) {
+    game.clock = std::make_shared<SeededClock>(seed);
+    game.rng.Seed(seed);
   }
 
   StderrDialogs dialogs(err);
   FightTotals totals;
-  const bool times = Flag(args, "--times");
+  const bool times = args.Has("--times");
   int64_t all_pauses_ms = 0;
-  for (int64_t n = 1; n <= *battles; ++n) {
-    game.current_location = static_cast<int>(*location);
+  for (int64_t n = 1; n <= battles; ++n) {
+    game.current_location = static_cast<int>(location);
     StartResult start = StartBattle(game);
     if (!start.started) {
       err << start.refusal << "\n";
       return 1;
     }
-    const FightRecord record = FightToTheEnd(game, dialogs);
+    const FightRecord record = FightToTheEnd(game, dialogs, saving);
     out << FightLine(static_cast<int>(n), record) << "\n";
     if (times) out << FightTimeLine(static_cast<int>(n), record.pauses_ms) << "\n";
     all_pauses_ms += record.pauses_ms;
     totals.Add(record);
   }
-  out << FightSummaryLine(static_cast<int>(*location), totals) << "\n";
+  out << FightSummaryLine(static_cast<int>(location), totals) << "\n";
   if (times)
-    out << FightTimesLine(static_cast<int>(*location), totals.battles, all_pauses_ms) << "\n";
+    out << FightTimesLine(static_cast<int>(location), totals.battles, all_pauses_ms) << "\n";
 
-  if (Flag(args, "--save")) {
+  if (saving) {
     if (WriteResult written = SaveGameNow(game, 1); !written) {
       err << "fight: could not write " << kSaveFile << " (" << written.reason << ")\n";
       return 1;
     }
     out << "saved: " << kSaveFile << "\n";
+    if (WriteResult written = WriteBattleHistoryNow(game.folder, game.history); !written)
+      err << "fight: could not write " << kHistoryFile << " (" << written.reason << ")\n";
   }
   return 0;
+}
+
+}  // namespace
+
+Command FightCommand() {
+  return {{.name = "fight",
+           .usage = kFightUsage,
+           .summary =
+               "Loads the program folder FOLDER as the game does at start and fights N battles at\n"
+               "map location L with the team saved there, through the game's own engine at full\n"
+               "speed; prints one line per battle and a summary line.",
+           .options =
+               {
+                   {.name = "--dir",
+                    .value = "FOLDER",
+                    .help = "the program folder holding the save (required)",
+                    .required = true},
+                   {.name = "--location",
+                    .value = "L",
+                    .help = "the map location, 1 to 50 (required)",
+                    .required = true,
+                    .number = NumberRange{INT32_MIN, INT32_MAX}},
+                   {.name = "--battles",
+                    .value = "N",
+                    .help = "how many battles to fight, 0 or more (default 1)",
+                    .number = NumberRange{0, INT64_MAX}},
+                   {.name = "--seed",
+                    .value = "S",
+                    .help = "makes the run repeatable: 0 to 4294967295",
+                    .number = NumberRange{0, UINT32_MAX}},
+                   {.name = "--pickup", .help = "keeps dropped items (自动拾取装备)"},
+                   {.name = "--save", .help = "writes the result into Tolvarn.edb afterwards"},
+                   {.name = "--times",
+                    .help = "also prints each battle's game time: the pauses the window\n"
+                            "would wait at speed 1x, and their total"},
+               }},
+          Fight};
+}
+
+int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
+  return RunCommand(FightCommand(), args, out, err);
 }
 
 }  // namespace tolvarn::cli

@@ -11,6 +11,7 @@
 #include "battle/battle_view.h"
 #include "battle/engine.h"
 #include "cli/cli.h"
+#include "cli/commands.h"
 #include "model/clock.h"
 #include "model/dialogs.h"
 #include "model/game.h"
@@ -20,6 +21,7 @@ namespace tolvarn::cli {
 inline constexpr char kFightUsage[] =
     "fight --dir FOLDER --location L [--battles N] [--seed S] [--pickup] [--save] [--times]";
 
+Command FightCommand();
 int RunFight(const Args& args, std::ostream& out, std::ostream& err);
 
 // The clock of a seeded run: its ticks start at the seed and step on at every
@@ -61,7 +63,8 @@ struct FightTotals {
 
 // Fights the battle StartBattle has just begun to its end, as the window's
 // timer would but without the pauses; what the rules say goes to dialogs.
-FightRecord FightToTheEnd(Game& game, Dialogs& dialogs);
+// With record the battle goes into game.history (written with the save).
+FightRecord FightToTheEnd(Game& game, Dialogs& dialogs, bool record = false);
 
 // "battle 3: won enemies=史莱姆/2 exp=2 levels=2+,1 drop=- sweeps=31 actions=9"; a battle
 // that ended because nobody was left or because it ran too long is lost and
