@@ -12,6 +12,7 @@
 #include "model/game.h"
 #include "nettime/http_get.h"
 #include "persistence/battle_history_file.h"
+#include "persistence/files.h"
 #include "persistence/save.h"
 
 namespace tolvarn::cli {
@@ -47,12 +48,12 @@ std::optional<std::string> ActDialogs::AskText(const std::string& prompt, const 
 namespace {
 
 int Act(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
-  const std::string dir = args.Value("--dir");
+  const std::filesystem::path dir = PathOfUtf8(args.Value("--dir"));
   const Args& words = args.operands();  // the verb and its own arguments
   const Verb* verb = FindVerb(words[0]);
   if (!verb) return UsageError(ActCommand().spec, "no action " + words[0], err);
   if (!std::filesystem::is_directory(dir)) {
-    err << "act: no such folder: " << dir << "\n";
+    err << "act: no such folder: " << Utf8OfPath(dir) << "\n";
     return kExitFailure;
   }
 

@@ -73,7 +73,7 @@ void NeedNumber(const std::string& file, const CsvRow& row, std::size_t column, 
 }
 
 int CheckContent(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
-  const std::filesystem::path folder = args.operands()[0];
+  const std::filesystem::path folder = PathOfUtf8(args.operands()[0]);
   Problems problems;
 
   // The class table: 职业, seven whole numbers, six skill slots.

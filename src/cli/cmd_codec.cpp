@@ -77,7 +77,7 @@ bool HasBareLineFeed(std::string_view text) {
 
 int Decode(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
   const Args& files = args.operands();
-  const std::filesystem::path path = files[0];
+  const std::filesystem::path path = PathOfUtf8(files[0]);
   std::optional<std::string> key = KeyFor(args, path, err);
   if (!key) return 1;
   std::optional<std::string> bytes = ReadWholeFile(path);
@@ -98,8 +98,8 @@ int Decode(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
 
 int Encode(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
   const Args& files = args.operands();
-  const std::filesystem::path in_path = files[0];
-  const std::filesystem::path out_path = files[1];
+  const std::filesystem::path in_path = PathOfUtf8(files[0]);
+  const std::filesystem::path out_path = PathOfUtf8(files[1]);
   std::optional<std::string> key = KeyFor(args, out_path, err);
   if (!key) return 1;
   std::optional<std::string> text = ReadWholeFile(in_path);
@@ -126,7 +126,7 @@ int Encode(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
   // A save or the settings of a game folder are written only while no game
   // window holds the folder (it would overwrite them, or be overwritten).
   std::optional<FolderLock> lock;
-  if (IsPlayersFile(out_path.filename().string())) {
+  if (IsPlayersFile(Utf8OfPath(out_path.filename()))) {
     const std::filesystem::path folder = out_path.parent_path();
     lock = LockForWriting(folder.empty() ? "." : folder, "encode", err);
     if (!lock) return 1;

@@ -13,6 +13,7 @@
 #include "model/game.h"
 #include "model/text.h"
 #include "persistence/battle_history_file.h"
+#include "persistence/files.h"
 #include "persistence/save.h"
 #include "world/map.h"
 
@@ -158,13 +159,13 @@ FightRecord FightToTheEnd(Game& game, Dialogs& dialogs, bool record_it) {
 namespace {
 
 int Fight(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
-  const std::string dir = args.Value("--dir");
+  const std::filesystem::path dir = PathOfUtf8(args.Value("--dir"));
   const int64_t location = args.Number("--location", 0);
   const int64_t battles = args.Number("--battles", 1);
   const bool seeded = args.Has("--seed");
   const auto seed = static_cast<uint32_t>(args.Number("--seed", 0));
   if (!std::filesystem::is_directory(dir)) {
-    err << "fight: no such folder: " << dir << "\n";
+    err << "fight: no such folder: " << Utf8OfPath(dir) << "\n";
     return 1;
   }
 

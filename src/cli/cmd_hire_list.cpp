@@ -5,6 +5,7 @@
 #include "cli/program_folder.h"
 #include "model/grades.h"
 #include "model/tables.h"
+#include "persistence/files.h"
 #include "world/tavern.h"
 
 namespace tolvarn::cli {
@@ -21,7 +22,7 @@ std::string HireListLine(const Game& game, int row) {
 namespace {
 
 int HireList(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
-  std::filesystem::path folder = args.Value("--dir");
+  std::filesystem::path folder = PathOfUtf8(args.Value("--dir"));
   // The game's own folder may not exist yet (an installed game never
   // started): it holds a new game. A folder named on the line must exist.
   const bool named = !folder.empty();
@@ -31,7 +32,7 @@ int HireList(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
     return 1;
   }
   if (named && !std::filesystem::is_directory(folder)) {
-    err << "hire-list: no such folder: " << folder.string() << "\n";
+    err << "hire-list: no such folder: " << Utf8OfPath(folder) << "\n";
     return 1;
   }
   Game game;

@@ -4,6 +4,7 @@
 
 #include "cli/program_folder.h"
 #include "persistence/battle_history_file.h"
+#include "persistence/files.h"
 
 namespace tolvarn::cli {
 namespace {
@@ -75,11 +76,11 @@ namespace {
 
 int Stats(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
   const bool csv = args.Has("--csv");
-  std::filesystem::path folder = args.Value("--dir");
+  std::filesystem::path folder = PathOfUtf8(args.Value("--dir"));
   const bool named = !folder.empty();
   if (!named) folder = ProgramFolder();
   if (folder.empty() || !std::filesystem::is_directory(folder)) {
-    err << "stats: no such folder: " << folder.string() << "\n";
+    err << "stats: no such folder: " << Utf8OfPath(folder) << "\n";
     return 1;
   }
   // Only reads: a damaged file is told and left where it is.

@@ -25,7 +25,7 @@ std::optional<FolderLock> LockForWriting(const std::filesystem::path& folder,
                                          std::string_view command, std::ostream& err) {
   FolderLock lock = FolderLock::TryLock(folder);
   if (lock.state() == FolderLock::State::kBusy) {
-    err << command << ": " << folder.string()
+    err << command << ": " << Utf8OfPath(folder)
         << " is in use by a running game window or another tolvarn-cli command (its lock file "
         << kFolderLockFile << " is held); nothing was changed. Close the game and try again.\n";
     return std::nullopt;
