@@ -60,7 +60,7 @@ class CliCarryTest : public ::testing::Test {
 
   fs::path Home() const { return root_ / "home"; }
   fs::path Fresh() const { return root_ / "fresh"; }
-  fs::path File(const std::string& name) const { return root_ / name; }
+  fs::path File(const std::string& name) const { return root_ / PathOfUtf8(name); }
   std::string Save(const fs::path& folder) const {
     return ReadWholeFile(GamePath(folder, kSaveFile)).value_or("");
   }
@@ -69,7 +69,7 @@ class CliCarryTest : public ::testing::Test {
     std::error_code ec;
     for (auto it = fs::directory_iterator(folder / kBackupFolder, ec);
          !ec && it != fs::directory_iterator(); it.increment(ec))
-      names.push_back(it->path().filename().string());
+      names.push_back(Utf8OfPath(it->path().filename()));
     return names;
   }
 
@@ -78,12 +78,14 @@ class CliCarryTest : public ::testing::Test {
 
 TEST_F(CliCarryTest, AnExportImportedIntoAFreshFolderIsTheSameGame) {
   const std::string home_save = Save(Home());
-  Ran exported = RunCommand({"export", File("carried.edb").string(), "--dir", Home().string()});
+  Ran exported =
+      RunCommand({"export", Utf8OfPath(File("carried.edb")), "--dir", Utf8OfPath(Home())});
   ASSERT_EQ(exported.code, 0) << exported.err;
-  EXPECT_EQ(exported.out, "exported: " + File("carried.edb").string() + "\n");
+  EXPECT_EQ(exported.out, "exported: " + Utf8OfPath(File("carried.edb")) + "\n");
   EXPECT_EQ(Save(Home()), home_save) << "an export changes nothing of the folder";
 
-  Ran imported = RunCommand({"import", File("carried.edb").string(), "--dir", Fresh().string()});
+  Ran imported =
+      RunCommand({"import", Utf8OfPath(File("carried.edb")), "--dir", Utf8OfPath(Fresh())});
   ASSERT_EQ(imported.code, 0) << imported.err;
   const std::vector<std::string> kept = Generations(Fresh());
   ASSERT_EQ(kept.size(), 1u);
@@ -100,7 +102,7 @@ TEST_F(CliCarryTest, AnExportImportedIntoAFreshFolderIsTheSameGame) {
 TEST_F(CliCarryTest, AFileThatIsNoSaveIsRefusedWithTheReason) {
   ASSERT_TRUE(WriteFileAtomic(File("坏了.edb"), "this is no save of the game"));
   const std::string before = Save(Home());
-  Ran imported = RunCommand({"import", File("坏了.edb").string(), "--dir", Home().string()});
+  Ran imported = RunCommand({"import", Utf8OfPath(File("坏了.edb")), "--dir", Utf8OfPath(Home())});
   EXPECT_EQ(imported.code, 1);
   EXPECT_EQ(imported.err, "无法导入“坏了.edb”：存档已损坏，无法读取（或不是本游戏的存档）。\n");
   EXPECT_EQ(imported.out, "");
@@ -110,16 +112,17 @@ TEST_F(CliCarryTest, AFileThatIsNoSaveIsRefusedWithTheReason) {
 
 TEST_F(CliCarryTest, UsageAndFoldersAreChecked) {
   // Usage errors: 2, with the reason.
-  EXPECT_EQ(RunCommand({"import", "--dir", Home().string()}).code, 2);
-  EXPECT_EQ(RunCommand({"export", "a", "b", "--dir", Home().string()}).code, 2);
-  Ran unknown = RunCommand({"export", "a", "--dir", Home().string(), "--yes"});
+  EXPECT_EQ(RunCommand({"import", "--dir", Utf8OfPath(Home())}).code, 2);
+  EXPECT_EQ(RunCommand({"export", "a", "b", "--dir", Utf8OfPath(Home())}).code, 2);
+  Ran unknown = RunCommand({"export", "a", "--dir", Utf8OfPath(Home()), "--yes"});
   EXPECT_EQ(unknown.code, 2);
   EXPECT_EQ(unknown.err.substr(0, unknown.err.find('\n')), "export: unknown option --yes");
   Ran missing = RunCommand({"import", "x.edb", "--dir", (root_ / "nowhere").string()});
   EXPECT_EQ(missing.code, 1);
   EXPECT_EQ(missing.err, "import: no such folder: " + (root_ / "nowhere").string() + "\n");
   // An export onto the folder's own save is refused.
-  Ran own = RunCommand({"export", GamePath(Home(), kSaveFile).string(), "--dir", Home().string()});
+  Ran own =
+      RunCommand({"export", GamePath(Home(), kSaveFile).string(), "--dir", Utf8OfPath(Home())});
   EXPECT_EQ(own.code, 1);
   EXPECT_NE(own.err.find("这是游戏自己的存档文件"), std::string::npos) << own.err;
 }

@@ -502,7 +502,10 @@ TEST_F(PictureArchiveTest, ThePlayersOwnPictureSurvivesRestarts) {
   ASSERT_EQ(ReadPicture(game_, "m/史莱姆"), Png("shipped"));
   fs::create_directories(game_ / "pictures" / "m");
   Spit(game_ / "pictures" / "m" / PathOfUtf8("史莱姆"), Png("mine"));
-  for (const char* shipped : {"shipped", "updated"}) {
+  // The update is of another size: a stamp of size and time cannot tell two
+  // archives of one size apart that were written within the file system's
+  // time resolution (under wine, in a blink).
+  for (const char* shipped : {"shipped", "an update"}) {
     WriteZip(Archive(), {{"m/史莱姆", Png(shipped)}, {"tx/火0", Png("fire")}});
     UnpackPictureArchive(game_);  // a later start
     EXPECT_EQ(Slurp(game_ / "pictures" / "m" / PathOfUtf8("史莱姆")), Png("mine")) << shipped;
