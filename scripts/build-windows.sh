@@ -149,7 +149,8 @@ PC
 host_tools() {
   step "native build-time tools"
   local host=$out/host
-  local tools=(make_gbk_table encipher_data pack_archive)
+  # tolvarn-cli too: the save written on one system is read on the other.
+  local tools=(make_gbk_table encipher_data pack_archive tolvarn-cli)
   [ "$gui" = 1 ] && tools+=(draw_pictures)
   cmake -S "$root" -B "$host" -DCMAKE_BUILD_TYPE=Release -DTOLVARN_TESTS=OFF -DTOLVARN_BENCH=OFF \
     -DTOLVARN_GUI=$([ "$gui" = 1 ] && echo ON || echo OFF) >/dev/null
@@ -173,7 +174,10 @@ cross_build() {
   cmake --build "$out/win" -j"$jobs"
 }
 
-# Every test program under wine, each run whole (one wine start a program).
+# Every test program under wine, each run whole (one wine start a program);
+# then the same save on both systems: one that tolvarn-cli.exe wrote decodes
+# to the same text with the native tolvarn-cli, and one the native tool wrote
+# reads back the same under wine.
 wine_tests() {
   step "tests under wine"
   local failed=0 t
@@ -181,6 +185,24 @@ wine_tests() {
     echo "-- $(basename "$t")"
     (cd "$out/win/tests" && "$root/scripts/wine-run.sh" "$t" --gtest_brief=1) || failed=1
   done
+  echo "-- one save on both systems"
+  local both=$out/both linux_cli=$out/host-tools/tolvarn-cli
+  local win_cli=("$root/scripts/wine-run.sh" "$out/win/game/tolvarn-cli.exe")
+  rm -rf "$both" && mkdir -p "$both/游戏"
+  cp "$out/win/game/"*.edb "$both/游戏/"
+  rm -f "$both/游戏/Tolvarn.edb"
+  if "${win_cli[@]}" act --dir "$both/游戏" --yes --seed 7 hire 1 >/dev/null &&
+    "${win_cli[@]}" decode "$both/游戏/Tolvarn.edb" >"$both/windows.txt" &&
+    "$linux_cli" decode "$both/游戏/Tolvarn.edb" >"$both/linux.txt" &&
+    cmp -s "$both/windows.txt" "$both/linux.txt" &&
+    "$linux_cli" encode "$both/linux.txt" "$both/linux.edb" >/dev/null &&
+    "${win_cli[@]}" decode "$both/linux.edb" | cmp -s - "$both/linux.txt" &&
+    cmp -s "$both/linux.edb" "$both/游戏/Tolvarn.edb"; then
+    echo "the save reads the same on both systems"
+  else
+    echo "the save differs between the systems (see $both)" >&2
+    failed=1
+  fi
   return $failed
 }
 

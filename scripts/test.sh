@@ -8,6 +8,8 @@
 #   5. the Qt-free libraries and their tests built with clang under
 #      AddressSanitizer + UndefinedBehaviorSanitizer, and each fuzz target run
 #      for 60 s on its seeds
+#   6. the Qt-free libraries, tolvarn-cli and their tests for Windows, run
+#      under wine
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -48,4 +50,11 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -j"$(nproc)" --timeout 900)
 step "fuzzing"
 bash scripts/run_fuzzers.sh build-asan 60
+
+# The Qt-free libraries, tolvarn-cli and their tests cross-built for Windows
+# and run under wine, and one save read the same on both systems. The window's
+# Windows build (Qt built from Debian's sources) is scripts/build-windows.sh's
+# alone: it would take this run past its time.
+step "Windows (cross-built, under wine)"
+bash scripts/build-windows.sh --no-gui --test
 step "done"

@@ -1,6 +1,10 @@
 #include <windows.h>
 // shellapi.h needs windows.h first.
+#include <fcntl.h>
+#include <io.h>
 #include <shellapi.h>
+
+#include <cstdio>
 
 #include "cli/console.h"
 
@@ -27,6 +31,12 @@ std::vector<std::string> CommandLineArguments(int /*argc*/, char** /*argv*/) {
   return args;
 }
 
-void PrepareConsole() { SetConsoleOutputCP(CP_UTF8); }
+// UTF-8 on the console, and the bytes on standard output as they are (no "\n"
+// made "\r\n"): a decoded save is the same file as on any other system.
+void PrepareConsole() {
+  SetConsoleOutputCP(CP_UTF8);
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+}
 
 }  // namespace tolvarn::cli
