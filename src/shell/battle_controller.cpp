@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -61,8 +62,8 @@ BattleController::BattleController(MainWindow& window)
       window_(window),
       timer_(new QTimer(this)),
       view_(std::make_unique<QtBattleView>(static_cast<BattleEventSink&>(*this),
-                                           window.game().folder)) {
-  scene_ = new BattleScene(window.battle_page()->canvas, window.game().folder, this);
+                                           PicturesOf(window.game()))) {
+  scene_ = new BattleScene(window.battle_page()->canvas, PicturesOf(window.game()), this);
   timer_->setSingleShot(true);
   timer_->setTimerType(Qt::PreciseTimer);
   connect(timer_, &QTimer::timeout, this, &BattleController::Tick);
@@ -70,6 +71,12 @@ BattleController::BattleController(MainWindow& window)
   connect(page->flee, &QPushButton::clicked, this, &BattleController::Flee);
   connect(page->cancel_auto, &QPushButton::clicked, this, &BattleController::CancelAutoBattle);
   connect(page->speed, &QComboBox::activated, this, &BattleController::SpeedChosen);
+  // Ctrl+1 … Ctrl+4 choose the speed as the list does, while the page is shown.
+  for (int i = 0; i < 4; ++i) {
+    auto* key = new QShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + i)), page);
+    connect(key, &QShortcut::activated, this, [this, i] { SpeedChosen(i); });
+  }
+  page->speed->setToolTip(page->speed->toolTip() + "（Ctrl+1至Ctrl+4）");
   connect(&window, &MainWindow::Activated, this, &BattleController::WindowActivated);
   // At rest the result keeps to the lower right corner of the map page's
   // 地点信息 box, which moves when the page is resized.

@@ -20,6 +20,7 @@
 #include "model/game.h"
 #include "persistence/game_folders.h"
 #include "persistence/user_folders.h"
+#include "shell/desktop_identity.h"
 #include "shell/font_warm_up.h"
 #include "shell/image_plugins.h"
 #include "shell/main_window.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
 #endif
   tolvarn::FontWarmUp fonts;
   QApplication app(argc, argv);
+  tolvarn::SetDesktopIdentity();
   fonts.ApplicationStarted();
   tolvarn::HoldBackImagePlugins();
 
@@ -73,8 +75,8 @@ int main(int argc, char** argv) {
   tolvarn::QtDialogs dialogs;
   // The player's folder is locked before anything of it is read, for the
   // window's whole life (the lock outlives the window below).
-  tolvarn::OpenedFolders opened =
-      tolvarn::OpenGameFolders(tolvarn::ExecutableFolder(), folder, tolvarn::UserDataFolder());
+  tolvarn::OpenedFolders opened = tolvarn::OpenGameFolders(
+      tolvarn::ExecutableFolder(), folder, tolvarn::UserDataFolder(), tolvarn::UserCacheFolder());
   if (!opened.refusal.empty()) {
     std::fprintf(stderr, "tolvarn: %s\n", opened.refusal.c_str());
     dialogs.Inform(opened.refusal);
@@ -85,6 +87,7 @@ int main(int argc, char** argv) {
   tolvarn::Game game;
   game.folder = folders.folder;
   game.read_only_folder = folders.read_only;
+  game.picture_cache_folder = opened.picture_cache;
   tolvarn::StartupInputs inputs = tolvarn::ReadStartupInputs(game);
 
   tolvarn::MainWindow window(game, dialogs, std::move(inputs));
