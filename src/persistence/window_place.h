@@ -16,7 +16,7 @@ namespace tolvarn {
 inline constexpr std::string_view kWindowPlaceFile = "窗口.txt";
 
 struct WindowPlace {
-  // The frame's top-left corner on the desktop, and the size inside the frame.
+  // The window inside its frame: its top-left corner on the desktop and its size.
   int x = 0, y = 0, width = 0, height = 0;
   bool maximized = false;
   // The frame the window manager drew round it last time (0 when none was known).

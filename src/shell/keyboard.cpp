@@ -49,6 +49,28 @@ constexpr ControlName kControlNames[] = {
     {"战斗记录", "战斗记录", "每次行动一行"},
 };
 
+// The keys go on in the page shown: to the control that had them there
+// last, else to its first list or control.
+void FocusPage(QWidget* page) {
+  if (!page) return;
+  if (QWidget* last = page->focusWidget(); last && last->isVisible() && last->isEnabled()) {
+    last->setFocus(Qt::ShortcutFocusReason);
+    return;
+  }
+  // The page's first list (what the page is about), else its first control.
+  QWidget* first = nullptr;
+  for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+    if (!page->isAncestorOf(w)) continue;
+    if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled()) continue;
+    if (qobject_cast<QListWidget*>(w)) {
+      first = w;
+      break;
+    }
+    if (!first) first = w;
+  }
+  if (first) first->setFocus(Qt::ShortcutFocusReason);
+}
+
 }  // namespace
 
 ListKeys::ListKeys(QListWidget* list, std::function<void()> on_enter,
@@ -61,26 +83,42 @@ ListKeys::ListKeys(QListWidget* list, std::function<void()> on_enter,
   list->installEventFilter(this);
 }
 
+namespace {
+
+// The line the keys are on is the one they act on: a list shows its current
+// line framed even before it is selected (the first line, when the list first
+// has the keys).
+bool SelectCurrentLine(QListWidget* list) {
+  QListWidgetItem* current = list->currentItem();
+  if (!current) return false;
+  if (!current->isSelected()) current->setSelected(true);
+  return SelectedLine(list) >= 0;
+}
+
+}  // namespace
+
 bool ListKeys::eventFilter(QObject* watched, QEvent* event) {
   if (watched != list_) return QObject::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (on_enter_ && IsEnter(key) && SelectedLine(list_) >= 0) {
+    if (on_enter_ && IsEnter(key) && SelectCurrentLine(list_)) {
       on_enter_();
       return true;
     }
     if (on_delete_ && key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier &&
-        SelectedLine(list_) >= 0) {
+        SelectCurrentLine(list_)) {
       on_delete_();
       return true;
     }
     if (!commands_.empty() && IsMenuKey(key)) {
+      SelectCurrentLine(list_);
       OpenMenu();
       return true;
     }
   } else if (event->type() == QEvent::ContextMenu && !commands_.empty() &&
              static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
     // The mouse's right button keeps its own action (on the list's surface).
+    SelectCurrentLine(list_);
     OpenMenu();
     return true;
   }
@@ -110,7 +148,9 @@ void InstallWindowShortcuts(QWidget* window, QTabWidget* tabs, QPushButton* save
     page->setObjectName(QString("页面快捷键%1").arg(i + 1));
     QObject::connect(page, &QShortcut::activated, tabs, [tabs, i] {
       // A page locked by a battle stays locked.
-      if (tabs->isTabEnabled(i)) tabs->setCurrentIndex(i);
+      if (!tabs->isTabEnabled(i)) return;
+      tabs->setCurrentIndex(i);
+      FocusPage(tabs->currentWidget());
     });
     tabs->setTabToolTip(i, QString("%1（Alt+%2）").arg(tabs->tabText(i)).arg(i + 1));
   }

@@ -54,6 +54,7 @@
 #include "shell/tavern_controller.h"
 #include "shell/tavern_page.h"
 #include "shell/tutorial_runner.h"
+#include "shell/window_geometry.h"
 #include "world/map.h"
 #include "world/new_game.h"
 #include "world/team.h"
@@ -196,6 +197,7 @@ MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidg
   background_rest_->setInterval(kBackgroundRestMs);
   connect(background_rest_, &QTimer::timeout, this, &MainWindow::RestBackground);
   background_.SetBandFolder(GamePath(game_.PictureCacheFolder(), kPictureCacheFolder));
+  geometry_ = new WindowGeometry(this, game_.folder);
   StartReadingBackground();
 }
 
@@ -381,25 +383,10 @@ bool MainWindow::Start() {
   return !closed_;
 }
 
-QSize MainWindow::ScreenFitSize() const {
-  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return {};
-  QRect area = screen->geometry();
-  int width = static_cast<int>(Trunc(area.width() * 0.8));
-  int height = static_cast<int>(Trunc(area.height() * 0.6));
-  // Never smaller than the designed 800 x 600 where the screen has the room:
-  // the lowest controls of the pages sit near the bottom of that.
-  width = std::min(std::max(width, 800), area.width());
-  height = std::min(std::max(height, 600), area.height());
-  return {width, height};
-}
+QSize MainWindow::ScreenFitSize() const { return geometry_->StartGeometry().size(); }
 
-void MainWindow::SizeToScreen() {
-  QSize size = ScreenFitSize();
-  if (size.isEmpty()) return;
-  setGeometry(0, 0, size.width(), size.height());
-  move(0, 0);
-}
+// Where the player left it, or at first 80 % x 60 % of the screen at its corner.
+void MainWindow::SizeToScreen() { geometry_->Apply(); }
 
 void MainWindow::CreateSprites() {
   std::vector<int> ids;
