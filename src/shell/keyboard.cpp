@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "shell/list_selection.h"
 
@@ -49,15 +50,10 @@ constexpr ControlName kControlNames[] = {
     {"战斗记录", "战斗记录", "每次行动一行"},
 };
 
-// The keys go on in the page shown: to the control that had them there
-// last, else to its first list or control.
+// The keys go on in the page shown: to its first list (what the page is
+// about), else to its first control.
 void FocusPage(QWidget* page) {
   if (!page) return;
-  if (QWidget* last = page->focusWidget(); last && last->isVisible() && last->isEnabled()) {
-    last->setFocus(Qt::ShortcutFocusReason);
-    return;
-  }
-  // The page's first list (what the page is about), else its first control.
   QWidget* first = nullptr;
   for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
     if (!page->isAncestorOf(w)) continue;
@@ -81,6 +77,11 @@ ListKeys::ListKeys(QListWidget* list, std::function<void()> on_enter,
       commands_(std::move(commands)),
       on_delete_(std::move(on_delete)) {
   list->installEventFilter(this);
+  // A list refilled while it has the keys frames its first line for them.
+  connect(list->model(), &QAbstractItemModel::rowsInserted, this, [this] {
+    if (list_->hasFocus() && !list_->currentItem())
+      list_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  });
 }
 
 namespace {
@@ -99,8 +100,20 @@ bool SelectCurrentLine(QListWidget* list) {
 
 bool ListKeys::eventFilter(QObject* watched, QEvent* event) {
   if (watched != list_) return QObject::eventFilter(watched, event);
-  if (event->type() == QEvent::KeyPress) {
+  if (event->type() == QEvent::FocusIn && SelectedLine(list_) < 0 && list_->count() > 0 &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+    // Come to by a key with nothing chosen: the line the keys are on (the
+    // first one of a list refilled since) is chosen, as an arrow key would.
+    list_->setCurrentRow(std::max(0, list_->currentRow()));
+  } else if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
+    const bool moves = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down ||
+                       key->key() == Qt::Key_Home || key->key() == Qt::Key_PageUp;
+    if (moves && !list_->currentItem() && list_->count() > 0) {
+      // A list refilled under the keys: the first move is to its first line.
+      list_->setCurrentRow(0);
+      return true;
+    }
     if (on_enter_ && IsEnter(key) && SelectCurrentLine(list_)) {
       on_enter_();
       return true;

@@ -237,7 +237,7 @@ class MainWindow : public QWidget {
   BossKey* boss_key_ = nullptr;
   TutorialRunner* tutorial_ = nullptr;
   WindowGeometry* geometry_ = nullptr;  // where the window opens; kept at closing
-  WindowPicture background_;  // fitted to the window (CoverImage), the one copy held
+  WindowPicture background_;            // fitted to the window (CoverImage), the one copy held
   QTimer* background_rest_ = nullptr;
   QPixmap fish_picture_;
 
