@@ -45,8 +45,8 @@ QRect WindowGeometry::Available() const {
 }
 
 QMargins WindowGeometry::ExpectedFrame() const {
-  if (stored_ &&
-      (stored_->frame_left || stored_->frame_top || stored_->frame_right || stored_->frame_bottom))
+  // The frame of the last run (none at all without a window manager).
+  if (stored_)
     return {stored_->frame_left, stored_->frame_top, stored_->frame_right, stored_->frame_bottom};
   const double ratio = window_->devicePixelRatioF() > 0 ? window_->devicePixelRatioF() : 1.0;
   return {0, static_cast<int>(std::ceil(kExpectedTitlePixels / ratio)), 0, 0};
