@@ -132,6 +132,9 @@ int main(int argc, char** argv) {
   MapController* map = window.findChild<MapController*>();
   if (!battle || !map) return 2;
   battle->SetSpeed(BattleSpeed::kSkip);
+  // The chain as fast as its timer goes: the window's hold of each result is
+  // time, not memory.
+  battle->SetSkipResultMs(0);
   if (qEnvironmentVariableIsSet("BATTLE_MEMORY_EXTRA_QSS"))
     app.setStyleSheet(app.styleSheet() + qEnvironmentVariable("BATTLE_MEMORY_EXTRA_QSS"));
   if (qEnvironmentVariableIsSet("BATTLE_MEMORY_HIDE_SPEED"))

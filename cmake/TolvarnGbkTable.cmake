@@ -5,8 +5,8 @@
 # generated source gets its rule in that directory; other targets that compile
 # the persistence sources (the fuzz readers) add TOLVARN_GBK_TABLE and depend on
 # gbk_table.
-add_executable(make_gbk_table ${PROJECT_SOURCE_DIR}/tools/make_gbk_table.cpp)
-target_include_directories(make_gbk_table PRIVATE ${PROJECT_SOURCE_DIR}/src)  # model/text.h
+tolvarn_tool(make_gbk_table ${PROJECT_SOURCE_DIR}/tools/make_gbk_table.cpp
+             INCLUDE ${PROJECT_SOURCE_DIR}/src)  # model/text.h
 set(TOLVARN_GBK_TABLE ${CMAKE_BINARY_DIR}/generated/gbk_table.cpp)
 add_custom_command(
   OUTPUT ${TOLVARN_GBK_TABLE}

@@ -14,20 +14,50 @@
 # the same team made some levels lower and higher (its skill points spent anew
 # the same way), which shows the level a boss asks for.
 #
+# --habit now|hold: how the team spends its skill points. "now" (the default)
+# spends them as they come (see pick below); "hold" keeps them until level 25 and
+# then puts them all into the class skill of level 25, the rest as "now".
+#
+# Every battle's game time is measured (tolvarn-cli fight --times: the pauses
+# between sweeps and of every hit at 1×, 显示技能效果 off), and the run ends with
+# the whole play-through's hours at 1× and at 4×.
+#
 # usage: tools/playthrough.sh [--cli PATH] [--data DIR] [--seed S] [--team "C1 C2 C3 C4 C5"]
 #                             [--grind N] [--max-battles N] [--boss-battles N] [--keep DIR]
-#                             [--items] [--reserve N]
+#                             [--items] [--reserve N] [--habit now|hold]
+#                             [--item-check N [--item-location L]] [--jobs N]
+#        tools/playthrough.sh [--cli PATH] [--data DIR] --from DIR [--boss-battles N]
+#                             [--item-check N [--item-location L]] [--habit now|hold]
 #        tools/playthrough.sh [--cli PATH] [--data DIR] [--seed S] --lone N
+#        tools/playthrough.sh [--cli PATH] [--data DIR] [--seed S] [--habit now|hold]
+#                             --lone-table N [--locations "2 5 15 25 35 45"]
 #
 # --lone N plays no game: each of the tavern's eight recruits, fresh and alone
 # in the middle of the front line, fights N battles at location 1 and at
 # location 2, every battle from the new game again (seeds S to S+N-1).
+# --lone-table N plays no game either: a recruit of each class, of middling
+# growth (2 in all seven values), alone in the middle of the front line at the
+# level of the location, its points spent by --habit as the levels brought
+# them, fights N battles at each of --locations, each from that same save
+# (seeds S to S+N-1); prints the wins as a table, one row per location.
+# --item-check N, after the play-through: the team as it first arrived at
+# --item-location (45 by default) fights N battles there bare-handed, then N
+# with every member wearing one item of the average rolls of location 40 in one
+# slot, for each of the eight slots; each battle from the same save (seeds S to
+# S+N-1).
+# --from DIR plays no game: it takes the snapshots a --keep DIR of an earlier run
+# kept (DIR/snapshots) and runs the boss check and the item check on them with
+# the content given now, so a boss can be retuned without playing the map again
+# (with the habit the kept run played by, unless --habit says otherwise).
+# At most --jobs (6) battles run at once in --lone-table and --item-check.
 # --data DIR takes the content from DIR instead of the program folder: either
 # the three .edb files, or the csvs of data/ (classes.csv, skills.csv and the
 # content tables), which are checked (tolvarn-cli check-content) and enciphered
 # on the spot, so a change can be tried without a rebuild.
 # --keep DIR keeps the final game folder and the team's save at every location
-# (snapshots/L.edb: the team as it first arrived at location L).
+# (snapshots/L.edb: the team as it first arrived at location L), its habit, and
+# times.txt: every battle of the play-through, one a line: location, "won" or
+# "lost" and its game time in ms at 1×.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -43,6 +73,14 @@ keep=""
 lone=0
 items=0
 reserve=20
+habit=now
+habit_given=0
+lone_table=0
+lone_locations="2 5 15 25 35 45"
+item_check=0
+item_location=45
+jobs=6
+from=""
 
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -57,9 +95,20 @@ while [ $# -gt 0 ]; do
     --lone) lone=$2; shift 2 ;;
     --items) items=1; shift ;;
     --reserve) reserve=$2; shift 2 ;;
-    *) sed -n '2,29p' "$0" >&2; exit 1 ;;
+    --habit) habit=$2; habit_given=1; shift 2 ;;
+    --lone-table) lone_table=$2; shift 2 ;;
+    --locations) lone_locations=$2; shift 2 ;;
+    --item-check) item_check=$2; shift 2 ;;
+    --item-location) item_location=$2; shift 2 ;;
+    --jobs) jobs=$2; shift 2 ;;
+    --from) from=$2; shift 2 ;;
+    *) sed -n '2,60p' "$0" >&2; exit 1 ;;
   esac
 done
+
+# a kept run says how its team spent its points; --from takes that habit
+if [ -n "$from" ] && [ "$habit_given" -eq 0 ] && [ -f "$from/habit" ]; then habit=$(cat "$from/habit"); fi
+case "$habit" in now|hold) ;; *) echo "--habit is now or hold" >&2; exit 1 ;; esac
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -157,6 +206,7 @@ new_game "$team" "$game/Tolvarn.edb"
 # 命中 and 闪避. s holds the 18 levels of 技能等级 (s[1] is 攻击).
 pick='
   function pick(s, level) {
+    if (habit == "hold" && level < 25) return 0
     if (level >= 50 && s[6] < 10 && s[6] < s[5]) return 6
     if (level >= 25 && s[5] < 10) return 5
     if (level >= 50 && s[6] < 10) return 6
@@ -166,6 +216,19 @@ pick='
     if (s[3] < 10 && s[3] <= s[4]) return 3
     if (s[4] < 10) return 4
     return 0
+  }
+  # The 技能等级 a member of LEVEL has when it spent its points by the habit as
+  # the levels brought them (held points wait for the level that lets them go).
+  function points_by(level,   s, i, k, held, t, text) {
+    for (i = 1; i <= 18; i++) s[i] = 0
+    held = 0
+    for (k = 5; k <= level; k += 5) {
+      held++
+      while (held > 0 && (t = pick(s, k)) > 0) { s[t]++; held-- }
+    }
+    text = s[1]
+    for (i = 2; i <= 18; i++) text = text "," s[i]
+    return text
   }'
 
 # edit_team SAVE AWK-FUNCTIONS: rewrites every team member's line of a save
@@ -175,7 +238,7 @@ edit_team() {
   local plain="$work/save.txt" trail=0
   "$cli" decode "$1" > "$plain"
   [ "$(tail -c 1 "$plain" | od -An -tx1 | tr -d ' ')" = "0a" ] && trail=1
-  awk -v trail="$trail" "$pick $2"'
+  awk -v trail="$trail" -v habit="$habit" "$pick $2"'
     BEGIN { RS = "\r\n"; block = 1 }
     {
       line = $0; prefix = ""
@@ -213,15 +276,58 @@ spend_points() {
 # at a time as the levels would have brought them.
 shift_levels() {
   edit_team "$1" '
-    function member(f,   s, i, k, t) {
+    function member(f) {
       f[2] = f[2] + '"$2"'
       if (f[2] < 1) f[2] = 1
-      for (i = 1; i <= 18; i++) s[i] = 0
-      for (k = 5; k <= f[2]; k += 5) if ((t = pick(s, k)) > 0) s[t]++
-      f[6] = s[1]
-      for (i = 2; i <= 18; i++) f[6] = f[6] "," s[i]
+      f[6] = points_by(f[2] + 0)
     }'
 }
+
+# ---- a lone recruit of middling growth at its own level -----------------------
+if [ "$lone_table" -gt 0 ]; then
+  classes=$(printf '%s\n' "$recruits" | cut -f1)
+  : > "$work/tasks.txt"
+  for class in $classes; do
+    for location in $lone_locations; do
+      dir="$work/lone/$class-$location"
+      mkdir -p "$dir"
+      cp "$game/数据大全.edb" "$game/数据大全2.edb" "$game/数据大全3.edb" "$dir/"
+      new_game "$class" "$dir/Tolvarn.edb"
+      edit_team "$dir/Tolvarn.edb" '
+        function member(f) { f[2] = '"$location"'; f[5] = "2,2,2,2,2,2,2"; f[6] = points_by('"$location"') }'
+      for ((b = 0; b < lone_table; b++)); do
+        echo "$dir $location $((seed + b)) $class" >> "$work/tasks.txt"
+      done
+    done
+  done
+  # shellcheck disable=SC2016 # the arguments are the inner shell's
+  xargs -P "$jobs" -L 1 sh -c \
+    '"$0" fight --dir "$1" --location "$2" --seed "$3" | grep -q "^battle 1: won" && echo "$4 $2"; true' \
+    "$cli" < "$work/tasks.txt" > "$work/wins.txt"
+  echo "a lone recruit of middling growth (2 in all) at the location's level, skill points: $habit;"
+  echo "wins of $lone_table battles (seeds $seed-$((seed + lone_table - 1))):"
+  echo
+  awk -v classes="$(printf '%s\n' "$classes" | tr '\n' ' ')" -v locations="$lone_locations" -v n="$lone_table" '
+    { wins[$1, $2]++ }
+    END {
+      nc = split(classes, c, " "); nl = split(locations, l, " ")
+      head = "| Location |"; rule = "|---|"
+      for (i = 1; i <= nc; i++) { head = head " " c[i] " |"; rule = rule "---|" }
+      print head " median | within half and twice |"; print rule "---|---|"
+      for (j = 1; j <= nl; j++) {
+        row = "| " l[j] " |"
+        for (i = 1; i <= nc; i++) { v[i] = wins[c[i], l[j]] + 0; row = row " " v[i] " |" }
+        # median of the eight: the mean of the middle two
+        for (i = 1; i <= nc; i++) w[i] = v[i]
+        for (i = 1; i <= nc; i++) for (k = i + 1; k <= nc; k++) if (w[k] < w[i]) { t = w[i]; w[i] = w[k]; w[k] = t }
+        median = nc % 2 ? w[(nc + 1) / 2] : (w[nc / 2] + w[nc / 2 + 1]) / 2
+        out = ""
+        for (i = 1; i <= nc; i++) if (v[i] < median / 2 || v[i] > 2 * median) out = out (out == "" ? "" : " ") c[i]
+        print row " " median " | " (out == "" ? "yes" : "no: " out) " |"
+      }
+    }' "$work/wins.txt"
+  exit 0
+fi
 
 team_levels() {
   "$cli" decode "$1" | awk 'BEGIN { RS = "\r\n"; block = 1 }
@@ -317,12 +423,18 @@ pickup=()
 [ "$items" -eq 1 ] && pickup=(--pickup)
 : > "$work/steps.txt"
 : > "$work/act.txt"
+: > "$work/times.txt"
 drops=0
 fight() {  # location count -> sets $last (the last battle line) and $won_count
   local out
   out=$("$cli" fight --dir "$game" --location "$1" --battles "$2" --seed $((seed + battles)) \
-    "${pickup[@]}" --save)
+    "${pickup[@]}" --save --times)
   battles=$((battles + $2))
+  # every battle's game time: "location outcome ms"
+  printf '%s\n' "$out" | awk -v location="$1" '
+    /^battle / { outcome = $3 }
+    /^time / { sub(/pauses_ms=/, "", $3); print location, outcome, $3 }' >> "$work/times.txt"
+  last_ms=$(tail -n 1 "$work/times.txt" | cut -d' ' -f3)
   last=$(printf '%s\n' "$out" | grep '^battle ' | tail -n 1)
   won_count=$(printf '%s\n' "$out" | grep -c '^battle [0-9]*: won' || true)
   if [ "$items" -eq 1 ]; then
@@ -332,18 +444,22 @@ fight() {  # location count -> sets $last (the last battle line) and $won_count
 }
 field() { printf '%s\n' "$last" | tr ' ' '\n' | sed -n "s/^$1=//p"; }
 
-echo "team: $team (seed $seed, $grind battles back after a loss)"
+echo "team: $team (seed $seed, habit $habit, $grind battles back after a loss)"
 if [ "$items" -eq 1 ]; then
   echo "items: picked up and worn, enhanced above a reserve of $reserve diamonds"
 fi
 cp "$game/Tolvarn.edb" "$snapshots/1.edb"
 : > "$work/bosses.txt"
+if [ -n "$from" ]; then
+  cp "$from"/snapshots/*.edb "$snapshots/"
+  frontier=51
+fi
 while [ "$frontier" -le 50 ] && [ "$battles" -lt "$max_battles" ]; do
   spend_points
   fight "$frontier" 1
   if [ "$won_count" -eq 1 ]; then
-    printf 'location %2d won   battle %5d  after %3d losses  levels %s\n' \
-      "$frontier" "$battles" "$losses_here" "$(field levels | tr -d '+')"
+    printf 'location %2d won   battle %5d  after %3d losses  levels %s  game time %d s\n' \
+      "$frontier" "$battles" "$losses_here" "$(field levels | tr -d '+')" "$((last_ms / 1000))"
     if [ $((frontier % 10)) -eq 0 ]; then
       gear=""
       [ "$items" -eq 1 ] && gear=", wearing $(team_gear "$game/Tolvarn.edb")"
@@ -362,11 +478,16 @@ while [ "$frontier" -le 50 ] && [ "$battles" -lt "$max_battles" ]; do
 done
 
 echo
-if [ "$frontier" -gt 50 ]; then
+if [ -n "$from" ]; then
+  echo "play-through: taken from $from"
+elif [ "$frontier" -gt 50 ]; then
   echo "play-through: all 50 locations won in $battles battles"
 else
   echo "play-through: stopped at location $frontier after $battles battles"
 fi
+awk '{ n++; ms += $3; if (n == 1 || $3 < lo) lo = $3; if ($3 > hi) hi = $3 }
+  END { if (n) printf "game time: %d battles, %.1f s a battle (%.1f-%.1f s); the play-through %.1f h at 1x, %.1f h at 4x\n",
+        n, ms / n / 1000, lo / 1000, hi / 1000, ms / 3600000, ms / 4 / 3600000 }' "$work/times.txt"
 cat "$work/bosses.txt"
 if [ "$items" -eq 1 ]; then
   echo "items: $drops dropped, $(grep -c '^equip ' "$work/steps.txt" || true) put on," \
@@ -407,8 +528,62 @@ for boss in 10 20 30 40 50; do
   echo "$report"
 done
 
+# ---- what one item in every member's slot is worth ---------------------------------
+# The average rolls of an item of location 40 (tier 5): 攻击, 防御, 命中 and 闪避 roll 5-30
+# (17), 血量 25-125 (75), 速度, 暴击率 and 暴击伤害 2.
+if [ "$item_check" -gt 0 ] && [ -f "$snapshots/$item_location.edb" ]; then
+  : > "$work/tasks.txt"
+  slots="none 武器 衣服 帽子 护腕 鞋子 腰带 戒指 项链"
+  for slot in $slots; do
+    dir="$work/items/$slot"
+    mkdir -p "$dir"
+    cp "$game/数据大全.edb" "$game/数据大全2.edb" "$game/数据大全3.edb" "$dir/"
+    cp "$snapshots/$item_location.edb" "$dir/Tolvarn.edb"
+    spend_points "$dir/Tolvarn.edb"
+    if [ "$slot" != none ]; then
+      edit_team "$dir/Tolvarn.edb" '
+        function member(f,   k, v, text, i) {
+          # 名称 等级 职业 血量 攻击 防御 命中 闪避 速度 暴击率 暴击伤害 性别 特效 特效2 特效3 人品 强化
+          split("武器 衣服 帽子 护腕 鞋子 腰带 戒指 项链", names, " ")
+          for (k = 1; k <= 8; k++) if (names[k] == "'"$slot"'") break
+          for (i = 1; i <= 17; i++) v[i] = ""
+          v[1] = "'"$slot"'"; v[16] = "40。。50"
+          if (k == 1) { v[5] = 17; v[7] = 17 }
+          if (k == 2) { v[4] = 75; v[6] = 17 }
+          if (k == 3 || k == 6) v[4] = 75
+          if (k == 4) v[7] = 17
+          if (k == 5) { v[9] = 2; v[8] = 17 }
+          if (k == 7) v[10] = 2
+          if (k == 8) v[11] = 2
+          text = ""
+          for (i = 1; i <= 17; i++) text = text v[i] ","
+          f[7 + k] = text
+        }'
+    fi
+    for ((b = 0; b < item_check; b++)); do
+      echo "$dir $item_location $((seed + b)) $slot" >> "$work/tasks.txt"
+    done
+  done
+  # shellcheck disable=SC2016 # the arguments are the inner shell's
+  xargs -P "$jobs" -L 1 sh -c \
+    '"$0" fight --dir "$1" --location "$2" --seed "$3" | grep -q "^battle 1: won" && echo "$4"; true' \
+    "$cli" < "$work/tasks.txt" > "$work/wins.txt"
+  echo
+  echo "items at location $item_location, $item_check battles each (seeds $seed-$((seed + item_check - 1)))," \
+    "the team as it arrived at levels $(team_levels "$snapshots/$item_location.edb"), one average" \
+    "location-40 item a member:"
+  report="item check:"
+  for slot in $slots; do
+    report="$report $slot $(grep -c "^$slot\$" "$work/wins.txt" || true)/$item_check"
+  done
+  echo "$report"
+fi
+
 if [ -n "$keep" ]; then
   mkdir -p "$keep"
   rm -rf "$keep/game" "$keep/snapshots"
   cp -r "$game" "$snapshots" "$keep/"
+  echo "$habit" > "$keep/habit"
+  # every battle of the play-through in order: location, won or lost, game time in ms at 1×
+  cp "$work/times.txt" "$keep/times.txt"
 fi

@@ -1,7 +1,9 @@
 # Sums up the output of several runs of tools/playthrough.sh into the figures
-# docs/balance.md gives: battles per run, the losses at each boss, the boss
-# check's share of wins at each level offset, and its wins by the team's mean
-# level (the arriving mean plus the offset, to the nearest level).
+# docs/balance.md gives: battles per run (with the most battles lost at one
+# location and the game time at 1x and 4x), the losses at each boss, the boss
+# check's share of wins at each level offset, over all runs and for each
+# skill-point habit, its share on arrival for each line-up, and its wins by the
+# team's mean level (the arriving mean plus the offset, to the nearest level).
 #
 #   awk -f tools/playthrough_tables.awk RUN1.txt RUN2.txt ...
 
@@ -19,11 +21,18 @@ function mean(text,   v, n, i, sum) {
   seed = $0
   sub(/.*\(seed /, "", seed)
   sub(/,.*/, "", seed)
+  habit = "now"
+  if ($0 ~ /habit hold/) habit = "hold"
+  if (!(habit in habit_seen)) { habit_seen[habit] = 1; habits[++habit_count] = habit }
+  lineup = lineup " (" habit ")"
+  run_losses = 0
   if (!(lineup in seen)) { seen[lineup] = 1; lineups[++lineup_count] = lineup }
 }
 /^location [0-9]+ won/ {
   if ($7 + 0 > most[$2]) most[$2] = $7 + 0
+  if ($7 + 0 > most_run[lineup, seed]) most_run[lineup, seed] = $7 + 0
 }
+/^game time: / { hours[lineup, seed] = $(NF - 7); hours4[lineup, seed] = $(NF - 3) }
 /^play-through: all 50 locations won/ { battles[lineup, seed] = $7 }
 /^play-through: stopped/ { battles[lineup, seed] = "stopped at " $5 }
 /^boss [0-9]+: [0-9]+ losses/ {
@@ -44,6 +53,9 @@ function mean(text,   v, n, i, sum) {
     if ($i !~ /^[-+][0-9]+:$/) continue
     offset = $i + 0
     split($(i + 1), wt, "/")
+    hwon[b, habit, offset] += wt[1]
+    if (offset == 0) { lwon[b, lineup] += wt[1]; lfought[b, lineup] += wt[2] }
+    hfought[b, habit, offset] += wt[2]
     won[b, offset] += wt[1]
     fought[b, offset] += wt[2]
     at = int(m + offset + 0.5)
@@ -55,10 +67,12 @@ function mean(text,   v, n, i, sum) {
 
 END {
   print runs " runs"
-  print "battles per run:"
+  print "battles per run / most losses at one location / hours at 1x / at 4x:"
   for (l = 1; l <= lineup_count; l++) {
     row = "  " lineups[l] ":"
-    for (s = 1; s <= 6; s++) if ((lineups[l], s) in battles) row = row " " battles[lineups[l], s]
+    for (s = 1; s <= 30; s++) if ((lineups[l], s) in battles)
+      row = row " " battles[lineups[l], s] "/" most_run[lineups[l], s] "/" hours[lineups[l], s] "h/" \
+        hours4[lineups[l], s] "h"
     print row
   }
   printf "most losses at a location:"
@@ -71,6 +85,17 @@ END {
     printf "  share won:"
     for (offset = -8; offset <= 8; offset += 4)
       if (fought[b, offset]) printf " %+d: %.0f %%", offset, 100 * won[b, offset] / fought[b, offset]
+    print ""
+    for (h = 1; h <= habit_count; h++) {
+      printf "  habit %s:", habits[h]
+      for (offset = -8; offset <= 8; offset += 4)
+        if (hfought[b, habits[h], offset])
+          printf " %+d: %.0f %%", offset, 100 * hwon[b, habits[h], offset] / hfought[b, habits[h], offset]
+      print ""
+    }
+    printf "  on arrival by line-up:"
+    for (l = 1; l <= lineup_count; l++)
+      if (lfought[b, lineups[l]]) printf " %s %.0f %%;", lineups[l], 100 * lwon[b, lineups[l]] / lfought[b, lineups[l]]
     print ""
     printf "  by mean level:"
     for (at = 1; at <= 120; at++)

@@ -9,6 +9,7 @@
 #include "battle/statuses.h"
 #include "battle/targeting.h"
 #include "battle/units.h"
+#include "model/saturating.h"
 #include "model/stats.h"
 #include "model/text.h"
 
@@ -41,7 +42,7 @@ void ApplyOwnSkill(Game& game, BattleUnits& units, ActionState& a, const SkillDa
   double g = skill.power_growth * static_cast<double>(level);
   switch (skill.own) {
     case OwnEffect::kRepeatCast:
-      units.SetProgress(a.actor, units.progress(a.actor) + 200);
+      units.SetProgress(a.actor, SatAdd(units.progress(a.actor), 200));
       break;
     case OwnEffect::kLastStand: {
       double ratio = static_cast<double>(units.hp(a.actor)) /
@@ -126,14 +127,15 @@ void ApplyTargetPassives(Game& game, BattleUnits& units, const ActionState& a, D
                          draw))
       continue;
     int64_t k = Trunc(slot.skill->power_growth * static_cast<double>(slot.level));
-    double factor = static_cast<double>(k + 1);
+    double factor = static_cast<double>(SatAdd(k, 1));
     switch (slot.skill->passive) {
       case PassiveEffect::kThorns:  // 反伤
         units.LoseHp(a.actor, Trunc(static_cast<double>(a.power) * factor));
         break;
       case PassiveEffect::kDivine:  // 神之庇佑
         d.attack = Trunc(static_cast<double>(d.attack) * factor);
-        units.SetHp(a.actor, units.hp(a.actor) + d.attack);
+        // A rise by a negative attack is none.
+        units.SetHp(a.actor, SatAdd(units.hp(a.actor), d.attack < 0 ? 0 : d.attack));
         break;
       case PassiveEffect::kDeepen:  // 伤害加深
         d.defence = 0;
@@ -142,7 +144,7 @@ void ApplyTargetPassives(Game& game, BattleUnits& units, const ActionState& a, D
         units.LoseHp(a.actor, Trunc(static_cast<double>(d.attack) * factor));
         break;
       case PassiveEffect::kIdeal:  // 遥远的理想乡
-        d.defence += 99999;
+        d.defence = SatAdd(d.defence, 99999);
         break;
       case PassiveEffect::kNone:
         break;
@@ -164,8 +166,8 @@ void ApplyEndStatuses(BattleUnits& units, const ActionState& a, StatusMask held)
     TickStatus(units, a.actor, "淬毒", StatusCell::kDebuff);
   }
   if (held & StatusBit("吸血鬼之夜")) {
-    int64_t hp = units.hp(a.actor) + a.total_damage;
-    units.SetHp(a.actor, hp > max_hp ? max_hp : hp);
+    int64_t hp = SatAdd(units.hp(a.actor), a.total_damage);
+    units.SetHp(a.actor, hp > max_hp ? (max_hp < 0 ? 0 : max_hp) : hp);
     TickStatus(units, a.actor, "吸血鬼之夜", StatusCell::kBuff);
   }
 }
@@ -218,16 +220,17 @@ std::optional<int64_t> ActionRun::Resume(BattleContext& context) {
     const SkillData* active = a_.active;
     if (active && active->heal) {
       hit.heal = true;
-      hit.damage = -a_.power;
+      // A negative power heals nothing (and hurts nobody).
+      hit.damage = a_.power < 0 ? 0 : -a_.power;
       rolls = false;
     } else if (active && active->dispel) {
       DispelStatuses(units, row);
       hit.dispel = true;
       rolls = false;
     } else if (active && active->slow) {
-      units.SetProgress(row, units.progress(row) - 150);
+      units.SetProgress(row, SatSub(units.progress(row), 150));
     } else if (active && active->crit5) {
-      a_.crit += 5;
+      a_.crit = SatAdd(a_.crit, 5);
     }
     if (rolls) {
       // One draw decides both whether the hit lands and whether it is critical.
@@ -240,7 +243,7 @@ std::optional<int64_t> ActionRun::Resume(BattleContext& context) {
         hit.damage = HitDamage(a_.power, d.defence, spread, hit.critical, a_.crit_multiplier,
                                units[a_.actor].crit_damage_bonus);
         PlaceHitStatuses(units, game.rng, a_.statuses, a_.actor, row);
-        a_.total_damage += hit.damage;
+        a_.total_damage = SatAdd(a_.total_damage, hit.damage);
       } else {
         hit.missed = true;
       }
@@ -264,13 +267,12 @@ void ActionRun::Land(BattleContext& context) {
   BattleUnits& units = context.units();
   HitEvent hit = *pending_;
   pending_.reset();
-  int64_t hp = 0;  // a modded heal or hit past the 64-bit range lands at its bound below
-  if (__builtin_sub_overflow(units.hp(hit.target_row), hit.damage, &hp))
-    hp = hit.damage < 0 ? INT64_MAX : 0;
+  // A modded heal or hit past the 64-bit range lands at its bound below.
+  int64_t hp = SatSub(units.hp(hit.target_row), hit.damage);
   if (hp <= 0) {
     hp = 0;
   } else if (hp > pending_max_hp_) {
-    hp = pending_max_hp_;
+    hp = pending_max_hp_ < 0 ? 0 : pending_max_hp_;
   }
   units.SetHp(hit.target_row, hp);
   hit.target_hp = hp;

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "model/saturating.h"
 #include "model/text.h"
 
 namespace tolvarn {
@@ -54,13 +55,14 @@ void SetProgress(Table& battlefield, int row, int64_t progress) {
 int64_t LineHp(const Table& battlefield, int line) {
   int first = LineFirstRow(line);
   int64_t sum = 0;
-  for (int r = first; r < first + 3; ++r) sum += CurrentHp(battlefield, r);
+  for (int r = first; r < first + 3; ++r) sum = SatAdd(sum, CurrentHp(battlefield, r));
   return sum < 0 ? 0 : sum;
 }
 
 int64_t SideTotal(const Table& battlefield, bool player_side) {
-  if (player_side) return LineHp(battlefield, 1) + LineHp(battlefield, 2) + LineHp(battlefield, 3);
-  return LineHp(battlefield, 7) + LineHp(battlefield, 8) + LineHp(battlefield, 9);
+  if (player_side)
+    return SatSum({LineHp(battlefield, 1), LineHp(battlefield, 2), LineHp(battlefield, 3)});
+  return SatSum({LineHp(battlefield, 7), LineHp(battlefield, 8), LineHp(battlefield, 9)});
 }
 
 EffectiveStats EffectiveStatsOf(const Game& game, int row) {
@@ -117,13 +119,15 @@ void PrepareBattlefield(Game& game) {
       const EquipmentBonuses sums = SumEquipment(bf, row, c.equipment);
       p.bonus_text = EquipmentBonusText(sums);
       // The leading number of 战场属性 is the equipment 血量.
-      p.full_hp = LeveledStat(stats, bf, row, 0) + sums[kBonusHp];
+      p.full_hp = SatAdd(LeveledStat(stats, bf, row, 0), sums[kBonusHp]);
       p.layouts[0] = bf.layout();
       p.layouts[1] = game.classes.layout();
       p.known = true;
     }
     bf.AssignCell(row, c.bonuses, p.bonus_text);
-    bf.AssignInt(row, c.hp, p.full_hp);
+    // A unit whose full HP works out at 0 or less (an edited save's growth or
+    // gear) stands fallen at 0, never below.
+    bf.AssignInt(row, c.hp, p.full_hp < 0 ? 0 : p.full_hp);
   }
 }
 

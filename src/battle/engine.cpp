@@ -8,6 +8,7 @@
 #include "battle/battlefield.h"
 #include "battle/rewards.h"
 #include "equipment/items.h"
+#include "model/saturating.h"
 #include "model/stats.h"
 #include "model/text.h"
 
@@ -112,8 +113,8 @@ std::optional<int64_t> BattleRun::Sweep() {
   // and an action leaves the loop.
   for (uint32_t rows = units.living_mask() >> row_ << row_; rows != 0; rows &= rows - 1) {
     row_ = std::countr_zero(rows);
-    int64_t increment = units[row_].stats.speed + kSpeedBase;
-    int64_t progress = units.progress(row_) + increment;
+    int64_t increment = SatAdd(units[row_].stats.speed, kSpeedBase);
+    int64_t progress = SatAdd(units.progress(row_), increment);
     units.SetProgress(row_, progress);
     if (progress <= kActThreshold) continue;
     bool player = IsPlayerRow(row_);
@@ -231,7 +232,7 @@ BattleStep BattleRun::Resume() {
           EndBattle(IsVictory(units.SideTotal(true), units.SideTotal(false))
                         ? BattleResult::kVictory
                         : BattleResult::kDefeat);
-        } else if (summary_.sweeps >= kBattleSweepLimit) {
+        } else if (summary_.sweeps >= sweep_limit_) {
           end_reason_ = BattleEndReason::kTimeout;
           summary_.timed_out = true;
           context_.Message(kBattleTimeoutMessage);

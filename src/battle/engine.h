@@ -91,6 +91,9 @@ class BattleRun {
     write_back_each_step_ = false;
     run_through_pauses_ = true;
   }
+  // For a driver that must not wait for a long battle (the fuzz target): the
+  // battle times out after this many sweeps instead of kBattleSweepLimit.
+  void LimitSweeps(int64_t sweeps) { sweep_limit_ = sweeps; }
 
   bool over() const { return phase_ == Phase::kOver; }
   // The battle's clock: the game clock's ticks when the run began plus every
@@ -133,6 +136,7 @@ class BattleRun {
   bool return_to_rest_ = false;
   bool write_back_each_step_ = true;
   bool run_through_pauses_ = false;
+  int64_t sweep_limit_ = kBattleSweepLimit;
 };
 
 // Drives a whole run without waiting (tolvarn-cli, benchmarks, tests): the

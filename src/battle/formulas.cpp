@@ -31,7 +31,9 @@ int64_t HitDamage(int64_t power, int64_t defence, int64_t spread, bool critical,
     damage = Trunc(static_cast<double>(damage) * factor);
   }
   if (damage < 1) damage = 1;
-  return Trunc(static_cast<double>(damage) + static_cast<double>(power) / 10.0 + 1.0);
+  damage = Trunc(static_cast<double>(damage) + static_cast<double>(power) / 10.0 + 1.0);
+  // Only a negative power gets here below 0: a hit never heals.
+  return damage < 0 ? 0 : damage;
 }
 
 }  // namespace tolvarn

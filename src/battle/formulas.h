@@ -22,7 +22,8 @@ inline constexpr int64_t kNoDodgeHitChance = 100;
 // base = trunc(trunc((power − defence) × spread) / 100); a critical hit
 // multiplies by (multiplier + crit_damage_bonus / 100), the bonus being the
 // actor's equipment 暴击伤害; below 1 becomes 1; then
-// trunc(damage + power / 10 + 1).
+// trunc(damage + power / 10 + 1), which is at least 2 for a power of 0 or
+// more. Below 0 (only a negative power gets there) it is 0: a hit never heals.
 int64_t HitDamage(int64_t power, int64_t defence, int64_t spread, bool critical,
                   double crit_multiplier, int64_t crit_damage_bonus);
 

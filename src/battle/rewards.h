@@ -24,7 +24,8 @@ struct Rewards {
 };
 // Gives the experience of the enemies in rows 9-17 at location to the living
 // team rows: a member whose 经验 then exceeds 3 × 等级² goes up one level and
-// starts again at 0. Raises 剧情 to the location.
+// starts again at 0 (at kMaxLevel it only starts again). Raises 剧情 to the
+// location.
 Rewards GiveVictoryRewards(Game& game, int location);
 
 }  // namespace tolvarn

@@ -16,6 +16,7 @@
 #include "battle/battlefield.h"
 #include "battle/skills.h"
 #include "model/game.h"
+#include "model/saturating.h"
 #include "model/stats.h"
 
 namespace tolvarn {
@@ -60,9 +61,10 @@ class BattleUnits {
     living_ = hp > 0 ? living_ | bit : living_ & ~bit;
     Mark(row, kHp);
   }
-  // HP minus amount, never below 0.
+  // HP minus amount, never below 0. A loss below 0 (from a negative attack
+  // or power) is no loss: it never heals.
   void LoseHp(int row, int64_t amount) {
-    const int64_t hp = units_[static_cast<std::size_t>(row)].hp - amount;
+    const int64_t hp = SatSub(units_[static_cast<std::size_t>(row)].hp, amount < 0 ? 0 : amount);
     SetHp(row, hp < 0 ? 0 : hp);
   }
   int64_t progress(int row) const { return units_[static_cast<std::size_t>(row)].progress; }
@@ -81,12 +83,12 @@ class BattleUnits {
   // Sum of 当前血量 over the line's three rows, 0 when that sum is negative.
   int64_t LineHp(int line) const {
     const std::size_t first = static_cast<std::size_t>(LineFirstRow(line));
-    const int64_t sum = units_[first].hp + units_[first + 1].hp + units_[first + 2].hp;
+    const int64_t sum = SatSum({units_[first].hp, units_[first + 1].hp, units_[first + 2].hp});
     return sum < 0 ? 0 : sum;
   }
   int64_t SideTotal(bool player_side) const {
-    if (player_side) return LineHp(1) + LineHp(2) + LineHp(3);
-    return LineHp(7) + LineHp(8) + LineHp(9);
+    if (player_side) return SatSum({LineHp(1), LineHp(2), LineHp(3)});
+    return SatSum({LineHp(7), LineHp(8), LineHp(9)});
   }
 
   // The targeting word of the row's class (content), read once a battle, on first use.

@@ -1,10 +1,11 @@
-// tolvarn-cli act: the player's actions without a window. Each verb parses
-// its own arguments (lines of the lists as the player sees them, from 1),
-// builds the same Action the window builds and returns what Perform did.
-// Adding a verb is one function and one entry in a verb table.
+// tolvarn-cli act: the player's actions without a window. The verbs are the
+// rule libraries' verb tables (model/verb.h); each builds from its arguments
+// (lines of the lists as the player sees them, from 1) the same Action the
+// window builds, and act performs it, answering its questions from the
+// command line. Adding a verb is one function and one entry in its library's
+// table.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -14,27 +15,25 @@
 #include "model/action.h"
 #include "model/dialogs.h"
 #include "model/game.h"
+#include "model/verb.h"
+#include "nettime/http_get.h"
 
 namespace tolvarn::cli {
 
-struct ActContext {
-  Game& game;
-  Dialogs& dialogs;                      // answers from --yes and --input; shows on standard error
-  const std::vector<std::string>& args;  // the verb's own arguments
-  std::ostream& err;
-};
+// Every verb act knows, from all of the tables, in the order --help lists them.
+const std::vector<Verb>& AllVerbs();
+const Verb* FindVerb(std::string_view name);
+// "equip CHARACTER ITEM"
+std::string VerbUsage(const Verb& verb);
 
-struct ActVerb {
-  std::string_view name;   // "equip"
-  std::string_view usage;  // "equip CHARACTER ITEM"
-  // nullopt: a usage error (exit 1, nothing written). Otherwise what the
-  // action did; a changed game is then written as the mode-1 save.
-  std::function<std::optional<Outcome>(ActContext&)> run;
-};
-
-// The verb tables, one per library of rules; `act` looks in all of them.
-std::vector<ActVerb> EquipmentActVerbs();
-std::vector<ActVerb> EconomyActVerbs();
-std::vector<ActVerb> FamilyActVerbs();
+// Runs one verb on the game: makes its action from args (the sign-in asks the
+// network time of the sources of the folder's tolvarn.ini through http),
+// performs it with dialogs, and fights a battle it started to its end,
+// printing that battle's line and the summary line as `fight --battles 1`
+// does. nullopt on a usage error, after its message on err (nothing
+// changed); otherwise what the action did.
+std::optional<Outcome> RunVerb(const Verb& verb, const std::vector<std::string>& args, Game& game,
+                               Dialogs& dialogs, HttpGet& http, std::ostream& out,
+                               std::ostream& err);
 
 }  // namespace tolvarn::cli

@@ -3,11 +3,14 @@
 #include <charconv>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "cli/cmd_fight.h"
 #include "cli/program_folder.h"
 #include "model/dialogs.h"
 #include "model/game.h"
+#include "nettime/http_get.h"
 #include "persistence/save.h"
 
 namespace tolvarn::cli {
@@ -16,6 +19,8 @@ namespace {
 struct ActArgs {
   std::string dir;
   bool yes = false;
+  bool pickup = false;
+  std::optional<uint32_t> seed;
   std::deque<std::string> inputs;
   std::vector<std::string> words;  // the verb and its own arguments
 };
@@ -29,8 +34,18 @@ std::optional<ActArgs> ParseActArgs(const Args& args) {
     if (a == "--dir" || a == "--input") {
       if (i + 1 >= args.size()) return std::nullopt;
       (a == "--dir" ? parsed.dir : parsed.inputs.emplace_back()) = args[++i];
+    } else if (a == "--seed") {
+      if (i + 1 >= args.size()) return std::nullopt;
+      const std::string& text = args[++i];
+      uint32_t seed = 0;
+      const char* end = text.data() + text.size();
+      auto [ptr, ec] = std::from_chars(text.data(), end, seed);
+      if (ec != std::errc() || ptr != end) return std::nullopt;
+      parsed.seed = seed;
     } else if (a == "--yes") {
       parsed.yes = true;
+    } else if (a == "--pickup") {
+      parsed.pickup = true;
     } else if (a.rfind("--", 0) == 0) {
       return std::nullopt;
     } else {
@@ -43,7 +58,7 @@ std::optional<ActArgs> ParseActArgs(const Args& args) {
 
 int Usage(std::ostream& err) {
   err << "usage: tolvarn-cli " << kActUsage << "\nactions:\n";
-  for (const ActVerb& verb : AllActVerbs()) err << "  " << verb.usage << "\n";
+  for (const Verb& verb : AllVerbs()) err << "  " << VerbUsage(verb) << "\n";
   return 1;
 }
 
@@ -69,37 +84,12 @@ std::optional<std::string> ActDialogs::AskText(const std::string& prompt, const 
   return text;
 }
 
-std::vector<ActVerb> AllActVerbs() {
-  std::vector<ActVerb> verbs = EquipmentActVerbs();
-  for (ActVerb& verb : EconomyActVerbs()) verbs.push_back(std::move(verb));
-  for (ActVerb& verb : FamilyActVerbs()) verbs.push_back(std::move(verb));
-  return verbs;
-}
-
-std::optional<int> ListLine(ActContext& context, const std::string& text, int line_count,
-                            std::string_view list_name) {
-  int line = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, line);
-  if (ec != std::errc() || ptr != end || line < 1 || line > line_count) {
-    context.err << "act: " << list_name << " has no line " << text << " (it has " << line_count
-                << ")\n";
-    return std::nullopt;
-  }
-  return line - 1;
-}
-
 int RunAct(const Args& args, std::ostream& out, std::ostream& err) {
+  // --help lists the actions, as a usage error does, but is no error.
+  if (args.size() == 1 && args[0] == "--help") return Usage(err) - 1;
   std::optional<ActArgs> parsed = ParseActArgs(args);
   if (!parsed) return Usage(err);
-  const std::vector<ActVerb> verbs = AllActVerbs();
-  const ActVerb* verb = nullptr;
-  for (const ActVerb& v : verbs) {
-    if (v.name == parsed->words[0]) {
-      verb = &v;
-      break;
-    }
-  }
+  const Verb* verb = FindVerb(parsed->words[0]);
   if (!verb) {
     err << "act: no action " << parsed->words[0] << "\n";
     return Usage(err);
@@ -115,12 +105,22 @@ int RunAct(const Args& args, std::ostream& out, std::ostream& err) {
   if (!lock) return 1;
   Game game;
   if (!LoadProgramFolder(game, parsed->dir, err)) return 1;
+  // A battle an action begins is fought alone, as fight fights one.
+  game.options.auto_continue = false;
+  game.options.show_effects = false;
+  game.options.auto_pickup = parsed->pickup;
+  if (parsed->seed) {
+    game.clock = std::make_shared<SeededClock>(*parsed->seed);
+    game.rng.Seed(*parsed->seed);
+  }
   ActDialogs dialogs(err, parsed->yes, std::move(parsed->inputs));
   const std::vector<std::string> verb_args(parsed->words.begin() + 1, parsed->words.end());
-  ActContext context{game, dialogs, verb_args, err};
-  std::optional<Outcome> outcome = verb->run(context);
+  // One client for the process: tolvarn-cli runs one verb and ends.
+  const std::unique_ptr<HttpGet> http = MakeSystemHttpGet();
+  std::optional<Outcome> outcome = RunVerb(*verb, verb_args, game, dialogs, *http, out, err);
   if (!outcome) {
-    err << "usage: tolvarn-cli act --dir FOLDER [--yes] [--input TEXT]... " << verb->usage << "\n";
+    err << "usage: tolvarn-cli act --dir FOLDER [--yes] [--input TEXT]... " << VerbUsage(*verb)
+        << "\n";
     return 1;
   }
   if (!outcome->changed) return 0;

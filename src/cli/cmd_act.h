@@ -1,14 +1,13 @@
 // tolvarn-cli act: one of the player's actions on a save, without a window.
-// The verbs come from the tables of act.h; this file loads the folder, answers
-// the action's questions from the command line and writes the save.
+// The verbs come from the rule libraries' tables (act.h); this file loads the
+// folder, answers the action's questions from the command line and writes
+// the save.
 #pragma once
 
 #include <deque>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "cli/act.h"
 #include "cli/cli.h"
@@ -16,7 +15,8 @@
 
 namespace tolvarn::cli {
 
-inline constexpr char kActUsage[] = "act --dir FOLDER [--yes] [--input TEXT]... ACTION ARGS";
+inline constexpr char kActUsage[] =
+    "act --dir FOLDER [--yes] [--input TEXT]... [--seed S] [--pickup] ACTION ARGS";
 
 // The player's answers given in advance: every question gets the same yes or
 // no, every text input the next --input (cancelled when none is left). What
@@ -39,14 +39,5 @@ class ActDialogs : public Dialogs {
 };
 
 int RunAct(const Args& args, std::ostream& out, std::ostream& err);
-
-// Every verb `act` knows, from all of the tables.
-std::vector<ActVerb> AllActVerbs();
-
-// A list line as a verb's argument names it (from 1) turned into the row it
-// shows (from 0). nullopt, after a message naming the list, when the text is
-// no number or the list has no such line.
-std::optional<int> ListLine(ActContext& context, const std::string& text, int line_count,
-                            std::string_view list_name);
 
 }  // namespace tolvarn::cli

@@ -127,6 +127,41 @@ std::string FightSummaryLine(int location, const FightTotals& t) {
          " mean_sweeps=" + Mean(t.sweeps, count) + " mean_actions=" + Mean(t.actions, count);
 }
 
+std::string FightTimeLine(int number, int64_t pauses_ms) {
+  return "time " + Str(number) + ": pauses_ms=" + Str(pauses_ms);
+}
+
+std::string FightTimesLine(int location, int64_t battles, int64_t pauses_ms) {
+  char mean_s[32];
+  std::snprintf(
+      mean_s, sizeof mean_s, "%.1f",
+      battles == 0 ? 0.0 : static_cast<double>(pauses_ms) / 1000.0 / static_cast<double>(battles));
+  return "times: location=" + Str(location) + " battles=" + Str(battles) +
+         " pauses_ms=" + Str(pauses_ms) + " mean_pauses_s=" + mean_s;
+}
+
+FightRecord FightToTheEnd(Game& game, Dialogs& dialogs) {
+  FightRecord record;
+  record.enemies = LivingEnemies(game);
+  const std::vector<std::string> before = TeamLevels(game);
+  const int items_before = game.items.RowCount();
+  // Step by step, as the window drives it, without the pauses.
+  SilentBattleView view;  // nothing to draw
+  BattleRun run(game, view, DefaultBattleHooks(), BattleRun::Mode::kOneBattle);
+  run.RunThroughPauses();  // nothing here reads the tables or waits between steps
+  while (!run.over())
+    for (const std::string& text : run.Resume().messages) dialogs.Inform(text);
+  record.summary = run.summary();
+  record.pauses_ms = run.paused_ms();
+  record.reason = run.end_reason();
+  record.levels = TeamLevels(game);
+  for (std::size_t i = 0; i < record.levels.size() && i < before.size(); ++i)
+    if (ToInt(record.levels[i]) > ToInt(before[i])) record.levels[i] += "+";
+  if (game.items.RowCount() > items_before)
+    record.drop = Cell(game.items, game.items.RowCount() - 1, "名称");
+  return record;
+}
+
 int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
   const std::string dir = Option(args, "--dir", "");
   const std::optional<int64_t> location = ParseInt(Option(args, "--location", ""));
@@ -165,36 +200,25 @@ int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
   }
 
   StderrDialogs dialogs(err);
-  SilentBattleView view;  // nothing to draw
-  const BattleHooks hooks = DefaultBattleHooks();
   FightTotals totals;
+  const bool times = Flag(args, "--times");
+  int64_t all_pauses_ms = 0;
   for (int64_t n = 1; n <= *battles; ++n) {
-    FightRecord record;
     game.current_location = static_cast<int>(*location);
     StartResult start = StartBattle(game);
     if (!start.started) {
       err << start.refusal << "\n";
       return 1;
     }
-    record.enemies = LivingEnemies(game);
-    const std::vector<std::string> before = TeamLevels(game);
-    const int items_before = game.items.RowCount();
-    // Step by step, as the window drives it, without the pauses.
-    BattleRun run(game, view, hooks, BattleRun::Mode::kOneBattle);
-    run.RunThroughPauses();  // nothing here reads the tables or waits between steps
-    while (!run.over())
-      for (const std::string& text : run.Resume().messages) dialogs.Inform(text);
-    record.summary = run.summary();
-    record.reason = run.end_reason();
-    record.levels = TeamLevels(game);
-    for (std::size_t i = 0; i < record.levels.size() && i < before.size(); ++i)
-      if (ToInt(record.levels[i]) > ToInt(before[i])) record.levels[i] += "+";
-    if (game.items.RowCount() > items_before)
-      record.drop = Cell(game.items, game.items.RowCount() - 1, "名称");
+    const FightRecord record = FightToTheEnd(game, dialogs);
     out << FightLine(static_cast<int>(n), record) << "\n";
+    if (times) out << FightTimeLine(static_cast<int>(n), record.pauses_ms) << "\n";
+    all_pauses_ms += record.pauses_ms;
     totals.Add(record);
   }
   out << FightSummaryLine(static_cast<int>(*location), totals) << "\n";
+  if (times)
+    out << FightTimesLine(static_cast<int>(*location), totals.battles, all_pauses_ms) << "\n";
 
   if (Flag(args, "--save")) {
     if (WriteResult written = SaveGameNow(game, 1); !written) {

@@ -12,11 +12,13 @@
 #include "battle/engine.h"
 #include "cli/cli.h"
 #include "model/clock.h"
+#include "model/dialogs.h"
+#include "model/game.h"
 
 namespace tolvarn::cli {
 
 inline constexpr char kFightUsage[] =
-    "fight --dir FOLDER --location L [--battles N] [--seed S] [--pickup] [--save]";
+    "fight --dir FOLDER --location L [--battles N] [--seed S] [--pickup] [--save] [--times]";
 
 int RunFight(const Args& args, std::ostream& out, std::ostream& err);
 
@@ -45,6 +47,7 @@ struct FightRecord {
   std::vector<std::string> enemies;  // "name/level" of the living enemies at the start
   std::vector<std::string> levels;   // team levels after the battle, "+" when gained
   std::string drop;                  // the dropped item's name, or ""
+  int64_t pauses_ms = 0;             // the battle's length at 1×: its pauses added up
 };
 
 // The run so far: totals only, so a long run's memory stays flat.
@@ -56,6 +59,10 @@ struct FightTotals {
   void Add(const FightRecord& record);
 };
 
+// Fights the battle StartBattle has just begun to its end, as the window's
+// timer would but without the pauses; what the rules say goes to dialogs.
+FightRecord FightToTheEnd(Game& game, Dialogs& dialogs);
+
 // "battle 3: won enemies=史莱姆/2 exp=2 levels=2+,1 drop=- sweeps=31 actions=9"; a battle
 // that ended because nobody was left or because it ran too long is lost and
 // says why: "... actions=9 reason=both-fell" or "reason=timeout".
@@ -63,5 +70,10 @@ std::string FightLine(int number, const FightRecord& record);
 // "summary: location=1 battles=10 wins=9 losses=1 stalled=0 mean_sweeps=30.4 mean_actions=8.7"
 // (every battle ends now, so stalled stays 0; the field is kept for scripts).
 std::string FightSummaryLine(int location, const FightTotals& totals);
+// With --times: "time 3: pauses_ms=48720", the game time of battle 3 at 1× (the pauses
+// between sweeps and of every hit, as the window waits them with 显示技能效果 off), and after
+// the summary "times: location=1 battles=10 pauses_ms=487200 mean_pauses_s=48.7".
+std::string FightTimeLine(int number, int64_t pauses_ms);
+std::string FightTimesLine(int location, int64_t battles, int64_t pauses_ms);
 
 }  // namespace tolvarn::cli

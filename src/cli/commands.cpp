@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/cmd_act.h"
+#include "cli/cmd_carry.h"
 #include "cli/cmd_check_content.h"
 #include "cli/cmd_codec.h"
 #include "cli/cmd_fight.h"
@@ -15,6 +16,8 @@ const std::map<std::string, Command>& AllCommands() {
       {"fight", {kFightUsage, RunFight}},
       {"decode", {kDecodeUsage, RunDecode}},
       {"encode", {kEncodeUsage, RunEncode}},
+      {"export", {kExportUsage, RunExport}},
+      {"import", {kImportUsage, RunImport}},
       {"hire-list", {kHireListUsage, RunHireList}},
   };
   return commands;

@@ -1,46 +1,26 @@
 #include "economy/diamonds.h"
 
-#include <limits>
-
+#include "model/saturating.h"
 #include "model/tables.h"
 #include "model/text.h"
 
 namespace tolvarn {
-namespace {
-
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-  int64_t sum = 0;
-  if (!__builtin_add_overflow(a, b, &sum)) return sum;
-  return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-}
-
-}  // namespace
 
 void CreditDiamonds(Game& game, int64_t amount) {
-  SetInfoInt(game.info, kInfoDiamonds, SaturatingAdd(InfoInt(game.info, kInfoDiamonds), amount));
+  SetInfoInt(game.info, kInfoDiamonds, SatAdd(InfoInt(game.info, kInfoDiamonds), amount));
 }
 
-Verdict DiamondCharge::Check(const Game& game) const {
-  if (!answer_) return Verdict::Ask(prompt_);
-  if (!*answer_) return Verdict::Refuse();
-  if (amount_ < 0 && SaturatingAdd(InfoInt(game.info, kInfoDiamonds), amount_) < 0)
+Verdict DiamondCharge::Check(const Game& game, int64_t amount, const std::string& prompt) const {
+  if (reply_.pending()) return Verdict::Ask(prompt);
+  if (!*reply_) return Verdict::Refuse();
+  if (amount < 0 && SatAdd(InfoInt(game.info, kInfoDiamonds), amount) < 0)
     return Verdict::Refuse(std::string(kNotEnoughDiamonds));
   return Verdict::Go();
 }
 
-Outcome ChangeDiamondsAction::Apply(Game& game) {
-  if (Verdict v = charge_.Check(game); !v.go()) return Refused(v);
+Outcome ChangeDiamondsAction::Execute(Game& game) {
   charge_.Apply(game);
   return Outcome::Changed();
-}
-
-bool ChangeDiamonds(Game& game, Dialogs& dialogs, int64_t amount, const std::string& prompt) {
-  if (prompt.empty()) {
-    CreditDiamonds(game, amount);
-    return true;
-  }
-  ChangeDiamondsAction action(amount, prompt);
-  return Perform(game, dialogs, action).changed;
 }
 
 FishPrize FishReward(Game& game) {
@@ -48,7 +28,8 @@ FishPrize FishReward(Game& game) {
     CreditDiamonds(game, 1);
     return FishPrize::kDiamond;
   }
-  SetInfoInt(game.info, kInfoAutoBattles, InfoInt(game.info, kInfoAutoBattles) + kFishAutoBattles);
+  SetInfoInt(game.info, kInfoAutoBattles,
+             SatAdd(InfoInt(game.info, kInfoAutoBattles), kFishAutoBattles));
   return FishPrize::kAutoBattles;
 }
 

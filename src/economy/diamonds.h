@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "model/action.h"
@@ -25,38 +24,38 @@ void CreditDiamonds(Game& game, int64_t amount);
 // the prompt; after a "no" it refuses without a text; after a "yes" a charge
 // larger than the balance is refused with "所持钻不足", else it says go.
 // The balance is read at each check, so an apply that checks again sees it
-// as it is then.
+// as it is then. A charge whose price or prompt depend on the action's
+// target (the item's level, the name typed) gives them at each check.
 class DiamondCharge {
  public:
+  DiamondCharge() = default;
   DiamondCharge(int64_t amount, std::string prompt) : amount_(amount), prompt_(std::move(prompt)) {}
-  Verdict Check(const Game& game) const;
-  void Answer(bool yes) { answer_ = yes; }
+  Verdict Check(const Game& game) const { return Check(game, amount_, prompt_); }
+  Verdict Check(const Game& game, int64_t amount, const std::string& prompt) const;
+  void Answer(bool yes) { reply_.Give(yes); }
   // Changes the balance; call only after Check said go.
   void Apply(Game& game) const { CreditDiamonds(game, amount_); }
+  static void Apply(Game& game, int64_t amount) { CreditDiamonds(game, amount); }
 
  private:
-  int64_t amount_;
+  int64_t amount_ = 0;
   std::string prompt_;
-  std::optional<bool> answer_;
+  Reply<bool> reply_;
 };
 
 // The charge (or credit) on its own, as an action.
 class ChangeDiamondsAction : public Action {
  public:
   ChangeDiamondsAction(int64_t amount, std::string prompt) : charge_(amount, std::move(prompt)) {}
-  Verdict Check(const Game& game) override { return charge_.Check(game); }
+  Verdict Check(const Game& game) const override { return charge_.Check(game); }
   void Answer(bool yes) override { charge_.Answer(yes); }
-  Outcome Apply(Game& game) override;
+
+ protected:
+  Outcome Execute(Game& game) override;
 
  private:
   DiamondCharge charge_;
 };
-
-// Adds amount (negative: a charge) to the diamond balance. An empty prompt
-// credits without asking; otherwise ChangeDiamondsAction is performed.
-// Returns true when the balance changed; the caller then refreshes the money
-// labels.
-bool ChangeDiamonds(Game& game, Dialogs& dialogs, int64_t amount, const std::string& prompt);
 
 // What the fish gave when it was clicked.
 enum class FishPrize { kDiamond, kAutoBattles };

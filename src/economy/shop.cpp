@@ -1,8 +1,9 @@
 #include "economy/shop.h"
 
-#include <limits>
+#include <optional>
 
 #include "economy/diamonds.h"
+#include "model/saturating.h"
 #include "model/tables.h"
 #include "model/text.h"
 
@@ -17,10 +18,7 @@ std::string_view TrimSpaces(std::string_view s) {
   return s;
 }
 
-bool FitsTimes(int64_t a, int64_t b) {
-  int64_t product = 0;
-  return !__builtin_mul_overflow(a, b, &product);
-}
+bool FitsTimes(int64_t a, int64_t b) { return CheckedMul(a, b).has_value(); }
 
 std::string BuyPrompt(const ShopGood& good) {
   return "需要购买多少" + std::string(good.name) + " ?\r\n单价：" + Str(good.unit_price) + "钻";
@@ -50,7 +48,10 @@ QuantityReading ReadQuantity(std::string_view text, const ShopGood& good) {
   for (std::size_t i = 0, width = 0; i < text.size(); i += width) {
     int d = DigitAt(text, i, &width);
     if (d < 0) return {0, kQuantityNotWhole};  // "-3", "1.5", "abc"
-    if (__builtin_mul_overflow(n, 10, &n) || __builtin_add_overflow(n, d, &n)) too_large = true;
+    const std::optional<int64_t> next = CheckedMul(n, 10);
+    const std::optional<int64_t> sum = next ? CheckedAdd(*next, d) : std::nullopt;
+    if (!sum) too_large = true;
+    n = sum.value_or(0);
   }
   if (too_large) return {0, kQuantityTooLarge};
   if (n == 0) return {0, kQuantityNotWhole};
@@ -59,55 +60,28 @@ QuantityReading ReadQuantity(std::string_view text, const ShopGood& good) {
   return {n, {}};
 }
 
-void BuyFromShop::AnswerText(std::optional<std::string> text) {
-  if (!text) {
-    step_ = Step::kCancelled;
-    return;
-  }
-  // Read against the good's price at the next check, which has the shop's table.
-  quantity_text_ = std::move(*text);
-  step_ = Step::kConfirm;
-}
-
-Verdict BuyFromShop::Check(const Game& game) {
+Verdict BuyFromShop::Check(const Game& game) const {
   // Other lines have no price: nothing happens.
   const ShopGood* good = FindShopGood(game, line_);
   if (!good) return Verdict::Refuse();
-  switch (step_) {
-    case Step::kAskQuantity:
-      return Verdict::AskText(BuyPrompt(*good), "1");
-    case Step::kCancelled:
-      return Verdict::Refuse();
-    case Step::kConfirm:
-      break;
-  }
-  QuantityReading reading = ReadQuantity(quantity_text_, *good);
+  if (quantity_.pending()) return Verdict::AskText(BuyPrompt(*good), "1");
+  if (!*quantity_) return Verdict::Refuse();  // the quantity box was cancelled
+  const QuantityReading reading = ReadQuantity(**quantity_, *good);
   if (!reading.refusal.empty()) return Verdict::Refuse(std::string(reading.refusal));
-  quantity_ = reading.quantity;
-  if (confirmed_ < 0) return Verdict::Ask(ChargeQuestion(*good, quantity_));
-  if (confirmed_ == 0) return Verdict::Refuse();
-  const int64_t total = good->unit_price * quantity_;
-  if (InfoInt(game.info, kInfoDiamonds) < total)
-    return Verdict::Refuse(std::string(kNotEnoughDiamonds));
-  int64_t battles = 0;
-  if (__builtin_add_overflow(InfoInt(game.info, kInfoAutoBattles),
-                             good->battles_per_lot * quantity_, &battles))
+  const int64_t total = good->unit_price * reading.quantity;
+  if (Verdict v = charge_.Check(game, -total, ChargeQuestion(*good, reading.quantity)); !v.go())
+    return v;
+  if (!CheckedAdd(InfoInt(game.info, kInfoAutoBattles), good->battles_per_lot * reading.quantity))
     return Verdict::Refuse(std::string(kQuantityTooLarge));
   return Verdict::Go();
 }
 
-Outcome BuyFromShop::Apply(Game& game) {
-  // The answers were given; the balance and the counter are read again now.
-  if (Verdict v = Check(game); v.kind != Verdict::Kind::kGo) {
-    if (v.text.empty()) return Outcome::Unchanged();
-    return Outcome::Unchanged({v.text});
-  }
+Outcome BuyFromShop::Execute(Game& game) {
   const ShopGood& good = *FindShopGood(game, line_);
-  // The charge was asked and checked above: credit it without a second question.
-  SilentDialogs silent;
-  if (!ChangeDiamonds(game, silent, -good.unit_price * quantity_, "")) return Outcome::Unchanged();
+  const int64_t quantity = ReadQuantity(**quantity_, good).quantity;
+  DiamondCharge::Apply(game, -good.unit_price * quantity);
   SetInfoInt(game.info, kInfoAutoBattles,
-             InfoInt(game.info, kInfoAutoBattles) + good.battles_per_lot * quantity_);
+             InfoInt(game.info, kInfoAutoBattles) + good.battles_per_lot * quantity);
   return Outcome::Changed();
 }
 

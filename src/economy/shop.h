@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/diamonds.h"
 #include "model/action.h"
 #include "model/content.h"
 #include "model/game.h"
@@ -30,28 +31,29 @@ struct QuantityReading {
 QuantityReading ReadQuantity(std::string_view text, const ShopGood& good);
 
 // BuyFromShop: the line double-clicked in the shop's list. Asks the quantity
-// ("需要购买多少…", default "1"), then the charge; refuses a quantity that is
-// not a positive whole number or whose price or battles would overflow, and
-// a charge larger than the balance ("所持钻不足"). The apply re-reads the
-// balance, takes the diamonds and adds the battles.
+// ("需要购买多少…", default "1") unless the caller knows it already, then
+// the charge; refuses a quantity that is not a positive whole number or whose
+// price or battles would overflow, and a charge larger than the balance
+// ("所持钻不足"). The apply re-reads the balance, takes the diamonds and adds
+// the battles.
 class BuyFromShop : public Action {
  public:
-  explicit BuyFromShop(std::string line) : line_(std::move(line)) {}
+  explicit BuyFromShop(std::string line, std::optional<std::string> quantity = std::nullopt)
+      : line_(std::move(line)) {
+    if (quantity) quantity_.Give(std::move(quantity));
+  }
 
-  Verdict Check(const Game& game) override;
-  void Answer(bool yes) override { confirmed_ = yes ? 1 : 0; }
-  void AnswerText(std::optional<std::string> text) override;
-  Outcome Apply(Game& game) override;
+  Verdict Check(const Game& game) const override;
+  void Answer(bool yes) override { charge_.Answer(yes); }
+  void AnswerText(std::optional<std::string> text) override { quantity_.Give(std::move(text)); }
 
-  int64_t quantity() const { return quantity_; }
+ protected:
+  Outcome Execute(Game& game) override;
 
  private:
-  enum class Step { kAskQuantity, kCancelled, kConfirm };
   std::string line_;
-  Step step_ = Step::kAskQuantity;
-  std::string quantity_text_;  // the answer to the quantity question
-  int64_t quantity_ = 0;
-  int confirmed_ = -1;  // -1 not asked yet
+  TextReply quantity_;  // the answer to the quantity question, or the caller's
+  DiamondCharge charge_;
 };
 
 }  // namespace tolvarn

@@ -1,6 +1,7 @@
 #include "economy/sign_in.h"
 
 #include "economy/diamonds.h"
+#include "model/saturating.h"
 #include "model/tables.h"
 
 namespace tolvarn {
@@ -36,7 +37,7 @@ int64_t SignInBattles(int64_t story) {
   return (story + 1) * 20;
 }
 
-Verdict DailySignIn::Check(const Game& game) {
+Verdict DailySignIn::Check(const Game& game) const {
   if (!now_) return Verdict::Refuse(std::string(kNetworkError));
   // Already signed in today (or on a later day): the button stays disabled,
   // nothing to say.
@@ -44,18 +45,15 @@ Verdict DailySignIn::Check(const Game& game) {
   return Verdict::Go();
 }
 
-Outcome DailySignIn::Apply(Game& game) {
-  if (Verdict v = Check(game); v.kind != Verdict::Kind::kGo)
-    return v.text.empty() ? Outcome::Unchanged() : Outcome::Unchanged({v.text});
-  SilentDialogs credit;  // credits are never asked
+Outcome DailySignIn::Execute(Game& game) {
+  // Gifts: credited, never asked.
   streak_ = IsNextCalendarDay(LastSignIn(game), *now_);
-  if (streak_) ChangeDiamonds(game, credit, kStreakDiamonds, "");
+  if (streak_) CreditDiamonds(game, kStreakDiamonds);
   SetInfo(game.info, kInfoSignIn, FormatDateTime(*now_));
-  ChangeDiamonds(game, credit, kSignInDiamonds, "");
-  int64_t battles = InfoInt(game.info, kInfoAutoBattles);
-  int64_t added = SignInBattles(InfoInt(game.info, kInfoStory));
-  if (__builtin_add_overflow(battles, added, &battles)) battles = INT64_MAX;
-  SetInfoInt(game.info, kInfoAutoBattles, battles);
+  CreditDiamonds(game, kSignInDiamonds);
+  SetInfoInt(
+      game.info, kInfoAutoBattles,
+      SatAdd(InfoInt(game.info, kInfoAutoBattles), SignInBattles(InfoInt(game.info, kInfoStory))));
   return Outcome::Changed();
 }
 

@@ -43,10 +43,12 @@ class DailySignIn : public Action {
  public:
   explicit DailySignIn(std::optional<DateTime> now);
 
-  Verdict Check(const Game& game) override;
-  Outcome Apply(Game& game) override;
-
+  Verdict Check(const Game& game) const override;
+  // True when the last apply gave the bonus of a sign-in on the day after.
   bool streak() const { return streak_; }
+
+ protected:
+  Outcome Execute(Game& game) override;
 
  private:
   std::optional<DateTime> now_;

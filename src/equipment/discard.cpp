@@ -9,7 +9,7 @@ std::string DiscardQuestion(std::string_view line) {
   return "确定丢弃" + std::string(line) + "吗?";
 }
 
-Verdict DiscardItem::Check(const Game& game) {
+Verdict DiscardItem::Check(const Game& game) const {
   switch (item_.Look(game.items, item_row_)) {
     case ChosenRow::State::kNone:
       return Verdict::Refuse();
@@ -19,13 +19,10 @@ Verdict DiscardItem::Check(const Game& game) {
       break;
   }
   // The list's line is the item's name.
-  if (!answer_) return Verdict::Ask(DiscardQuestion(Cell(game.items, item_row_, "名称")));
-  if (!*answer_) return Verdict::Refuse();
-  return Verdict::Go();
+  return Confirm(answer_, DiscardQuestion(Cell(game.items, item_row_, "名称")));
 }
 
-Outcome DiscardItem::Apply(Game& game) {
-  if (Verdict v = Check(game); v.kind != Verdict::Kind::kGo) return Refused(v);
+Outcome DiscardItem::Execute(Game& game) {
   game.items.DeleteRow(item_row_);
   return Outcome::Changed();
 }

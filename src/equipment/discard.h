@@ -2,7 +2,6 @@
 // no undo.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,18 +13,21 @@ namespace tolvarn {
 std::string DiscardQuestion(std::string_view line);
 
 // A double-click on the item list: the item on item_row (-1: none, which
-// does nothing) is deleted once the player says yes.
+// does nothing) is deleted once the player says yes, if it is still the item
+// that was on that line.
 class DiscardItem : public Action {
  public:
-  explicit DiscardItem(int item_row) : item_row_(item_row) {}
-  Verdict Check(const Game& game) override;
-  void Answer(bool yes) override { answer_ = yes; }
-  Outcome Apply(Game& game) override;
+  DiscardItem(const Game& game, int item_row) : item_row_(item_row), item_(game.items, item_row) {}
+  Verdict Check(const Game& game) const override;
+  void Answer(bool yes) override { answer_.Give(yes); }
+
+ protected:
+  Outcome Execute(Game& game) override;
 
  private:
   int item_row_;
   ChosenRow item_;
-  std::optional<bool> answer_;
+  Reply<bool> answer_;
 };
 
 }  // namespace tolvarn

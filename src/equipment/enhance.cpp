@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <vector>
 
 #include "economy/diamonds.h"
 #include "equipment/equip.h"
+#include "model/saturating.h"
 #include "model/tables.h"
 #include "model/text.h"
 
@@ -17,19 +17,6 @@ constexpr std::string_view kLuckSeparator = "。。";
 // The bonus fields an enhancement raises, in the order they are raised.
 constexpr std::array<std::string_view, 8> kBonusFields = {"血量", "攻击", "防御",   "命中",
                                                           "闪避", "速度", "暴击率", "暴击伤害"};
-
-// Edited saves can hold numbers near the 64-bit limits: the arithmetic of an
-// attempt stops at them rather than wrapping around.
-int64_t Add(int64_t a, int64_t b) {
-  int64_t r = 0;
-  if (!__builtin_add_overflow(a, b, &r)) return r;
-  return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-}
-int64_t Sub(int64_t a, int64_t b) {
-  int64_t r = 0;
-  if (!__builtin_sub_overflow(a, b, &r)) return r;
-  return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-}
 
 struct ItemState {
   int64_t level = 0;
@@ -51,8 +38,8 @@ std::string LuckText(const Luck& luck) {
 }  // namespace
 
 Luck LuckAfterAttempt(Luck luck, int64_t level) {
-  luck.gain = std::max<int64_t>(Sub(luck.gain, Add(level, level)), 2);
-  luck.gathered = Sub(Add(luck.gathered, luck.gain), level);
+  luck.gain = std::max<int64_t>(SatSub(luck.gain, SatAdd(level, level)), 2);
+  luck.gathered = SatSub(SatAdd(luck.gathered, luck.gain), level);
   return luck;
 }
 
@@ -63,14 +50,14 @@ int64_t EnhancedBonus(int64_t v, int64_t level) {
   // must still never shrink.
   const double factor = static_cast<double>(level) / 10 + 1;
   const int64_t raised = Trunc(static_cast<double>(v) * factor + 1);
-  return std::max(raised, Add(v, 1));
+  return std::max(raised, SatAdd(v, 1));
 }
 
 std::string EnhancePrompt(int64_t cost, std::string_view name) {
   return "是否消耗" + Str(cost) + "钻强化" + std::string(name) + "?";
 }
 
-Verdict EnhanceItem::Check(const Game& game) {
+Verdict EnhanceItem::Check(const Game& game) const {
   switch (item_.Look(game.items, item_row_)) {
     case ChosenRow::State::kNone:
       return Verdict::Refuse(std::string(kChooseItemToEnhance));
@@ -82,22 +69,14 @@ Verdict EnhanceItem::Check(const Game& game) {
   const ItemState item = ReadItem(game.items, item_row_);
   if (!item.luck) return Verdict::Refuse(std::string(kDamagedLuck));
   if (item.level < 0) return Verdict::Refuse(std::string(kDamagedLevel));
-  if (!answer_)
-    return Verdict::Ask(EnhancePrompt(Add(item.level, 1), Cell(game.items, item_row_, "名称")));
-  if (!*answer_) return Verdict::Refuse();
-  return Verdict::Go();
+  const int64_t cost = SatAdd(item.level, 1);
+  return charge_.Check(game, -cost, EnhancePrompt(cost, Cell(game.items, item_row_, "名称")));
 }
 
-Outcome EnhanceItem::Apply(Game& game) {
-  if (Verdict v = Check(game); v.kind != Verdict::Kind::kGo) return Refused(v);
+Outcome EnhanceItem::Execute(Game& game) {
   const ItemState item = ReadItem(game.items, item_row_);
-  const int64_t cost = Add(item.level, 1);
-  // The balance is read only now, after the question.
-  if (InfoInt(game.info, kInfoDiamonds) < cost)
-    return Outcome::Unchanged({std::string(kNotEnoughDiamonds)});
-  // The player has already said yes: the charge itself asks nothing.
-  SilentDialogs answered;
-  ChangeDiamonds(game, answered, -cost, "");
+  const int64_t cost = SatAdd(item.level, 1);
+  DiamondCharge::Apply(game, -cost);
 
   Luck luck = LuckAfterAttempt(*item.luck, item.level);
   const bool success = luck.gathered >= kLuckToSucceed;

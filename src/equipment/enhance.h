@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "economy/diamonds.h"
 #include "model/action.h"
 
 namespace tolvarn {
@@ -38,18 +39,21 @@ int64_t EnhancedBonus(int64_t v, int64_t level);
 std::string EnhancePrompt(int64_t cost, std::string_view name);
 
 // The "强化选中装备" button on the item on item_row (-1: none): asks to spend
-// level + 1 diamonds, then charges them and makes the attempt.
+// level + 1 diamonds (refused with "所持钻不足" after a "yes" the balance
+// cannot pay), then charges them and makes the attempt.
 class EnhanceItem : public Action {
  public:
-  explicit EnhanceItem(int item_row) : item_row_(item_row) {}
-  Verdict Check(const Game& game) override;
-  void Answer(bool yes) override { answer_ = yes; }
-  Outcome Apply(Game& game) override;
+  EnhanceItem(const Game& game, int item_row) : item_row_(item_row), item_(game.items, item_row) {}
+  Verdict Check(const Game& game) const override;
+  void Answer(bool yes) override { charge_.Answer(yes); }
+
+ protected:
+  Outcome Execute(Game& game) override;
 
  private:
   int item_row_;
   ChosenRow item_;
-  std::optional<bool> answer_;
+  DiamondCharge charge_;
 };
 
 }  // namespace tolvarn

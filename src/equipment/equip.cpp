@@ -21,7 +21,7 @@ std::string NotWearableText(std::string_view name) {
          "：装备名称须是武器、衣服、帽子、护腕、鞋子、腰带、戒指、项链之一！";
 }
 
-Verdict EquipItem::Check(const Game& game) {
+Verdict EquipItem::Check(const Game& game) const {
   const ChosenRow::State item = item_.Look(game.items, item_row_);
   if (item == ChosenRow::State::kNone) return Refuse(kNoItemChosen);
   if (character_ < 0) return Refuse(kNoCharacterChosen);
@@ -36,8 +36,7 @@ Verdict EquipItem::Check(const Game& game) {
   return Verdict::Go();
 }
 
-Outcome EquipItem::Apply(Game& game) {
-  if (Verdict v = Check(game); v.kind != Verdict::Kind::kGo) return Refused(v);
+Outcome EquipItem::Execute(Game& game) {
   const std::string slot = Cell(game.items, item_row_, "名称");
   std::string item_text = ItemSlotText(game.items, item_row_);
   const std::string& worn = Cell(game.roster, character_, slot);
@@ -48,7 +47,7 @@ Outcome EquipItem::Apply(Game& game) {
   return Outcome::Changed();
 }
 
-Verdict UnequipItem::Check(const Game& game) {
+Verdict UnequipItem::Check(const Game& game) const {
   if (character_ < 0 || game.items.RowCount() >= kUnequipRowLimit)
     return Refuse(kNoCharacterOrItemsFull);
   if (team_view_ || character_ > game.roster.RowCount() - 1) return Refuse(kTeamKeepsEquipment);
@@ -57,8 +56,7 @@ Verdict UnequipItem::Check(const Game& game) {
   return Verdict::Go();
 }
 
-Outcome UnequipItem::Apply(Game& game) {
-  if (Verdict v = Check(game); v.kind != Verdict::Kind::kGo) return Refused(v);
+Outcome UnequipItem::Execute(Game& game) {
   bool moved = false;
   for (std::string_view slot : kSlotColumns) {
     const std::string& worn = Cell(game.roster, character_, slot);

@@ -29,10 +29,16 @@ std::string NotWearableText(std::string_view name);
 // the character list shows the battle team, whose members may not change.
 class EquipItem : public Action {
  public:
-  EquipItem(int item_row, int character, bool team_view)
-      : item_row_(item_row), character_(character), team_view_(team_view) {}
-  Verdict Check(const Game& game) override;
-  Outcome Apply(Game& game) override;
+  EquipItem(const Game& game, int item_row, int character, bool team_view)
+      : item_row_(item_row),
+        character_(character),
+        team_view_(team_view),
+        item_(game.items, item_row),
+        wearer_(game.roster, character) {}
+  Verdict Check(const Game& game) const override;
+
+ protected:
+  Outcome Execute(Game& game) override;
 
  private:
   int item_row_, character_;
@@ -44,9 +50,12 @@ class EquipItem : public Action {
 // and puts them, slot by slot, at the end of the item table.
 class UnequipItem : public Action {
  public:
-  UnequipItem(int character, bool team_view) : character_(character), team_view_(team_view) {}
-  Verdict Check(const Game& game) override;
-  Outcome Apply(Game& game) override;
+  UnequipItem(const Game& game, int character, bool team_view)
+      : character_(character), team_view_(team_view), wearer_(game.roster, character) {}
+  Verdict Check(const Game& game) const override;
+
+ protected:
+  Outcome Execute(Game& game) override;
 
  private:
   int character_;

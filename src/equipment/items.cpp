@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/saturating.h"
 #include "model/text.h"
 
 namespace tolvarn {
@@ -20,7 +21,7 @@ std::string_view SlotForRoll(int64_t roll) {
 // Rolls one bonus and writes it only when positive.
 void RollBonus(Game& game, int row, std::string_view field, double low, double high,
                int64_t plus = 0) {
-  int64_t value = game.rng.Rand(Trunc(low), Trunc(high)) + plus;
+  int64_t value = SatAdd(game.rng.Rand(Trunc(low), Trunc(high)), plus);
   if (value > 0) SetIntCell(game.items, row, field, value);
 }
 

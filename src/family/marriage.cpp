@@ -5,6 +5,7 @@
 
 #include "model/grades.h"
 #include "model/panel.h"
+#include "model/saturating.h"
 #include "model/text.h"
 
 namespace tolvarn {
@@ -48,7 +49,7 @@ std::vector<std::string> AgencyRightLines(const Game& game, int left_row) {
 ChildTier TierOf(int64_t level_sum, int64_t growth_sum) {
   // V <= S and V > 1.5 S, kept in whole numbers.
   if (level_sum <= growth_sum) return ChildTier::kLow;
-  if (2 * level_sum > 3 * growth_sum) return ChildTier::kHigh;
+  if (SatMul(2, level_sum) > SatMul(3, growth_sum)) return ChildTier::kHigh;
   return ChildTier::kMiddle;
 }
 
@@ -95,8 +96,9 @@ ChildPlan PlanChild(const Table& roster, int row_a, int row_b) {
   ChildPlan plan;
   const std::array<int64_t, 7> a = GrowthValues(Cell(roster, row_a, "能力值"));
   const std::array<int64_t, 7> b = GrowthValues(Cell(roster, row_b, "能力值"));
-  for (std::size_t k = 0; k < a.size(); ++k) plan.growth_sum += a[k] + b[k];
-  plan.level_sum = IntCell(roster, row_a, "等级") + IntCell(roster, row_b, "等级");
+  for (std::size_t k = 0; k < a.size(); ++k)
+    plan.growth_sum = SatSum({plan.growth_sum, a[k], b[k]});
+  plan.level_sum = SatAdd(IntCell(roster, row_a, "等级"), IntCell(roster, row_b, "等级"));
   plan.tier = TierOf(plan.level_sum, plan.growth_sum);
   std::vector<std::string> values;
   for (std::size_t k = 0; k < a.size(); ++k) {

@@ -23,46 +23,33 @@ MarryAndBreed::MarryAndBreed(const Game& game, int row_a, int row_b)
       parent_a_(RowOf(game.roster, row_a)),
       parent_b_(RowOf(game.roster, row_b)) {}
 
-std::optional<Verdict> MarryAndBreed::Refusal(const Game& game) const {
+Verdict MarryAndBreed::Check(const Game& game) const {
   if (std::optional<std::string_view> refusal = MarriageRefusal(game, row_a_, row_b_))
     return Verdict::Refuse(std::string(*refusal));
   // Someone else changed the roster since the selection was made.
   if (RowOf(game.roster, row_a_) != parent_a_ || RowOf(game.roster, row_b_) != parent_b_)
     return Verdict::Refuse();
-  return std::nullopt;
-}
-
-Verdict MarryAndBreed::Check(const Game& game) {
-  if (std::optional<Verdict> refusal = Refusal(game)) return *refusal;
-  if (!agreed_) return Verdict::Ask(MarriageQuestion(PlanChild(game.roster, row_a_, row_b_)));
-  if (!*agreed_) return Verdict::Refuse();
+  if (Verdict v = Confirm(agreed_, MarriageQuestion(PlanChild(game.roster, row_a_, row_b_)));
+      !v.go())
+    return v;
   // Agreed: the child must have a name, so its box has no cancel and an empty
-  // input asks again.
-  if (!name_) return Verdict::AskRequiredText(std::string(kNamePrompt));
-  if (std::optional<std::string_view> refusal = NameRefusal(game, *name_)) {
-    name_.reset();  // say why, then the box again
-    return Verdict::Inform(std::string(*refusal));
-  }
+  // input (or one a script could not give) asks again.
+  Verdict ask_name = Verdict::AskRequiredText(std::string(kNamePrompt));
+  if (name_.pending() || !*name_ || (*name_)->empty()) return ask_name;
+  // Say why, then the box again.
+  if (std::optional<std::string_view> refusal = NameRefusal(game, **name_))
+    return std::move(ask_name).After(std::string(*refusal));
   return Verdict::Go();
 }
 
-void MarryAndBreed::Answer(bool yes) { agreed_ = yes; }
-
-void MarryAndBreed::AnswerText(std::optional<std::string> text) {
-  name_.reset();
-  if (!text || text->empty()) return;
-  name_ = std::move(text);
-}
-
-Outcome MarryAndBreed::Apply(Game& game) {
-  if (Refusal(game) || !agreed_ || !*agreed_ || !name_ || NameRefusal(game, *name_))
-    return Outcome::Unchanged();
+Outcome MarryAndBreed::Execute(Game& game) {
+  const std::string& name = **name_;
   const ChildPlan plan = PlanChild(game.roster, row_a_, row_b_);
   // The later row first, so the earlier one keeps its index.
   game.roster.DeleteRow(std::max(row_a_, row_b_));
   game.roster.DeleteRow(std::min(row_a_, row_b_));
   const int child = game.roster.AppendRow();
-  SetCell(game.roster, child, "名称", *name_);
+  SetCell(game.roster, child, "名称", name);
   SetCell(game.roster, child, "等级", "1");
   SetCell(game.roster, child, "职业", plan.child_class);
   SetCell(game.roster, child, "性别", plan.sex);

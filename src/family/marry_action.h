@@ -21,22 +21,21 @@ class MarryAndBreed : public Action {
   // apply, the marriage is refused and nothing changes.
   MarryAndBreed(const Game& game, int row_a, int row_b);
 
-  Verdict Check(const Game& game) override;
-  void Answer(bool yes) override;
-  void AnswerText(std::optional<std::string> text) override;
-  Outcome Apply(Game& game) override;
+  Verdict Check(const Game& game) const override;
+  void Answer(bool yes) override { agreed_.Give(yes); }
+  void AnswerText(std::optional<std::string> text) override { name_.Give(std::move(text)); }
 
   // The child's roster row after a successful apply, else -1.
   int child_row() const { return child_row_; }
 
- private:
-  // The refusal of the pair as the game now holds it, or nullopt.
-  std::optional<Verdict> Refusal(const Game& game) const;
+ protected:
+  Outcome Execute(Game& game) override;
 
+ private:
   int row_a_, row_b_;
   std::vector<std::string> parent_a_, parent_b_;
-  std::optional<bool> agreed_;
-  std::optional<std::string> name_;
+  Reply<bool> agreed_;
+  TextReply name_;
   int child_row_ = -1;
 };
 

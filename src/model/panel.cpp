@@ -1,10 +1,11 @@
 #include "model/panel.h"
 
 #include <array>
-#include <limits>
+#include <optional>
 
 #include "model/game.h"
 #include "model/grades.h"
+#include "model/saturating.h"
 #include "model/stats.h"
 #include "model/text.h"
 
@@ -105,18 +106,18 @@ PanelTab NextMarriageTab(PanelTab tab) {
 
 // A level rises when 经验 passes 3 × 等级², so that is the number the panel shows.
 int64_t NextLevelExperience(int64_t level) {
-  // Damaged data may hold any number; beyond this the square would overflow.
-  constexpr int64_t kLimit = 1'000'000'000;
-  if (level > kLimit || level < -kLimit) return std::numeric_limits<int64_t>::max();
-  return 3 * level * level;
+  // Damaged data may hold any number: a square too large stays at the limit.
+  return SatMul(3, SatMul(level, level));
 }
 
 int64_t AvailableSkillPoints(const Table& table, int row) {
   int64_t spent = 0;
   for (const std::string& v : Split(Cell(table, row, "技能等级"), ",")) {
-    if (__builtin_add_overflow(spent, ToInt(v), &spent)) return 0;  // damaged: nothing to spend
+    const std::optional<int64_t> sum = CheckedAdd(spent, ToInt(v));
+    if (!sum) return 0;  // damaged: nothing to spend
+    spent = *sum;
   }
-  return IntCell(table, row, "等级") / 5 - spent;
+  return SatSub(IntCell(table, row, "等级") / 5, spent);
 }
 
 std::string CharacterPanelText(const Game& game, const Table& table, int row, PanelTab tab) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "model/game.h"
+#include "model/saturating.h"
 #include "model/tables.h"
 #include "model/text.h"
 
@@ -86,7 +87,7 @@ EquipmentBonuses SumEquipment(const Table& table, int row, const SlotColumns& sl
   for (int column : slots) {
     std::string_view item = table.Cell(row, column);
     if (std::count(item.begin(), item.end(), ',') < 10) continue;  // fewer than 11 fields
-    for (std::size_t i = 0; i < 8; ++i) sums[i] += PieceInt(item, ',', i + 3);
+    for (std::size_t i = 0; i < 8; ++i) sums[i] = SatAdd(sums[i], PieceInt(item, ',', i + 3));
   }
   return sums;
 }
@@ -173,12 +174,12 @@ EffectiveStats ComputeEffectiveStats(const StatColumns& c, const Table& table, i
     return Trained(leveled(stat), trained[j]);
   };
   EffectiveStats s;
-  s.max_hp = leveled(0) + e[kBonusHp];
-  s.attack = trained_stat(1, 0) + e[kBonusAttack];
-  s.defence = trained_stat(2, 1) + e[kBonusDefence];
-  s.hit = trained_stat(4, 2) + e[kBonusHit];
-  s.dodge = trained_stat(5, 3) + e[kBonusDodge];
-  s.crit_chance = ReadInt(table.Cell(row, c.base[3])) + e[kBonusCritChance];
+  s.max_hp = SatAdd(leveled(0), e[kBonusHp]);
+  s.attack = SatAdd(trained_stat(1, 0), e[kBonusAttack]);
+  s.defence = SatAdd(trained_stat(2, 1), e[kBonusDefence]);
+  s.hit = SatAdd(trained_stat(4, 2), e[kBonusHit]);
+  s.dodge = SatAdd(trained_stat(5, 3), e[kBonusDodge]);
+  s.crit_chance = SatAdd(ReadInt(table.Cell(row, c.base[3])), e[kBonusCritChance]);
   s.speed = leveled(6);
   return s;
 }

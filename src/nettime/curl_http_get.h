@@ -5,18 +5,9 @@
 // fetch gets no answer, as without a network.
 #pragma once
 
-#include <cstddef>
-
 #include "nettime/http_get.h"
 
 namespace tolvarn {
-
-struct HttpLimits {
-  long connect_timeout_ms = 3000;
-  long total_timeout_ms = 5000;  // the whole transfer, redirects included
-  std::size_t max_answer_bytes = 512 * 1024;
-  long max_redirects = 3;
-};
 
 struct CurlFunctions;
 

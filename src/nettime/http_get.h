@@ -1,9 +1,12 @@
 // The one way the network time reaches the web: a GET of a whole page. The
-// real client is CurlHttpGet; tests answer from FakeHttpGet without a network.
+// real client is the system's (MakeSystemHttpGet: libcurl, or WinHTTP on
+// Windows); tests answer from FakeHttpGet without a network.
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +19,14 @@ struct HttpAnswer {
   std::string date_header;  // the value of the "Date" header, "" when none came
 };
 
+// What keeps a fetch from hanging the game or filling its memory.
+struct HttpLimits {
+  long connect_timeout_ms = 3000;
+  long total_timeout_ms = 5000;  // the whole transfer, redirects included
+  std::size_t max_answer_bytes = 512 * 1024;
+  long max_redirects = 3;
+};
+
 class HttpGet {
  public:
   virtual ~HttpGet() = default;
@@ -25,12 +36,25 @@ class HttpGet {
   virtual std::optional<HttpAnswer> Get(const std::string& url) = 0;
   // Ends the call under way (and every later one) at once: the window is
   // closing. Callable from any thread.
-  void Abort() { aborted_ = true; }
+  void Abort() {
+    aborted_ = true;
+    Aborting();
+  }
   bool aborted() const { return aborted_; }
+
+ protected:
+  // Told once Abort has been asked, on the asking thread: a client whose
+  // calls block ends the call under way here.
+  virtual void Aborting() {}
 
  private:
   std::atomic<bool> aborted_{false};
 };
+
+// The real client of this system, with these limits: only http and https,
+// redirects never to another scheme (an https source not even to http), the
+// answer's size counted against the cap.
+std::unique_ptr<HttpGet> MakeSystemHttpGet(HttpLimits limits = {});
 
 // For tests: answers by address; any other address gets no answer. Records
 // every address asked, in order.

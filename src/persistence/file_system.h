@@ -1,9 +1,10 @@
-// The system calls an atomic write is made of, one small interface with one
+// The system calls an atomic write (and a whole-file read) is made of, one small interface with one
 // implementation per system (file_system_posix.cpp), so that a test can stand
 // in for them and see their order. Errors are errno numbers (0 for none),
 // which WriteErrorReason turns into the player's words.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -35,6 +36,13 @@ class FileSystem {
   // Replaces to with from in one step.
   virtual int Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
   virtual void Remove(const std::filesystem::path& path) = 0;
+  // Opens an existing file for reading; never waits for a writer (a FIFO or a
+  // device opens and is then refused by Measure).
+  virtual int OpenForReading(const std::filesystem::path& path, Handle* handle) = 0;
+  // Whether an open file is a regular one, and its size.
+  virtual int Measure(Handle handle, bool* regular, std::uintmax_t* size) = 0;
+  // Reads up to size bytes; *read is 0 at the end of the file.
+  virtual int Read(Handle handle, char* buffer, std::size_t size, std::size_t* read) = 0;
   // Makes a rename in the folder survive a power cut. A folder that cannot be
   // opened or synced is no reason to call the write failed: nothing is told.
   virtual void SyncFolder(const std::filesystem::path& folder) = 0;
@@ -42,5 +50,17 @@ class FileSystem {
 
 // The machine's own calls.
 FileSystem& SystemFileSystem();
+
+// Removes the entries of folder (and, when deep, of its subfolders down to
+// max_depth levels) whose names is_ours takes for the game's own leftovers,
+// never following a link: a link is never entered, one named like a leftover
+// is removed as a link, its target untouched. A deep sweep is of a folder the
+// game makes itself, so one that is a link is not swept at all. Returns how
+// many entries went.
+int SweepFolder(const std::filesystem::path& folder, bool deep, int max_depth,
+                bool (*is_ours)(std::string_view name));
+
+// Whether this process may create files in folder (an existing folder).
+bool IsWritableFolder(const std::filesystem::path& folder);
 
 }  // namespace tolvarn

@@ -1,12 +1,8 @@
 #include "persistence/files.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <random>
 #include <system_error>
@@ -40,8 +36,11 @@ std::string RandomSuffix() {
     suffixes_for_testing.erase(suffixes_for_testing.begin());
     return suffix;
   }
-  thread_local std::mt19937_64 generator{std::random_device{}() ^
-                                         (static_cast<uint64_t>(::getpid()) << 32)};
+  // The clock joins the system's randomness so that two processes started
+  // together still pick apart; a name taken anyway is simply tried again.
+  thread_local std::mt19937_64 generator{
+      std::random_device{}() ^
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
   static constexpr char kHex[] = "0123456789abcdef";
   uint64_t value = generator();
   std::string suffix(16, '0');
@@ -80,39 +79,44 @@ bool AllDigits(std::string_view text) {
 
 }  // namespace
 
+std::filesystem::path PathOfUtf8(std::string_view utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Utf8OfPath(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
 std::filesystem::path GamePath(const std::filesystem::path& folder, std::string_view name) {
-  return folder / std::filesystem::path(std::string(name));
+  return folder / PathOfUtf8(name);
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
                                          std::uintmax_t max_bytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-      static_cast<std::uintmax_t>(info.st_size) > max_bytes) {
-    ::close(fd);
+  FileSystem& system = SystemFileSystem();
+  FileSystem::Handle handle = -1;
+  if (system.OpenForReading(path, &handle) != 0) return std::nullopt;
+  struct Closer {
+    FileSystem& system;
+    FileSystem::Handle handle;
+    ~Closer() { system.Close(handle); }
+  } closer{system, handle};
+  bool regular = false;
+  std::uintmax_t size = 0;
+  if (system.Measure(handle, &regular, &size) != 0 || !regular || size > max_bytes)
     return std::nullopt;
-  }
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  bytes.reserve(static_cast<std::size_t>(size));
   char buffer[64 * 1024];
   for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return std::nullopt;
-    }
+    std::size_t n = 0;
+    if (system.Read(handle, buffer, sizeof buffer, &n) != 0) return std::nullopt;
     if (n == 0) break;
     // A file that grows while it is read is held to the same cap.
-    if (bytes.size() + static_cast<std::size_t>(n) > max_bytes) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    bytes.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.size() + n > max_bytes) return std::nullopt;
+    bytes.append(buffer, n);
   }
-  ::close(fd);
   return bytes;
 }
 
@@ -122,7 +126,9 @@ WriteResult WriteFailed(std::string reason) { return {false, std::move(reason)};
 std::string WriteErrorReason(int error) {
   switch (error) {
     case ENOSPC:
+#ifdef EDQUOT  // no disk quotas on Windows
     case EDQUOT:
+#endif
       return std::string(kNoSpaceReason);
     case EACCES:
     case EPERM:
@@ -178,55 +184,9 @@ bool IsTemporaryFileName(std::string_view name) {
          AllDigits(suffix.substr(dash + 1));
 }
 
-namespace {
-
-// One folder of a sweep, opened by its descriptor, so that what is looked at
-// is what is removed: every entry is read without following it (fstatat with
-// AT_SYMLINK_NOFOLLOW), a subfolder is entered with O_NOFOLLOW (a link put in
-// its place between the look and the entering is refused), and unlinkat
-// removes the entry itself, never what a link points to.
-int SweepFolder(int folder_fd, bool deep, int depth) {
-  DIR* dir = ::fdopendir(folder_fd);
-  if (!dir) {
-    ::close(folder_fd);
-    return 0;
-  }
-  int removed = 0;
-  std::vector<std::string> subfolders;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    struct stat info {};
-    if (::fstatat(folder_fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISDIR(info.st_mode)) {
-      if (deep && depth < kMaxSweepDepth) subfolders.emplace_back(name);
-      continue;
-    }
-    // A link named like a leftover is removed as a link; its target is not ours.
-    if ((S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) && IsTemporaryFileName(name) &&
-        ::unlinkat(folder_fd, entry->d_name, 0) == 0)
-      ++removed;
-  }
-  for (const std::string& name : subfolders) {
-    const int sub = ::openat(folder_fd, name.c_str(),
-                             O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (sub >= 0) removed += SweepFolder(sub, deep, depth + 1);
-  }
-  ::closedir(dir);  // closes folder_fd
-  return removed;
-}
-
-}  // namespace
-
 int RemoveTemporaryLeftovers(const std::filesystem::path& folder, bool deep) {
-  const char* place = folder.empty() ? "." : folder.c_str();
-  // The program folder is the one the player chose, a link to it included; a
-  // deep sweep is of a folder the game makes itself, which is never a link:
-  // one in its place leads somewhere that is not ours, and is not swept.
-  const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK | (deep ? O_NOFOLLOW : 0);
-  const int fd = ::open(place, flags);
-  if (fd < 0) return 0;
-  return SweepFolder(fd, deep, 0);
+  return SweepFolder(folder.empty() ? std::filesystem::path(".") : folder, deep, kMaxSweepDepth,
+                     IsTemporaryFileName);
 }
 
 void SetTemporarySuffixesForTesting(std::vector<std::string> suffixes) {

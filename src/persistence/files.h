@@ -10,6 +10,12 @@
 
 namespace tolvarn {
 
+// A path from UTF-8 text and back, never through the system's narrow code
+// page (on Windows that would garble every Chinese name); on Linux the bytes
+// pass as they are, valid UTF-8 or not.
+std::filesystem::path PathOfUtf8(std::string_view utf8);
+std::string Utf8OfPath(const std::filesystem::path& path);
+
 // The path of a game file: the folder plus the file name ("Tolvarn.edb").
 std::filesystem::path GamePath(const std::filesystem::path& folder, std::string_view name);
 

@@ -5,6 +5,7 @@
 // even by a crash or a kill, so no stale lock outlives a program.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -42,7 +43,7 @@ class FolderLock {
  private:
   State state_ = State::kUnlockable;
   std::string reason_;
-  long handle_ = -1;  // the system's handle of the open lock file
+  std::intptr_t handle_ = -1;  // the system's handle of the open lock file
 };
 
 }  // namespace tolvarn

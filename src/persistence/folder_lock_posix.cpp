@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <utility>
 
 #include "persistence/files.h"
 #include "persistence/folder_lock.h"
@@ -46,26 +45,6 @@ void FolderLock::Release() {
   if (handle_ >= 0) ::close(static_cast<int>(handle_));  // closing lets the lock go
   handle_ = -1;
   if (state_ == State::kHeld) state_ = State::kUnlockable;
-}
-
-FolderLock::~FolderLock() { Release(); }
-
-FolderLock::FolderLock(FolderLock&& other) noexcept
-    : state_(other.state_), reason_(std::move(other.reason_)), handle_(other.handle_) {
-  other.handle_ = -1;
-  other.state_ = State::kUnlockable;
-}
-
-FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
-  if (this != &other) {
-    Release();
-    state_ = other.state_;
-    reason_ = std::move(other.reason_);
-    handle_ = other.handle_;
-    other.handle_ = -1;
-    other.state_ = State::kUnlockable;
-  }
-  return *this;
 }
 
 }  // namespace tolvarn

@@ -1,10 +1,9 @@
 #include "persistence/game_folders.h"
 
-#include <unistd.h>
-
 #include <system_error>
 
 #include "persistence/data_files.h"
+#include "persistence/file_system.h"
 #include "persistence/files.h"
 
 // The build tells where the share folder lies from the executable's; a build
@@ -15,15 +14,6 @@
 
 namespace tolvarn {
 namespace fs = std::filesystem;
-
-namespace {
-
-bool IsWritableFolder(const fs::path& folder) {
-  std::error_code ec;
-  return fs::is_directory(folder, ec) && access(folder.c_str(), W_OK | X_OK) == 0;
-}
-
-}  // namespace
 
 fs::path InstalledShareFolder(const fs::path& exe_folder) {
   return (exe_folder / TOLVARN_SHARE_FROM_BIN).lexically_normal();
@@ -51,7 +41,7 @@ GameFolders ChooseGameFolders(const fs::path& exe_folder, const fs::path& dir,
 }
 
 std::string MissingFolderMessage(const fs::path& folder) {
-  return "游戏文件夹“" + folder.string() + "”不存在，游戏无法启动。";
+  return "游戏文件夹“" + Utf8OfPath(folder) + "”不存在，游戏无法启动。";
 }
 
 OpenedFolders OpenGameFolders(const fs::path& exe_folder, const fs::path& dir,

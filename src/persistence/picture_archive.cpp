@@ -11,6 +11,7 @@
 
 #include "persistence/files.h"
 #include "persistence/gbk.h"
+#include "persistence/zip_file.h"
 
 namespace tolvarn {
 namespace fs = std::filesystem;
@@ -315,7 +316,7 @@ UnpackResult UnpackPictureArchive(const fs::path& archive, const fs::path& folde
   if (archive_stamp && fs::is_directory(fs::symlink_status(cache, ec))) {
     if (std::optional<UnpackResult> stamped = StampedResult(cache, head)) return *stamped;
   }
-  std::unique_ptr<void, ZipCloser> zip(unzOpen64(archive.c_str()));
+  std::unique_ptr<void, ZipCloser> zip(OpenZipForReading(archive));
   if (!zip) {
     result.message = damaged;
     return result;

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
-#include <limits>
 #include <system_error>
 
+#include "model/bounds.h"
+#include "model/saturating.h"
 #include "model/stats.h"
 #include "model/text.h"
 #include "persistence/cipher.h"
@@ -69,7 +70,7 @@ void ReadCharacterLine(std::string_view line, const SavedColumns& columns, Table
 struct Range {
   int64_t low, high;
 };
-constexpr Range kLevels{0, 10000};
+constexpr Range kLevels{0, kMaxLevel};
 constexpr Range kGrowth{-10000, 10000};
 constexpr Range kSkillLevels{0, 10000};
 constexpr Range kExperience{0, 1'000'000'000'000};
@@ -108,6 +109,21 @@ void ClampCell(Table& table, int row, int column, Range range) {
   const std::string before = text;
   ClampText(text, range);
   if (text != before) table.SetCell(row, column, std::move(text));
+}
+
+// 人品 is two numbers, the luck gathered "。。" the luck gained: each is held to
+// the item range and the separator stays, so the item can still be enhanced.
+void ClampLuck(Table& table, int row, int column) {
+  if (column < 0) return;
+  constexpr std::string_view kSeparator = "。。";
+  const std::string& cell = table.Cell(row, column);
+  const std::size_t at = cell.find(kSeparator);
+  if (at == std::string::npos) return ClampCell(table, row, column, kItemNumbers);
+  std::string gathered = cell.substr(0, at), gain = cell.substr(at + kSeparator.size());
+  ClampText(gathered, kItemNumbers);
+  ClampText(gain, kItemNumbers);
+  std::string text = gathered + std::string(kSeparator) + gain;
+  if (text != cell) table.SetCell(row, column, std::move(text));
 }
 
 // An equipped item is its item line joined by ",": level at 1, the bonuses at 3-10.
@@ -157,12 +173,6 @@ bool IsNamedCharacterLine(std::string_view line) {
   return fields.size() >= 7 && !fields[0].empty();
 }
 
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-  if (b > 0 && a > std::numeric_limits<int64_t>::max() - b)
-    return std::numeric_limits<int64_t>::max();
-  return a + b;
-}
-
 std::string Timestamp(std::time_t now = std::time(nullptr)) {
   std::tm local{};
   localtime_r(&now, &local);
@@ -174,11 +184,12 @@ std::string Timestamp(std::time_t now = std::time(nullptr)) {
 // A name beside a damaged save that nothing writes to and nothing holds yet
 // (a link counts as taken), or "" when every try is taken.
 std::string AsideName(const std::filesystem::path& path) {
-  const std::string base = path.filename().string() + ".损坏-" + Timestamp();
+  const std::string base = Utf8OfPath(path.filename()) + ".损坏-" + Timestamp();
   std::error_code ec;
   for (int attempt = 1; attempt < 100; ++attempt) {
     std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path.parent_path() / name, ec)))
+    if (!std::filesystem::exists(
+            std::filesystem::symlink_status(path.parent_path() / PathOfUtf8(name), ec)))
       return name;
   }
   return std::string();
@@ -190,7 +201,7 @@ std::string SetAside(const std::filesystem::path& path) {
   const std::string name = AsideName(path);
   if (name.empty()) return name;
   std::error_code ec;
-  std::filesystem::rename(path, path.parent_path() / name, ec);
+  std::filesystem::rename(path, path.parent_path() / PathOfUtf8(name), ec);
   return ec ? std::string() : name;
 }
 
@@ -198,7 +209,8 @@ std::string SetAside(const std::filesystem::path& path) {
 // original stays where it is until the next save replaces it. The copy's name, or "".
 std::string CopyAside(const std::filesystem::path& path, std::string_view bytes) {
   const std::string name = AsideName(path);
-  if (name.empty() || !WriteFileAtomic(path.parent_path() / name, bytes)) return std::string();
+  if (name.empty() || !WriteFileAtomic(path.parent_path() / PathOfUtf8(name), bytes))
+    return std::string();
   return name;
 }
 
@@ -212,7 +224,7 @@ std::string DecryptedFile(const std::filesystem::path& path, std::string_view ke
 }
 
 std::string SetAsideNotice(const std::filesystem::path& path, SaveAccess access) {
-  const std::string name = path.filename().string();
+  const std::string name = Utf8OfPath(path.filename());
   if (access == SaveAccess::kReadOnly) return "“" + name + "”未作改动。";
   std::string moved = SetAside(path);
   if (moved.empty()) return "损坏的存档无法改名保留，请在下次保存之前自行备份“" + name + "”。";
@@ -225,7 +237,7 @@ std::string DecodedSave(const std::filesystem::path& path, std::string_view plai
                         SaveAccess access, std::string& notice) {
   DecodedGbk decoded = DecodeGbk(plain);
   if (!decoded.damaged) return std::move(decoded.text);
-  const std::string name = path.filename().string();
+  const std::string name = Utf8OfPath(path.filename());
   notice +=
       "存档“" + name + "”有部分内容已损坏，无法识别的文字已用“?”代替，请检查佣兵和装备的名称。";
   if (access == SaveAccess::kMayMoveFiles) {
@@ -237,8 +249,9 @@ std::string DecodedSave(const std::filesystem::path& path, std::string_view plai
   return std::move(decoded.text);
 }
 
-// The generations in backups/: "<YYYYMMDD-HHMMSS>.edb" and "<YYYYMMDD-HHMMSS>-升级前.edb".
-enum class Generation { kNone, kAutomatic, kUpgrade };
+// The generations in backups/: "<YYYYMMDD-HHMMSS>.edb", "<YYYYMMDD-HHMMSS>-升级前.edb" and
+// "<YYYYMMDD-HHMMSS>-导入前.edb".
+enum class Generation { kNone, kAutomatic, kUpgrade, kImport };
 constexpr std::size_t kStampLength = 15;  // "20270102-161134"
 // More than the folder keeps: the rest is not looked at (a folder the player
 // filled with names like ours never makes a start read them all).
@@ -254,6 +267,8 @@ Generation KindOfGeneration(std::string_view name) {
   if (rest == ".edb") return Generation::kAutomatic;
   if (rest.starts_with(kUpgradeSuffix) && rest.substr(kUpgradeSuffix.size()) == ".edb")
     return Generation::kUpgrade;
+  if (rest.starts_with(kImportSuffix) && rest.substr(kImportSuffix.size()) == ".edb")
+    return Generation::kImport;
   return Generation::kNone;
 }
 
@@ -264,7 +279,7 @@ std::vector<std::string> GenerationNames(const std::filesystem::path& folder, Ge
   std::error_code ec;
   for (auto it = std::filesystem::directory_iterator(folder, ec);
        !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-    std::string name = it->path().filename().string();
+    std::string name = Utf8OfPath(it->path().filename());
     const Generation found = KindOfGeneration(name);
     if (found == Generation::kNone || (kind != Generation::kNone && found != kind)) continue;
     std::error_code entry_ec;
@@ -280,7 +295,7 @@ void PruneGenerations(const std::filesystem::path& folder, Generation kind, int 
   const std::vector<std::string> names = GenerationNames(folder, kind);
   std::error_code ec;
   for (std::size_t i = 0; i + static_cast<std::size_t>(keep) < names.size(); ++i)
-    std::filesystem::remove(folder / names[i], ec);
+    std::filesystem::remove(folder / PathOfUtf8(names[i]), ec);
 }
 
 // "20270102-161134…" as the player reads a date: "2027-01-02 16:11:34".
@@ -310,8 +325,11 @@ WriteResult WriteGeneration(const BuiltSave& save) {
   const std::filesystem::path folder = save.path.parent_path();
   if (WriteResult ready = EnsureBackupFolder(folder); !ready) return ready;
   if (WriteResult written = WriteFileAtomic(save.path, save.bytes); !written) return written;
-  if (KindOfGeneration(save.path.filename().string()) == Generation::kUpgrade) {
+  const Generation kind = KindOfGeneration(Utf8OfPath(save.path.filename()));
+  if (kind == Generation::kUpgrade) {
     PruneGenerations(folder, Generation::kUpgrade, kKeptUpgradeCopies);
+  } else if (kind == Generation::kImport) {
+    PruneGenerations(folder, Generation::kImport, kKeptImportCopies);
   } else {
     PruneGenerations(folder, Generation::kAutomatic, kKeptGenerations);
   }
@@ -346,10 +364,10 @@ std::string KeepUpgradeCopy(const std::filesystem::path& folder,
       GamePath(GamePath(folder, kBackupFolder), Timestamp() + std::string(kUpgradeSuffix) + ".edb");
   std::optional<std::string> bytes = ReadWholeFile(loaded, kMaxSaveBytes);
   WriteResult written = bytes ? (copy.bytes = std::move(*bytes), WriteSave(copy))
-                              : WriteFailed("无法读取“" + loaded.filename().string() + "”");
+                              : WriteFailed("无法读取“" + Utf8OfPath(loaded.filename()) + "”");
   if (written) return std::string();
   return "存档来自旧版本，升级前的副本无法保存到“" + std::string(kBackupFolder) + "”（" +
-         written.reason + "），请在下次保存之前自行备份“" + loaded.filename().string() + "”。";
+         written.reason + "），请在下次保存之前自行备份“" + Utf8OfPath(loaded.filename()) + "”。";
 }
 
 }  // namespace
@@ -498,11 +516,11 @@ PendingSave ReadPendingSave(const std::filesystem::path& folder, std::string_vie
       const std::string name = std::move(names.back());
       names.pop_back();
       const std::string shown = std::string(kBackupFolder) + "/" + name;
-      plain = DecryptedFile(generations / name, key_text);
+      plain = DecryptedFile(generations / PathOfUtf8(name), key_text);
       if (!plain.empty()) {
         pending.notice +=
             "已改为读取" + GenerationDate(name) + "的备份“" + shown + "”，这之后的进度已丢失。";
-        loaded = generations / name;
+        loaded = generations / PathOfUtf8(name);
         break;
       }
       pending.notice += "备份“" + shown + "”已损坏，已跳过；";
@@ -521,7 +539,7 @@ PendingSave ReadPendingSave(const std::filesystem::path& folder, std::string_vie
 void ClampSavedNumbers(Game& game) {
   ClampCharacters(game.roster, game.roster.RowCount());
   ClampCharacters(game.battlefield, std::min(kTeamRows, game.battlefield.RowCount()));
-  const std::array<std::pair<std::string_view, Range>, 10> kItemRanges = {
+  const std::array<std::pair<std::string_view, Range>, 9> kItemRanges = {
       {{"等级", kLevels},
        {"血量", kItemNumbers},
        {"攻击", kItemNumbers},
@@ -530,12 +548,13 @@ void ClampSavedNumbers(Game& game) {
        {"闪避", kItemNumbers},
        {"速度", kItemNumbers},
        {"暴击率", kItemNumbers},
-       {"暴击伤害", kItemNumbers},
-       {"人品", kItemNumbers}}};
+       {"暴击伤害", kItemNumbers}}};
   for (const auto& [header, range] : kItemRanges) {
     const int column = game.items.FindColumn(header);
     for (int r = 0; r < game.items.RowCount(); ++r) ClampCell(game.items, r, column, range);
   }
+  const int luck = game.items.ColumnOrMinus("人品");
+  for (int r = 0; r < game.items.RowCount(); ++r) ClampLuck(game.items, r, luck);
   const int strength = game.items.FindColumn("强化");
   for (int r = 0; r < game.items.RowCount(); ++r) ClampCell(game.items, r, strength, kItemNumbers);
   const std::array<std::pair<InfoRow, Range>, 7> kInfoRanges = {{{kInfoCopper, kCounters},
@@ -593,7 +612,7 @@ LoadResult LoadGame(Game& game, std::string_view save_text) {
     int64_t version = InfoInt(game.info, kInfoVersion);
     if (version < kGiftBeforeVersion)
       SetInfoInt(game.info, kInfoAutoBattles,
-                 SaturatingAdd(InfoInt(game.info, kInfoAutoBattles), kOldSaveGift));
+                 SatAdd(InfoInt(game.info, kInfoAutoBattles), kOldSaveGift));
     // After the gift, so that a counter at its bound stays there and the save
     // loads back to the same numbers.
     ClampSavedNumbers(game);

@@ -44,6 +44,10 @@ inline constexpr std::string_view kBackupFolder = "backups";
 inline constexpr std::string_view kUpgradeSuffix = "-升级前";
 inline constexpr int kKeptGenerations = 5;
 inline constexpr int kKeptUpgradeCopies = 1;
+// "backups/<YYYYMMDD-HHMMSS>-导入前.edb": the game as it was before the
+// player imported another save over it (save_transfer.h), the newest kept.
+inline constexpr std::string_view kImportSuffix = "-导入前";
+inline constexpr int kKeptImportCopies = 5;
 
 // One save, ready to be written: built on the game thread, written anywhere.
 struct BuiltSave {
@@ -117,10 +121,11 @@ struct LoadResult {
   bool new_game = false;    // the text was empty
   bool privileged = false;  // 新手/权限 >= 99
 };
-// The ranges numbers from a save are held to, so that no rule's arithmetic can
-// overflow: levels 0-10000, each growth value (能力值) -10000-10000, each skill
-// level 0-10000, experience 0-10^12, item levels 0-10000 and every other item
-// number (bonuses, 人品, 强化, also inside the equipment slots) -10^9-10^9,
+// The ranges numbers from a save are held to (the rules' arithmetic saturates
+// at the 64-bit limits besides, model/saturating.h): levels 0-10000, each growth
+// value (能力值) -10000-10000, each skill level 0-10000, experience 0-10^12, item
+// levels 0-10000 and every other item number (bonuses, each of 人品's two parts,
+// 强化; in an equipment slot its bonuses) -10^9-10^9,
 // the counters (铜, 钻, 签到, 战斗次数) -10^15-10^15, 剧情 0-10^6, 新手/权限 and
 // 版本号 -10^6-10^6. A number inside its range keeps its text as written. The
 // lists 能力值 and 技能等级 keep their first 64 values, an equipped item its first

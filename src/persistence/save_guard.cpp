@@ -20,11 +20,11 @@ std::string Timestamp() {
 // "<file><tag><date>-<time>" beside path that nothing holds yet (a link counts
 // as taken); "" when every try is taken.
 std::string FreeNameBeside(const fs::path& path, std::string_view tag) {
-  const std::string base = path.filename().string() + std::string(tag) + Timestamp();
+  const std::string base = Utf8OfPath(path.filename()) + std::string(tag) + Timestamp();
   std::error_code ec;
   for (int attempt = 1; attempt < 100; ++attempt) {
     std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-    if (!fs::exists(fs::symlink_status(path.parent_path() / name, ec))) return name;
+    if (!fs::exists(fs::symlink_status(path.parent_path() / PathOfUtf8(name), ec))) return name;
   }
   return std::string();
 }
@@ -102,7 +102,8 @@ WriteResult SaveGuard::Write(const BuiltSave& save) {
     if (!save.overwrite_changed) return WriteFailed(std::string(kChangedOnDiskReason));
     std::optional<std::string> theirs = ReadWholeFile(save.path);
     const std::string name = FreeNameBeside(save.path, ".外部改动-");
-    if (!theirs || name.empty() || !WriteFileAtomic(save.path.parent_path() / name, *theirs))
+    if (!theirs || name.empty() ||
+        !WriteFileAtomic(save.path.parent_path() / PathOfUtf8(name), *theirs))
       return WriteFailed(std::string(kKeepAsideFailedReason));
     std::lock_guard lock(mutex_);
     kept_aside_[save.path] = name;

@@ -144,6 +144,7 @@ bool BattleController::StepForTesting() {
 
 void BattleController::Tick() {
   if (!run_) return;
+  holding_ = false;
   // No step while a box of the game is open: the battle waits behind it.
   if (QApplication::activeModalWidget()) {
     if (!manual_) timer_->start(kModalRetryMs);
@@ -202,6 +203,10 @@ int BattleController::TimerMs(int64_t ms) const {
 
 void BattleController::Schedule() {
   if (!run_ || manual_) return;
+  if (holding_) {
+    timer_->start(skip_result_ms_);
+    return;
+  }
   // Within an effect's pause a frame's slice, otherwise the whole pause.
   int64_t left = pause_ms_ - paused_ms_;
   int64_t next = slice_ms_ > 0 ? std::min(slice_ms_, left) : left;
@@ -393,7 +398,10 @@ void BattleController::ApplyEnd(const BattleEnd& end) {
   if (end.return_to_rest) {
     ReturnToRest();
   } else {
-    // A chained battle follows: it has taken one from the counter.
+    // A chained battle follows: it has taken one from the counter. At 跳过
+    // the player sees this one's result before it, and has the time to stop
+    // the chain.
+    holding_ = speed_ == BattleSpeed::kSkip;
     window_.ShowAutoBattleCount();
     window_.RefreshMoney();
   }

@@ -32,6 +32,10 @@ class BattleController : public QObject, private BattleEventSink {
  public:
   // While a box of the game is open, the timer looks again this often.
   static constexpr int kModalRetryMs = 100;
+  // At 跳过 each battle of a chain settles at once, and its result stays this
+  // long before the next one (the battle's clock does not count it: the
+  // battles are those of any other speed). 取消自动战斗 can be reached meanwhile.
+  static constexpr int kSkipResultMs = 700;
 
   explicit BattleController(MainWindow& window);
   ~BattleController() override;
@@ -61,6 +65,11 @@ class BattleController : public QObject, private BattleEventSink {
   int battles_shown() const { return battles_shown_; }
   // The pause the last step gave, in ms at speed 1.
   int64_t last_pause_ms() const { return pause_ms_; }
+
+  // For tests and benchmarks: how long a result stays at 跳过 (kSkipResultMs otherwise).
+  void SetSkipResultMs(int ms) { skip_result_ms_ = ms; }
+  // A chained battle's result is shown at 跳过 and the next one waits for it.
+  bool holding_result() const { return holding_; }
 
   // For the window's tests: with manual on, the timer never runs and
   // StepForTesting does what one of its ticks does (no waiting, no clock).
@@ -124,6 +133,9 @@ class BattleController : public QObject, private BattleEventSink {
   int64_t pause_ms_ = 0;
   int64_t paused_ms_ = 0;
   int64_t slice_ms_ = 0;
+  // At 跳过 the chain waits skip_result_ms_ after a battle's end before the next.
+  bool holding_ = false;
+  int skip_result_ms_ = kSkipResultMs;
   BattleLog log_;
   BattleResultPanel* result_ = nullptr;
   ChainTotals totals_;

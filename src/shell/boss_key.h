@@ -1,9 +1,12 @@
 // The boss key: a global hot key Alt + letter that hides and shows the game.
-// X11 only (a key grab on the root window); elsewhere the game runs without it.
+// On X11 a key grab on the root window (boss_key_posix.cpp), on Windows a
+// registered hot key (boss_key_windows.cpp); elsewhere (Wayland, offscreen)
+// the game runs without it.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <memory>
 
 namespace tolvarn {
 
@@ -14,11 +17,11 @@ class BossKey : public QObject, public QAbstractNativeEventFilter {
   explicit BossKey(QObject* parent = nullptr);
   ~BossKey() override;
 
-  // True where a global hot key exists (an X11 display).
-  bool available() const { return display_ != nullptr; }
-  // Grabs Alt + the letter "A" + index, releasing the previous letter first.
-  // An index outside 0-25 only releases. False when the grab failed (another
-  // program holds the key) or no hot key exists here.
+  // True where a global hot key exists (an X11 display, Windows).
+  bool available() const { return native_ != nullptr; }
+  // Takes Alt + the letter "A" + index, releasing the previous letter first.
+  // An index outside 0-25 only releases. False when the key could not be had
+  // (another program holds it) or no hot key exists here.
   bool Register(int index);
   void Release();
   int registered_index() const { return index_; }
@@ -29,11 +32,8 @@ class BossKey : public QObject, public QAbstractNativeEventFilter {
   void Pressed();
 
  private:
-  void Grab(bool grab);
-
-  void* display_ = nullptr;  // Display*
-  unsigned long root_ = 0;
-  int keycode_ = 0;
+  struct Native;  // the system's hold on the key
+  std::unique_ptr<Native> native_;
   int index_ = -1;
 };
 

@@ -160,21 +160,21 @@ void CharacterController::SpendPoint(int mouse_y) {
       SpendableEntries(window_->game(), selection, team_view);
   if (entry < 1 || entry > kSkillEntries || !spendable[static_cast<std::size_t>(entry - 1)]) return;
   page_->plus_column->hide();
-  SkillPointAction action(selection, team_view, entry);
+  SkillPointAction action(window_->game(), selection, team_view, entry);
   window_->Perform(action);
   // Whatever the answer, the column comes back as the character now stands.
   ShowCharacterPanel();
 }
 
 void CharacterController::ResetPoints() {
-  ResetSkillsAction action(Selection(), TeamView());
+  ResetSkillsAction action(window_->game(), Selection(), TeamView());
   if (!window_->Perform(action).changed) return;
   window_->RefreshMoney();
   ShowCharacterPanel();
 }
 
 void CharacterController::Rename() {
-  RenameAction action(Selection(), TeamView());
+  RenameAction action(window_->game(), Selection(), TeamView());
   if (!window_->Perform(action).changed) return;
   window_->RefreshMoney();
   RefreshCharacterList(true);
@@ -182,14 +182,14 @@ void CharacterController::Rename() {
 }
 
 void CharacterController::SwitchPicture() {
-  SwitchFormAction action(Selection(), TeamView());
+  SwitchFormAction action(window_->game(), Selection(), TeamView());
   if (!window_->Perform(action).changed) return;
   RefreshCharacterList(true);
   ShowCharacterPanel();
 }
 
 void CharacterController::Dismiss() {
-  DismissAction action(Selection(), TeamView());
+  DismissAction action(window_->game(), Selection(), TeamView());
   if (window_->Perform(action).changed) RefreshAfterTeamChange();
 }
 
@@ -200,7 +200,7 @@ void CharacterController::ToggleView() {
 }
 
 void CharacterController::JoinOrLeaveRow(int row) {
-  JoinOrLeaveAction action(row, Selection(), TeamView());
+  JoinOrLeaveAction action(window_->game(), row, Selection(), TeamView());
   if (window_->Perform(action).changed) RefreshAfterTeamChange();
 }
 

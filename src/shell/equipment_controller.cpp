@@ -49,12 +49,13 @@ void EquipmentController::ShowMovedItems() {
 }
 
 void EquipmentController::Equip() {
-  EquipItem action(SelectedItem(), characters_->Selection(), characters_->TeamView());
+  EquipItem action(window_->game(), SelectedItem(), characters_->Selection(),
+                   characters_->TeamView());
   if (window_->Perform(action).changed) ShowMovedItems();
 }
 
 void EquipmentController::Unequip() {
-  UnequipItem action(characters_->Selection(), characters_->TeamView());
+  UnequipItem action(window_->game(), characters_->Selection(), characters_->TeamView());
   if (window_->Perform(action).changed) {
     ShowMovedItems();
     return;
@@ -65,7 +66,7 @@ void EquipmentController::Unequip() {
 
 void EquipmentController::Enhance() {
   const int row = SelectedItem();
-  EnhanceItem action(row);
+  EnhanceItem action(window_->game(), row);
   if (!window_->Perform(action).changed) return;
   window_->RefreshMoney();
   // The item keeps its line and its selection, so the next attempt is one
@@ -75,7 +76,7 @@ void EquipmentController::Enhance() {
 }
 
 void EquipmentController::Discard() {
-  DiscardItem action(SelectedItem());
+  DiscardItem action(window_->game(), SelectedItem());
   if (window_->Perform(action).changed) ShowMovedItems();
 }
 

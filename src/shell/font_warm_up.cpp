@@ -1,13 +1,13 @@
 #include "shell/font_warm_up.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <QFontDatabase>
 #include <QStringList>
 
+#include "shell/system_fonts.h"
+
 namespace tolvarn {
 
-FontWarmUp::FontWarmUp() : configuration_([] { FcInit(); }) {}
+FontWarmUp::FontWarmUp() : configuration_([] { LoadSystemFontConfiguration(); }) {}
 
 FontWarmUp::~FontWarmUp() { Finish(); }
 

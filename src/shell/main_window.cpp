@@ -48,6 +48,7 @@
 #include "shell/map_page.h"
 #include "shell/other_page.h"
 #include "shell/picture_reader.h"
+#include "shell/save_transfer_controller.h"
 #include "shell/shop_controller.h"
 #include "shell/sign_in_controller.h"
 #include "shell/skin.h"
@@ -165,6 +166,7 @@ MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidg
   ConnectControls();
   // The controllers of the pages built now; the others come with their page.
   new SignInController(this);
+  new SaveTransferController(*this);
   auto* battle = new BattleController(*this);
   new MapController(*this, *battle);
   // The other pages follow the battle by its signals rather than by polling,
@@ -470,6 +472,25 @@ void MainWindow::ApplyPrivilegedMode() {
     character_page_->grid_player->show();
     character_page_->grid_enemy->show();
   }
+}
+
+void MainWindow::ShowReplacedGame(const LoadResult& loaded) {
+  if (loaded.privileged) {
+    ApplyPrivilegedMode();
+  } else if (privileged_) {
+    privileged_ = false;
+    if (tabs_->currentIndex() >= kFirstHiddenPage) tabs_->setCurrentIndex(kOtherPage);
+    for (int i = kFirstHiddenPage; i < kPageCount; ++i) tabs_->setTabVisible(i, false);
+    if (character_page_) {
+      character_page_->grid_player->hide();
+      character_page_->grid_enemy->hide();
+    }
+  }
+  RefreshLocationList();
+  RefreshMoney();
+  ShowAutoBattleCount();
+  // Through the writer, behind whatever it still has of the game replaced.
+  SaveInBackground(1, true);
 }
 
 void MainWindow::ApplySettings() {

@@ -19,6 +19,7 @@
 #include "model/action.h"
 #include "model/dialogs.h"
 #include "model/game.h"
+#include "persistence/save.h"
 #include "persistence/save_guard.h"
 #include "persistence/save_writer.h"
 #include "shell/background_cycle.h"
@@ -141,6 +142,11 @@ class MainWindow : public QWidget {
   void SaveWritten(const std::string& file, const WriteResult& result, bool asked, int mode = 0);
   // Waits (bounded) until the writer has written what it was handed.
   bool WaitForSaves(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
+  // An imported save has replaced the game's tables (save_transfer.h): the
+  // window shows them as a start does (the pace and the hidden pages follow
+  // the save) and saves the game at once.
+  void ShowReplacedGame(const LoadResult& loaded);
 
   void FishClicked();
   void ToggleVisible();  // the boss key

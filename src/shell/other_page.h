@@ -1,4 +1,5 @@
-// Page 5 "其他": the daily sign-in and the release notes.
+// Page 5 "其他": the daily sign-in, the release notes, and the saves a player
+// carries (导出存档, 导入存档).
 #pragma once
 
 #include "shell/page.h"
@@ -11,8 +12,10 @@ class OtherPage : public Page {
  public:
   explicit OtherPage(QWidget* parent = nullptr);
 
-  QPushButton* sign_in;  // 签到
-  QLabel* notes;         // 透明标签11
+  QPushButton* sign_in;      // 签到
+  QLabel* notes;             // 透明标签11
+  QPushButton* export_save;  // 导出存档
+  QPushButton* import_save;  // 导入存档
 };
 
 }  // namespace tolvarn

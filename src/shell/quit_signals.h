@@ -1,8 +1,8 @@
 // A logout, a system shutdown or Ctrl+C sends the game SIGTERM, SIGHUP or
-// SIGINT. Left alone they end the process at once and everything since the
-// last automatic save is gone; instead the window is closed as the player
-// would close it, so the closing save is written (and a failed one asked
-// about).
+// SIGINT (on Windows, WM_ENDSESSION). Left alone they end the process at once
+// and everything since the last automatic save is gone; instead the window is
+// closed as the player would close it, so the closing save is written (and a
+// failed one asked about). quit_signals_posix.cpp, quit_signals_windows.cpp.
 #pragma once
 
 #include <QWidget>

@@ -6,7 +6,7 @@
 #include <QUrl>
 
 #include "economy/sign_in.h"
-#include "nettime/curl_http_get.h"
+#include "nettime/http_get.h"
 #include "nettime/time_sources.h"
 #include "persistence/save.h"
 #include "shell/game_timer.h"
@@ -20,7 +20,7 @@ SignInController::SignInController(MainWindow* window)
       window_(window),
       page_(window->other_page()),
       config_(ReadProgramConfig(window->game())),
-      http_(std::make_shared<CurlHttpGet>()) {
+      http_(MakeSystemHttpGet()) {
   setObjectName("SignInController");
   answer_timer_ = new GameTimer(this, [this] { Answered(); });
   connect(window->tabs(), &QTabWidget::currentChanged, this, [this](int index) {

@@ -104,7 +104,10 @@ bool ApplySkin(const std::filesystem::path& folder) {
   // The skin's typeface, for every control and box: as the application's font
   // rather than a style rule matched against every widget.
   QFont font = QApplication::font();
-  font.setFamilies({QStringLiteral("WenQuanYi Micro Hei")});
+  // WenQuanYi where it is installed (Linux); else the CJK faces every Windows
+  // has, Microsoft YaHei, then SimSun.
+  font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Microsoft YaHei"),
+                    QStringLiteral("微软雅黑"), QStringLiteral("SimSun"), QStringLiteral("宋体")});
   // At the design's size: a window of the design's size then sets no font of
   // its own on any control (each one set costs the control its own font data).
   font.setPixelSize(kDesignFontPixels);

@@ -46,7 +46,7 @@ void TavernController::ShowCandidate() {
 }
 
 void TavernController::Hire() {
-  HireAction hire(SelectedLine(page_->recruits));
+  HireAction hire(window_->game(), SelectedLine(page_->recruits));
   const Outcome outcome = window_->Perform(hire);
   // The hire is told without a box, so a second press is not a surprise.
   const Table& roster = window_->game().roster;

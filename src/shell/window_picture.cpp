@@ -1,13 +1,9 @@
 #include "shell/window_picture.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <cstring>
-#include <string>
+
+#include "shell/scratch_file.h"
 
 namespace tolvarn {
 namespace {
@@ -19,21 +15,6 @@ constexpr int kCompressionLevel = 3;
 
 int BandRows(int band, int height) {
   return std::min(PackedPicture::kBandRows, height - band * PackedPicture::kBandRows);
-}
-
-// A file without a name in folder, open for reading and writing: no other
-// program sees it and nothing is left behind however the game ends. On a file
-// system without such files, a named one unlinked at once (a crash in between
-// leaves a temporary name, which the next start sweeps away).
-int OpenUnnamedFile(const std::filesystem::path& folder) {
-  int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
-  static std::atomic<int> count{0};
-  const std::filesystem::path named = folder / ("window-picture.tmp-" + std::to_string(::getpid()) +
-                                                "-" + std::to_string(count.fetch_add(1)));
-  fd = ::open(named.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
-  if (fd >= 0) ::unlink(named.c_str());
-  return fd;
 }
 
 }  // namespace
@@ -62,23 +43,15 @@ PackedPicture::PackedPicture(const QImage& picture, const std::filesystem::path&
 }
 
 bool PackedPicture::WriteToFile(const std::filesystem::path& folder) {
-  const int fd = OpenUnnamedFile(folder);
-  if (fd < 0) return false;
-  auto file = std::shared_ptr<int>(new int(fd), [](int* f) {
-    ::close(*f);
-    delete f;
-  });
+  std::shared_ptr<ScratchFile> file = ScratchFile::Open(folder);
+  if (!file) return false;
   std::vector<Span> spans;
   spans.reserve(bands_.size());
   qint64 offset = 0;
   for (const QByteArray& band : bands_) {
-    for (qsizetype done = 0; done < band.size();) {
-      const ssize_t n = ::pwrite(fd, band.constData() + done,
-                                 static_cast<std::size_t>(band.size() - done), offset + done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;  // a full disk: the bands stay in memory
-      done += n;
-    }
+    // A full disk: the bands stay in memory.
+    if (!file->WriteAt(offset, band.constData(), static_cast<std::size_t>(band.size())))
+      return false;
     spans.push_back({offset, band.size()});
     offset += band.size();
   }
@@ -91,13 +64,9 @@ QByteArray PackedPicture::Band(int band) const {
   if (!file_) return bands_[static_cast<std::size_t>(band)];
   const Span& span = spans_[static_cast<std::size_t>(band)];
   QByteArray bytes(span.size, Qt::Uninitialized);
-  for (qsizetype done = 0; done < span.size;) {
-    const ssize_t n = ::pread(*file_, bytes.data() + done,
-                              static_cast<std::size_t>(span.size - done), span.offset + done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return QByteArray();  // does not inflate: painted black
-    done += n;
-  }
+  // A band that cannot be read does not inflate: painted black.
+  if (!file_->ReadAt(span.offset, bytes.data(), static_cast<std::size_t>(span.size)))
+    return QByteArray();
   return bytes;
 }
 

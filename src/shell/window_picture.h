@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+#include "shell/scratch_file.h"
+
 namespace tolvarn {
 
 // A picture as compressed bands of kBandRows rows, each band on its own.
@@ -50,9 +52,9 @@ class PackedPicture {
 
   QSize size_;
   QImage::Format format_ = QImage::Format_Invalid;
-  std::vector<QByteArray> bands_;  // empty once written to the file
-  std::vector<Span> spans_;        // where each band lies in the file
-  std::shared_ptr<int> file_;      // its descriptor, closed with the last copy
+  std::vector<QByteArray> bands_;      // empty once written to the file
+  std::vector<Span> spans_;            // where each band lies in the file
+  std::shared_ptr<ScratchFile> file_;  // closed with the last copy
 };
 
 class WindowPicture {

@@ -6,73 +6,42 @@
 
 namespace tolvarn {
 
-Verdict DismissAction::Validate(const Game& game) {
+Verdict DismissAction::Check(const Game& game) const {
   if (selection_ < 0) return Verdict::Refuse();
   if (!IsReserveSelection(game, selection_, team_view_))
     return Verdict::Refuse(std::string(kWithdrawFirstMessage));
   if (!target_.Matches(game.roster)) return Verdict::Refuse(std::string(kTargetChangedMessage));
-  return Verdict::Go();
+  return Confirm(answer_, "确定解雇" + ConstCharacterRow(game.roster, selection_)["名称"] + "吗?");
 }
 
-Verdict DismissAction::Check(const Game& game) {
-  if (Verdict v = Validate(game); !v.go()) return v;
-  if (!answer_)
-    return Verdict::Ask("确定解雇" + ConstCharacterRow(game.roster, selection_)["名称"] + "吗?");
-  return *answer_ ? Verdict::Go() : Verdict::Refuse();
-}
-
-Outcome DismissAction::Apply(Game& game) {
-  if (Verdict v = Validate(game); !v.go()) return Refused(v);
-  if (answer_ != true) return Outcome::Unchanged();
+Outcome DismissAction::Execute(Game& game) {
   game.roster.DeleteRow(selection_);
   return Outcome::Changed();
 }
 
-Verdict RenameAction::Validate(const Game& game) {
+Verdict RenameAction::Check(const Game& game) const {
   if (!IsReserveSelection(game, selection_, team_view_))
     return Verdict::Refuse(std::string(kNoRenameTargetMessage));
   if (!target_.Matches(game.roster)) return Verdict::Refuse(std::string(kTargetChangedMessage));
-  return Verdict::Go();
-}
-
-Verdict RenameAction::Check(const Game& game) {
-  if (Verdict v = Validate(game); !v.go()) return v;
-  if (cancelled_) return Verdict::Refuse();
-  if (!name_) return Verdict::AskText(std::string(kNamePrompt));
-  if (!judged_) {
-    if (std::optional<std::string_view> refusal = NameRefusal(game, *name_)) {
-      name_.reset();  // say why, then the box again
-      return Verdict::Inform(std::string(*refusal));
-    }
-    judged_ = true;
-  }
-  if (!charge_) {
-    charge_.emplace(-kRenameCost,
-                    "是否消耗" + Str(kRenameCost) + "钻将选中角色重命名为" + *name_ + "?");
-  }
-  return charge_->Check(game);
-}
-
-void RenameAction::Answer(bool yes) {
-  if (charge_) charge_->Answer(yes);
-}
-
-void RenameAction::AnswerText(std::optional<std::string> text) {
+  Verdict ask_name = Verdict::AskText(std::string(kNamePrompt));
+  if (name_.pending()) return ask_name;
   // An empty name cancels without cost.
-  cancelled_ = !text || text->empty();
-  if (!cancelled_) name_ = std::move(text);
+  if (!*name_ || (*name_)->empty()) return Verdict::Refuse();
+  const std::string& name = **name_;
+  // Say why, then the box again.
+  if (std::optional<std::string_view> refusal = NameRefusal(game, name))
+    return std::move(ask_name).After(std::string(*refusal));
+  return charge_.Check(game, -kRenameCost,
+                       "是否消耗" + Str(kRenameCost) + "钻将选中角色重命名为" + name + "?");
 }
 
-Outcome RenameAction::Apply(Game& game) {
-  if (Verdict v = Validate(game); !v.go()) return Refused(v);
-  if (!judged_ || !charge_) return Outcome::Unchanged();
-  if (Verdict v = charge_->Check(game); !v.go()) return Refused(v);
-  CharacterRow(game.roster, selection_).Set("名称", *name_);
-  charge_->Apply(game);
+Outcome RenameAction::Execute(Game& game) {
+  CharacterRow(game.roster, selection_).Set("名称", **name_);
+  DiamondCharge::Apply(game, -kRenameCost);
   return Outcome::Changed();
 }
 
-Verdict SwitchFormAction::Check(const Game& game) {
+Verdict SwitchFormAction::Check(const Game& game) const {
   if (!IsReserveSelection(game, selection_, team_view_)) return Verdict::Refuse();
   if (!target_.Matches(game.roster)) return Verdict::Refuse(std::string(kTargetChangedMessage));
   const std::string& cls = ConstCharacterRow(game.roster, selection_)["职业"];
@@ -80,27 +49,10 @@ Verdict SwitchFormAction::Check(const Game& game) {
   return Verdict::Go();
 }
 
-Outcome SwitchFormAction::Apply(Game& game) {
-  if (Verdict v = Check(game); !v.go()) return Refused(v);
+Outcome SwitchFormAction::Execute(Game& game) {
   CharacterRow row(game.roster, selection_);
   row.Set("职业", row["职业"] == "saber" ? "saberA" : "saber");
   return Outcome::Changed();
-}
-
-bool DismissCharacter(Game& game, Dialogs& dialogs, int selection, bool team_view) {
-  DismissAction action(selection, team_view);
-  return Perform(game, dialogs, action).changed;
-}
-
-bool RenameCharacter(Game& game, Dialogs& dialogs, int selection, bool team_view) {
-  RenameAction action(selection, team_view);
-  return Perform(game, dialogs, action).changed;
-}
-
-bool SwitchForm(Game& game, int selection, bool team_view) {
-  SilentDialogs dialogs;
-  SwitchFormAction action(selection, team_view);
-  return Perform(game, dialogs, action).changed;
 }
 
 }  // namespace tolvarn

@@ -10,7 +10,6 @@
 
 #include "economy/diamonds.h"
 #include "model/action.h"
-#include "model/dialogs.h"
 #include "model/game.h"
 #include "world/names.h"
 
@@ -24,59 +23,56 @@ inline constexpr int64_t kRenameCost = 1;
 // roster row with the items it wears.
 class DismissAction : public Action {
  public:
-  DismissAction(int selection, bool team_view)
-      : selection_(selection), team_view_(team_view), target_(selection) {}
-  Verdict Check(const Game& game) override;
-  void Answer(bool yes) override { answer_ = yes; }
-  Outcome Apply(Game& game) override;
+  DismissAction(const Game& game, int selection, bool team_view)
+      : selection_(selection), team_view_(team_view), target_(game.roster, selection) {}
+  Verdict Check(const Game& game) const override;
+  void Answer(bool yes) override { answer_.Give(yes); }
+
+ protected:
+  Outcome Execute(Game& game) override;
 
  private:
-  Verdict Validate(const Game& game);
   int selection_;
   bool team_view_;
   RowTarget target_;
-  std::optional<bool> answer_;
+  Reply<bool> answer_;
 };
 
 // "更改名称": asks the name until it is legal and short enough (an empty
 // answer or a cancel ends it at no cost), then charges one diamond.
 class RenameAction : public Action {
  public:
-  RenameAction(int selection, bool team_view)
-      : selection_(selection), team_view_(team_view), target_(selection) {}
-  Verdict Check(const Game& game) override;
-  void Answer(bool yes) override;
-  void AnswerText(std::optional<std::string> text) override;
-  Outcome Apply(Game& game) override;
+  RenameAction(const Game& game, int selection, bool team_view)
+      : selection_(selection), team_view_(team_view), target_(game.roster, selection) {}
+  Verdict Check(const Game& game) const override;
+  void Answer(bool yes) override { charge_.Answer(yes); }
+  void AnswerText(std::optional<std::string> text) override { name_.Give(std::move(text)); }
+
+ protected:
+  Outcome Execute(Game& game) override;
 
  private:
-  Verdict Validate(const Game& game);
   int selection_;
   bool team_view_;
   RowTarget target_;
-  std::optional<std::string> name_;  // a name the player typed, not yet judged
-  bool cancelled_ = false;
-  bool judged_ = false;  // name_ passed NameRefusal
-  std::optional<DiamondCharge> charge_;
+  TextReply name_;
+  DiamondCharge charge_;
 };
 
 // "切换战斗图片": saber ↔ saberA; other classes are left as they are.
 class SwitchFormAction : public Action {
  public:
-  SwitchFormAction(int selection, bool team_view)
-      : selection_(selection), team_view_(team_view), target_(selection) {}
-  Verdict Check(const Game& game) override;
-  Outcome Apply(Game& game) override;
+  SwitchFormAction(const Game& game, int selection, bool team_view)
+      : selection_(selection), team_view_(team_view), target_(game.roster, selection) {}
+  Verdict Check(const Game& game) const override;
+
+ protected:
+  Outcome Execute(Game& game) override;
 
  private:
   int selection_;
   bool team_view_;
   RowTarget target_;
 };
-
-// The actions performed; true when the roster changed.
-bool DismissCharacter(Game& game, Dialogs& dialogs, int selection, bool team_view);
-bool RenameCharacter(Game& game, Dialogs& dialogs, int selection, bool team_view);
-bool SwitchForm(Game& game, int selection, bool team_view);
 
 }  // namespace tolvarn

@@ -174,15 +174,14 @@ std::optional<std::string> StartRefusal(const Game& game, int location) {
   return std::nullopt;
 }
 
-Verdict EnterLocationAction::Check(const Game& game) {
+Verdict EnterLocationAction::Check(const Game& game) const {
   if (line_ < 0) return Verdict::Refuse();
   if (std::optional<std::string> refusal = StartRefusal(game, location_))
     return Verdict::Refuse(std::move(*refusal));
   return Verdict::Go();
 }
 
-Outcome EnterLocationAction::Apply(Game& game) {
-  if (Verdict v = Check(game); !v.go()) return Refused(v);
+Outcome EnterLocationAction::Execute(Game& game) {
   game.current_location = location_;
   const StartResult start = StartBattle(game);
   if (!start.started) return Refused(Verdict::Refuse(start.refusal));

@@ -41,8 +41,10 @@ class EnterLocationAction : public Action {
  public:
   EnterLocationAction(int world_index, int selected_line)
       : location_(LocationOf(world_index, selected_line)), line_(selected_line) {}
-  Verdict Check(const Game& game) override;
-  Outcome Apply(Game& game) override;
+  Verdict Check(const Game& game) const override;
+
+ protected:
+  Outcome Execute(Game& game) override;
 
  private:
   int location_, line_;

@@ -44,7 +44,7 @@ int64_t RequiredLevel(int entry) { return static_cast<int64_t>(entry - 4) * 25; 
 
 }  // namespace
 
-Verdict SkillPointAction::Validate(const Game& game) {
+Verdict SkillPointAction::Check(const Game& game) const {
   if (!IsReserveSelection(game, selection_, team_view_))
     return Verdict::Refuse(std::string(kTeamCannotTrainMessage));
   // The empty first line and anything below the tenth "+" carry no entry.
@@ -56,18 +56,10 @@ Verdict SkillPointAction::Validate(const Game& game) {
     return Verdict::Refuse(std::string(kSkillFullMessage));
   // As where the window shows no "+": a point that is not there spends nothing.
   if (AvailableSkillPoints(game.roster, selection_) < 1) return Verdict::Refuse();
-  return Verdict::Go();
+  return Confirm(answer_, "是否要提升" + EntryName(game, selection_, entry_) + "等级?");
 }
 
-Verdict SkillPointAction::Check(const Game& game) {
-  if (Verdict v = Validate(game); !v.go()) return v;
-  if (!answer_) return Verdict::Ask("是否要提升" + EntryName(game, selection_, entry_) + "等级?");
-  return *answer_ ? Verdict::Go() : Verdict::Refuse();
-}
-
-Outcome SkillPointAction::Apply(Game& game) {
-  if (Verdict v = Validate(game); !v.go()) return Refused(v);
-  if (answer_ != true) return Outcome::Unchanged();
+Outcome SkillPointAction::Execute(Game& game) {
   std::vector<std::string> levels = SkillLevels(game, selection_);
   if (static_cast<int>(levels.size()) < entry_)
     levels.resize(static_cast<std::size_t>(entry_), "0");
@@ -79,33 +71,17 @@ Outcome SkillPointAction::Apply(Game& game) {
   return Outcome::Changed();
 }
 
-Verdict ResetSkillsAction::Validate(const Game& game) {
+Verdict ResetSkillsAction::Check(const Game& game) const {
   if (!IsReserveSelection(game, selection_, team_view_)) return Verdict::Refuse();
   if (!target_.Matches(game.roster)) return Verdict::Refuse(std::string(kTargetChangedMessage));
   if (!AnyPointSpent(game, selection_)) return Verdict::Refuse(std::string(kNothingToResetMessage));
-  return Verdict::Go();
-}
-
-Verdict ResetSkillsAction::Check(const Game& game) {
-  if (Verdict v = Validate(game); !v.go()) return v;
   return charge_.Check(game);
 }
 
-Outcome ResetSkillsAction::Apply(Game& game) {
-  if (Verdict v = Check(game); !v.go()) return Refused(v);
+Outcome ResetSkillsAction::Execute(Game& game) {
   CharacterRow(game.roster, selection_).Set("技能等级", std::string(kFreshSkillLevels));
   charge_.Apply(game);
   return Outcome::Changed();
-}
-
-bool AddSkillPoint(Game& game, Dialogs& dialogs, int selection, bool team_view, int entry) {
-  SkillPointAction action(selection, team_view, entry);
-  return Perform(game, dialogs, action).changed;
-}
-
-bool ResetSkills(Game& game, Dialogs& dialogs, int selection, bool team_view) {
-  ResetSkillsAction action(selection, team_view);
-  return Perform(game, dialogs, action).changed;
 }
 
 std::array<bool, kSkillEntries> SpendableEntries(const Game& game, int selection, bool team_view) {

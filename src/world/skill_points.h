@@ -4,13 +4,11 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "economy/diamonds.h"
 #include "model/action.h"
-#include "model/dialogs.h"
 #include "model/game.h"
 
 namespace tolvarn {
@@ -26,19 +24,23 @@ inline constexpr std::string_view kNothingToResetMessage = "没有可重置的�
 // point left do nothing, as the window shows no "+" for them.
 class SkillPointAction : public Action {
  public:
-  SkillPointAction(int selection, bool team_view, int entry)
-      : selection_(selection), team_view_(team_view), entry_(entry), target_(selection) {}
-  Verdict Check(const Game& game) override;
-  void Answer(bool yes) override { answer_ = yes; }
-  Outcome Apply(Game& game) override;
+  SkillPointAction(const Game& game, int selection, bool team_view, int entry)
+      : selection_(selection),
+        team_view_(team_view),
+        entry_(entry),
+        target_(game.roster, selection) {}
+  Verdict Check(const Game& game) const override;
+  void Answer(bool yes) override { answer_.Give(yes); }
+
+ protected:
+  Outcome Execute(Game& game) override;
 
  private:
-  Verdict Validate(const Game& game);
   int selection_;
   bool team_view_;
   int entry_;
   RowTarget target_;
-  std::optional<bool> answer_;
+  Reply<bool> answer_;
 };
 
 // "洗点": for 10 diamonds every skill level of the selected reserve character
@@ -46,26 +48,23 @@ class SkillPointAction : public Action {
 // to reset instead of being offered the charge.
 class ResetSkillsAction : public Action {
  public:
-  ResetSkillsAction(int selection, bool team_view)
+  ResetSkillsAction(const Game& game, int selection, bool team_view)
       : selection_(selection),
         team_view_(team_view),
-        target_(selection),
+        target_(game.roster, selection),
         charge_(-kSkillResetCost, "是否消耗" + std::to_string(kSkillResetCost) + "钻重置技能点?") {}
-  Verdict Check(const Game& game) override;
+  Verdict Check(const Game& game) const override;
   void Answer(bool yes) override { charge_.Answer(yes); }
-  Outcome Apply(Game& game) override;
+
+ protected:
+  Outcome Execute(Game& game) override;
 
  private:
-  Verdict Validate(const Game& game);
   int selection_;
   bool team_view_;
   RowTarget target_;
   DiamondCharge charge_;
 };
-
-// The actions performed; true when 技能等级 changed.
-bool AddSkillPoint(Game& game, Dialogs& dialogs, int selection, bool team_view, int entry);
-bool ResetSkills(Game& game, Dialogs& dialogs, int selection, bool team_view);
 
 // Entry k (index k - 1) can take a point now: a reserve character with a
 // point left, the level the entry needs, and the entry below 10. All false

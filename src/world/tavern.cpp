@@ -41,12 +41,12 @@ void GenerateHireList(Game& game) {
   }
 }
 
-Outcome OpenTavernAction::Apply(Game& game) {
+Outcome OpenTavernAction::Execute(Game& game) {
   GenerateHireList(game);
   return Outcome::Changed();
 }
 
-Verdict HireAction::Check(const Game& game) {
+Verdict HireAction::Check(const Game& game) const {
   if (game.roster.RowCount() > kRosterLimit)
     return Verdict::Refuse(std::string(kRosterFullMessage));
   // A line the hire list no longer has is no selection either.
@@ -56,8 +56,7 @@ Verdict HireAction::Check(const Game& game) {
   return Verdict::Go();
 }
 
-Outcome HireAction::Apply(Game& game) {
-  if (Verdict v = Check(game); !v.go()) return Refused(v);
+Outcome HireAction::Execute(Game& game) {
   Table& roster = game.roster;
   const int r = roster.AppendRow();
   for (int c = 0; c < game.hire_list.ColumnCount(); ++c)
@@ -66,11 +65,6 @@ Outcome HireAction::Apply(Game& game) {
   hired.Set("技能等级", std::string(kFreshSkillLevels));
   hired.Set("经验", "0");
   return Outcome::Changed();
-}
-
-bool HireSelected(Game& game, Dialogs& dialogs, int selected) {
-  HireAction action(selected);
-  return Perform(game, dialogs, action).changed;
 }
 
 }  // namespace tolvarn

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "model/action.h"
-#include "model/dialogs.h"
 #include "model/game.h"
 
 namespace tolvarn {
@@ -25,8 +24,10 @@ std::vector<std::string> TavernLines(const Game& game);
 // hire list (which reseeds the game's generator).
 class OpenTavernAction : public Action {
  public:
-  Verdict Check(const Game&) override { return Verdict::Go(); }
-  Outcome Apply(Game& game) override;
+  Verdict Check(const Game&) const override { return Verdict::Go(); }
+
+ protected:
+  Outcome Execute(Game& game) override;
 };
 // Replaces the hire list with the eight recruits of the sign-in day. Reseeds
 // the game's generator, so every later draw follows from the sign-in day.
@@ -35,15 +36,16 @@ void GenerateHireList(Game& game);
 // roster; the offer stays as it is.
 class HireAction : public Action {
  public:
-  explicit HireAction(int selected) : selected_(selected), recruit_(selected) {}
-  Verdict Check(const Game& game) override;
-  Outcome Apply(Game& game) override;
+  HireAction(const Game& game, int selected)
+      : selected_(selected), recruit_(game.hire_list, selected) {}
+  Verdict Check(const Game& game) const override;
+
+ protected:
+  Outcome Execute(Game& game) override;
 
  private:
   int selected_;
   RowTarget recruit_;
 };
-// HireAction performed. True when hired.
-bool HireSelected(Game& game, Dialogs& dialogs, int selected);
 
 }  // namespace tolvarn

@@ -24,7 +24,7 @@ bool IsReserveSelection(const Game& game, int selection, bool team_view) {
   return !team_view && selection >= 0 && selection < game.roster.RowCount();
 }
 
-Verdict JoinOrLeaveAction::Check(const Game& game) {
+Verdict JoinOrLeaveAction::Check(const Game& game) const {
   if (row_ < 0 || row_ >= kTeamRows || game.battle_running) return Verdict::Refuse();
   if (!team_row_.Matches(game.battlefield))
     return Verdict::Refuse(std::string(kTargetChangedMessage));
@@ -38,8 +38,7 @@ Verdict JoinOrLeaveAction::Check(const Game& game) {
   return Verdict::Go();
 }
 
-Outcome JoinOrLeaveAction::Apply(Game& game) {
-  if (Verdict v = Check(game); !v.go()) return Refused(v);
+Outcome JoinOrLeaveAction::Execute(Game& game) {
   Table& team = game.battlefield;
   Table& roster = game.roster;
   if (TeamRowEmpty(game, row_)) {
@@ -53,11 +52,6 @@ Outcome JoinOrLeaveAction::Apply(Game& game) {
     for (int c = 0; c < team.ColumnCount(); ++c) team.SetCell(row_, c, "");
   }
   return Outcome::Changed();
-}
-
-bool JoinOrLeave(Game& game, Dialogs& dialogs, int row, int selection, bool team_view) {
-  JoinOrLeaveAction action(row, selection, team_view);
-  return Perform(game, dialogs, action).changed;
 }
 
 std::vector<std::string> CharacterListLines(const Game& game, bool team_view) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "model/action.h"
-#include "model/dialogs.h"
 #include "model/game.h"
 
 namespace tolvarn {
@@ -38,24 +37,22 @@ bool IsReserveSelection(const Game& game, int selection, bool team_view);
 // nothing moves while a battle runs (it reads the team rows).
 class JoinOrLeaveAction : public Action {
  public:
-  JoinOrLeaveAction(int row, int selection, bool team_view)
+  JoinOrLeaveAction(const Game& game, int row, int selection, bool team_view)
       : row_(row),
         selection_(selection),
         team_view_(team_view),
-        team_row_(row),
-        chosen_(selection) {}
-  Verdict Check(const Game& game) override;
-  Outcome Apply(Game& game) override;
+        team_row_(game.battlefield, row),
+        chosen_(game.roster, selection) {}
+  Verdict Check(const Game& game) const override;
+
+ protected:
+  Outcome Execute(Game& game) override;
 
  private:
   int row_, selection_;
   bool team_view_;
   RowTarget team_row_, chosen_;
 };
-
-// JoinOrLeaveAction performed; true when the tables changed (then refresh
-// the list, the captions, the panel).
-bool JoinOrLeave(Game& game, Dialogs& dialogs, int row, int selection, bool team_view);
 
 // The character list: one 名称 per roster row, or in the team view nine lines
 // with "出战位置" + N + "为空!" for an empty position N.

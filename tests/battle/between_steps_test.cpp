@@ -11,6 +11,7 @@
 #include "battle_fixture.h"
 #include "model/stats.h"
 #include "model/text.h"
+#include "persistence/files.h"
 #include "persistence/save.h"
 
 namespace tolvarn {
@@ -125,7 +126,7 @@ TEST_F(BetweenStepsTest, SavesBetweenAnyTwoStepsSeeAWholeState) {
   for (const BattleEnd& end : view.ends) EXPECT_EQ(end.summary.result, BattleResult::kVictory);
   EXPECT_EQ(hooks_->starts, kChained);
   EXPECT_EQ(IntCell(game_->battlefield, 0, "经验"), kChained + 1);
-  EXPECT_TRUE(std::filesystem::exists(folder_ / std::string(kSaveFile)));
+  EXPECT_TRUE(std::filesystem::exists(folder_ / PathOfUtf8(kSaveFile)));
 }
 
 TEST_F(BetweenStepsTest, FleeingBetweenStepsEndsAtOnceAndLeavesAWholeState) {

@@ -4,6 +4,7 @@
 
 #include "battle/skills.h"
 #include "content_fixture.h"
+#include "model/saturating.h"
 
 namespace tolvarn {
 namespace {
@@ -46,7 +47,19 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"minimum_two", 5, 100, 70, false, 1.5, 0, 2},
         DamageCase{"zero_power", 0, 1, 35, false, 1.5, 0, 2},
         // 遥远的理想乡 pushes the defence far up: still the minimum.
-        DamageCase{"ideal_land", 200, 99999 + 10, 70, true, 1.5, 0, 22}),
+        DamageCase{"ideal_land", 200, 99999 + 10, 70, true, 1.5, 0, 22},
+        // A negative power: trunc(1 − 0.5 + 1) = 1, trunc(1 − 10 + 1) is no heal but 0.
+        DamageCase{"small_negative_power", -5, 0, 35, false, 1.5, 0, 1},
+        DamageCase{"negative_power_never_heals", -100, 0, 70, false, 1.5, 0, 0},
+        DamageCase{"negative_weapon_of_the_filed_save", -100000000, 30, 70, true, 1.5, 0, 0},
+        // A defence further below 0 than the power still gives damage.
+        DamageCase{"negative_power_on_lower_defence", -100, -1000, 50, false, 1.5, 0, 441},
+        // At the 64-bit limits the damage stays there.
+        DamageCase{"largest_power", kInt64Max, 0, 70, true, 1e300, 0, kInt64Max},
+        DamageCase{"smallest_power", kInt64Min, kInt64Max, 70, true, 1.5, kInt64Max, 0},
+        DamageCase{"largest_defence", 100, kInt64Max, 70, true, 1.5, 0, 12},
+        // The spread product stops at the limit before its division by 100.
+        DamageCase{"smallest_defence", 100, kInt64Min, 70, false, 1.5, 0, 92233720368547776}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct ChanceCase {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle_fixture.h"
+#include "model/saturating.h"
 
 namespace tolvarn {
 namespace {
@@ -27,7 +28,9 @@ TEST_P(ExperienceGainTest, IsTruncatedFifthOfLevelsTimesLocationPlusOne) {
 INSTANTIATE_TEST_SUITE_P(Cases, ExperienceGainTest,
                          ::testing::Values(GainCase{10, 3, 7}, GainCase{1, 1, 1}, GainCase{4, 1, 1},
                                            GainCase{5, 1, 2}, GainCase{0, 7, 1},
-                                           GainCase{33, 50, 331}));
+                                           GainCase{33, 50, 331},
+                                           // The levels of an edited table: no wrap past the limit.
+                                           GainCase{kInt64Max, 50, kInt64Max}));
 
 struct LevelCase {
   const char* label;
@@ -51,13 +54,19 @@ TEST_P(LevelUpTest, NeedsMoreThanThreeTimesLevelSquared) {
   EXPECT_EQ(IntCell(game->battlefield, 0, "经验"), c.experience_after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LevelUpTest,
-                         ::testing::Values(LevelCase{"past_the_threshold", 2, 10, 3, 3, 0},
-                                           LevelCase{"exactly_the_threshold_stays", 2, 9, 3, 2, 12},
-                                           LevelCase{"one_level_at_most", 1, 0, 500, 2, 0},
-                                           LevelCase{"level_one_needs_four", 1, 0, 4, 2, 0},
-                                           LevelCase{"level_one_at_three", 1, 0, 3, 1, 3}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelUpTest,
+    ::testing::Values(LevelCase{"past_the_threshold", 2, 10, 3, 3, 0},
+                      LevelCase{"exactly_the_threshold_stays", 2, 9, 3, 2, 12},
+                      LevelCase{"one_level_at_most", 1, 0, 500, 2, 0},
+                      LevelCase{"level_one_needs_four", 1, 0, 4, 2, 0},
+                      LevelCase{"level_one_at_three", 1, 0, 3, 1, 3},
+                      // The highest level a save holds is the last: the
+                      // experience starts again, the level stays.
+                      LevelCase{"highest_level_gains_none", 10000, 300000000, 3, 10000, 0},
+                      LevelCase{"highest_level_gathers", 10000, 5, 3, 10000, 8},
+                      LevelCase{"up_to_the_highest_level", 9999, 1000000000000, 3, 10000, 0}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(RewardsTest, FallenMembersAndEmptyRowsGetNothing) {
   auto game = MakeBattleGame();

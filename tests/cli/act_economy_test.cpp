@@ -1,25 +1,17 @@
 // tolvarn-cli act buy / sign-in: the quantity from the command line, the
 // charge answered by --yes, the sign-in through the sources of the folder's
 // tolvarn.ini.
-#include "cli/act_economy.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "cli/act.h"
 #include "content_fixture.h"
 #include "model/tables.h"
 #include "persistence/temp_folder.h"
 
 namespace tolvarn::cli {
 namespace {
-
-const ActVerb& Verb(const std::vector<ActVerb>& verbs, std::string_view name) {
-  for (const ActVerb& v : verbs)
-    if (v.name == name) return v;
-  ADD_FAILURE() << "no verb " << name;
-  return verbs.front();
-}
 
 class ActEconomyTest : public ::testing::Test {
  protected:
@@ -28,19 +20,18 @@ class ActEconomyTest : public ::testing::Test {
     tolvarn::testing::LoadShippedContent(game_);
     SetInfoInt(game_.info, kInfoDiamonds, 100);
   }
-  std::optional<Outcome> Run(std::string_view verb, std::vector<std::string> args) {
-    args_ = std::move(args);
-    ActContext ctx{game_, dialogs_, args_, err_};
-    return Verb(verbs_, verb).run(ctx);
+  std::optional<Outcome> Run(std::string_view name, std::vector<std::string> args) {
+    const Verb* verb = FindVerb(name);
+    EXPECT_TRUE(verb) << name;
+    if (!verb) return std::nullopt;
+    return RunVerb(*verb, args, game_, dialogs_, http_, out_, err_);
   }
 
   testing::TempFolder folder_;
   Game game_;
   ScriptedDialogs dialogs_;
   FakeHttpGet http_;
-  std::vector<ActVerb> verbs_ = EconomyActVerbs(http_);
-  std::vector<std::string> args_;
-  std::ostringstream err_;
+  std::ostringstream out_, err_;
 };
 
 TEST_F(ActEconomyTest, BuyTakesTheQuantityFromTheCommandLine) {

@@ -5,6 +5,7 @@
 #include "cli/act.h"
 #include "cli/cmd_act.h"
 #include "family/marriage.h"
+#include "family/verbs.h"
 #include "model/tables.h"
 #include "world/characters.h"
 
@@ -23,17 +24,18 @@ class ActMarryTest : public ::testing::Test {
       SetCell(game_.roster, r, "能力值", "1,1,1,1,1,1,1");
     }
   }
-  std::optional<Outcome> Run(std::vector<std::string> args) {
-    const std::vector<ActVerb> verbs = FamilyActVerbs();
+  std::optional<Outcome> Run(std::vector<std::string> args) { return Marry(args, dialogs_); }
+  std::optional<Outcome> Marry(const std::vector<std::string>& args, Dialogs& dialogs) {
+    const std::span<const Verb> verbs = FamilyVerbs();
     EXPECT_EQ(verbs.size(), 1u);
     EXPECT_EQ(verbs[0].name, "marry");
-    ActContext context{game_, dialogs_, args, err_};
-    return verbs[0].run(context);
+    return RunVerb(verbs[0], args, game_, dialogs, http_, out_, err_);
   }
 
   Game game_;
   ScriptedDialogs dialogs_;
-  std::ostringstream err_;
+  FakeHttpGet http_;
+  std::ostringstream out_, err_;
 };
 
 TEST_F(ActMarryTest, TheRightLineCountsOnlyTheOtherSex) {
@@ -52,9 +54,7 @@ TEST_F(ActMarryTest, TheRightLineCountsOnlyTheOtherSex) {
 TEST_F(ActMarryTest, ANameThatCannotBeCancelledStopsWhenTheInputsRunOut) {
   std::ostringstream err;
   ActDialogs dialogs(err, true, {});
-  std::vector<std::string> args{"1", "1"};
-  ActContext context{game_, dialogs, args, err};
-  std::optional<Outcome> outcome = FamilyActVerbs()[0].run(context);
+  std::optional<Outcome> outcome = Marry({"1", "1"}, dialogs);
   ASSERT_TRUE(outcome);
   EXPECT_FALSE(outcome->changed);
   EXPECT_EQ(game_.roster.RowCount(), 4);

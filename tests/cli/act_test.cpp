@@ -18,6 +18,7 @@
 #include "persistence/files.h"
 #include "persistence/gbk.h"
 #include "persistence/save.h"
+#include "world/team.h"
 
 namespace tolvarn::cli {
 namespace {
@@ -78,7 +79,7 @@ class ActTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder_); }
 
   RunOutput Act(std::vector<std::string> words) {
-    Args args = {"act", "--dir", folder_.string()};
+    Args args = {"act", "--dir", Utf8OfPath(folder_)};
     args.insert(args.end(), words.begin(), words.end());
     std::ostringstream out, err;
     int code = RunCli(args, out, err);
@@ -189,6 +190,19 @@ TEST_F(ActTest, UsageErrorsExitOneAndLeaveTheSave) {
       {"discard", "x"},           // no number
       {"discard", "1", "--yse"},  // no such option
       {"discard", "1", "--input"},
+      {"hire", "9"},                  // the tavern has eight lines
+      {"join", "1"},                  // no place
+      {"join", "1", "10"},            // nine places
+      {"join", "3", "1"},             // past the character list
+      {"leave", "1"},                 // nobody stands there
+      {"learn", "1", "11"},           // ten entries
+      {"learn", "1", "0"},            // entries count from 1
+      {"reset", "3"},                 // past the character list
+      {"dismiss"},                    // no character
+      {"rename", "1", "2"},           // one too many
+      {"switch-picture", "x"},        // no number
+      {"enter", "2"},                 // a new game lists only 地点1
+      {"--seed", "x", "enter", "1"},  // no seed
   };
   for (const auto& words : cases) {
     SCOPED_TRACE(words.empty() ? "(none)" : words[0]);
@@ -199,6 +213,31 @@ TEST_F(ActTest, UsageErrorsExitOneAndLeaveTheSave) {
   }
   RunOutput past = Act({"enhance", "4"});
   EXPECT_EQ(past.err.substr(0, past.err.find('\n')), "act: the item list has no line 4 (it has 3)");
+}
+
+TEST_F(ActTest, HelpListsEveryActionAndIsNoError) {
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCli({"act", "--help"}, out, err), 0);
+  for (const Verb& verb : AllVerbs())
+    EXPECT_NE(err.str().find("  " + VerbUsage(verb) + "\n"), std::string::npos) << verb.name;
+  EXPECT_NE(err.str().find("  join CHARACTER PLACE\n"), std::string::npos);
+}
+
+TEST_F(ActTest, ATakenPlaceIsNoJoinAndAnEmptyOneNoLeave) {
+  RunOutput run = Act({"join", "1", "4"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::string saved = SaveBytes();
+  run = Act({"join", "1", "4"});  // 乙 is now line 1, 甲 stands on place 4
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
+            "act: formation place 4 is taken by 甲 (leave it first)");
+  run = Act({"leave", "5"});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "act: formation place 5 is empty");
+  EXPECT_EQ(SaveBytes(), saved);
+  run = Act({"leave", "4"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(CharacterListLines(*Saved(), false), (std::vector<std::string>{"乙", "甲"}));
 }
 
 TEST_F(ActTest, AFolderThatDoesNotLoadIsAnError) {

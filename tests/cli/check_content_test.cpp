@@ -33,7 +33,7 @@ class CheckContentTest : public ::testing::TestWithParam<BreakCase> {
   }
   int Check(std::string& out) {
     std::ostringstream o, e;
-    int rc = RunCheckContent({folder_.path().string()}, o, e);
+    int rc = RunCheckContent({Utf8OfPath(folder_.path())}, o, e);
     out = o.str();
     return rc;
   }
@@ -66,16 +66,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 "locations.csv:3:2: header column 2 is \"中排\""},
                       BreakCase{"BadStrength", "statuses.csv", "恐吓,0.9", "恐吓,零点九",
                                 "statuses.csv:4:2: \"零点九\""},
-                      BreakCase{"BadClassNumber", "classes.csv", "圣骑士,220,", "圣骑士,2x0,",
-                                "classes.csv:5:2: \"2x0\" is not a whole number"},
+                      BreakCase{"BadClassNumber", "classes.csv", "圣骑士,205,", "圣骑士,2x5,",
+                                "classes.csv:5:2: \"2x5\" is not a whole number"},
                       BreakCase{"UnknownSkill", "classes.csv", "神圣守护,圣光术", "神圣守卫,圣光术",
                                 "classes.csv:5:9: unknown skill \"神圣守卫\""},
                       BreakCase{"UnknownMonster", "locations.csv", "2,史莱姆、哥布林",
                                 "2,史莱姆、哥布", "locations.csv:6:2: unknown monster \"哥布\""},
                       BreakCase{"UnknownTargeting", "class_targeting.csv", "盗贼,后单", "盗贼,后面",
                                 "class_targeting.csv:7:2: unknown 攻击方式 \"后面\""},
-                      BreakCase{"HealAtTheEnemy", "skills.csv", "治疗术,8,0.9,己方",
-                                "治疗术,8,0.9,敌方",
+                      BreakCase{"HealAtTheEnemy", "skills.csv", "治疗术,8,0.4,己方",
+                                "治疗术,8,0.4,敌方",
                                 "skills.csv:12:4: a heal or dispel must aim at its own side"},
                       BreakCase{"UndrawnEffect", "skills.csv", "后单,150,0.05,火,伤害",
                                 "后单,150,0.05,炎,伤害", "skills.csv:19:8: no drawn effect \"炎\""},

@@ -12,6 +12,7 @@
 #include "persistence/files.h"
 #include "persistence/gbk.h"
 #include "persistence/program_config.h"
+#include "test_platform.h"
 
 namespace tolvarn::cli {
 namespace {
@@ -29,12 +30,12 @@ RunOutput RunTool(const Args& args) {
   return {code, out.str(), err.str()};
 }
 
-class CodecTest : public testing::Test {
+class CodecTest : public ::testing::Test {
  protected:
   void SetUp() override {
     static std::atomic<int> counter{0};
-    folder_ = fs::temp_directory_path() /
-              ("tolvarn-codec-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    folder_ = fs::temp_directory_path() / ("tolvarn-codec-" + std::to_string(testing::ProcessId()) +
+                                           "-" + std::to_string(counter++));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <regex>
@@ -71,7 +72,7 @@ class FightTest : public ::testing::Test {
   }
 
   RunOutput Fight(std::vector<std::string> extra) {
-    Args args = {"fight", "--dir", folder_.string()};
+    Args args = {"fight", "--dir", Utf8OfPath(folder_)};
     args.insert(args.end(), extra.begin(), extra.end());
     std::ostringstream out, err;
     int code = RunCli(args, out, err);
@@ -118,6 +119,40 @@ TEST_F(FightTest, PrintsOneLinePerBattleAndASummary) {
   EXPECT_EQ(s[3], Str(wins));
   EXPECT_EQ(ToInt(s[4].str()) + ToInt(s[5].str()), 12 - wins);
   EXPECT_GT(wins, 6) << "a warrior beats a slime most of the time";
+}
+
+// --times adds a line after each battle and one after the summary; the other lines stay as
+// they are. A battle's game time is 120 ms a sweep and 2100 ms a hit (no effects shown).
+TEST_F(FightTest, TimesGiveEachBattlesGameTimeAndLeaveTheOtherLines) {
+  WriteSave(3);
+  RunOutput plain = Fight({"--location", "2", "--battles", "6", "--seed", "9"});
+  RunOutput timed = Fight({"--location", "2", "--battles", "6", "--seed", "9", "--times"});
+  ASSERT_EQ(timed.code, 0) << timed.err;
+  std::vector<std::string> lines = SplitLines(ReplaceAll(timed.out, "\n", "\r\n"));
+  ASSERT_EQ(lines.size(), 14u) << timed.out;
+  std::string without_times;
+  int64_t total = 0;
+  const std::regex time_line(R"(time (\d+): pauses_ms=(\d+))");
+  for (int i = 0; i < 6; ++i) {
+    std::smatch b, t;
+    ASSERT_TRUE(std::regex_match(lines[2 * i], b, kBattleLine)) << lines[2 * i];
+    ASSERT_TRUE(std::regex_match(lines[2 * i + 1], t, time_line)) << lines[2 * i + 1];
+    EXPECT_EQ(t[1], Str(i + 1));
+    const int64_t ms = ToInt(t[2].str()), sweeps = ToInt(b[7].str()), actions = ToInt(b[8].str());
+    const int64_t hit_ms = ms - 120 * sweeps;
+    EXPECT_EQ(hit_ms % 2100, 0) << lines[2 * i];
+    EXPECT_GE(hit_ms / 2100, actions) << "every action strikes at least once here";
+    total += ms;
+    without_times += lines[2 * i] + "\n";
+  }
+  without_times += lines[12] + "\n";
+  EXPECT_EQ(without_times, plain.out);
+  EXPECT_EQ(
+      lines[13], "times: location=2 battles=6 pauses_ms=" + Str(total) + " mean_pauses_s=" + [&] {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(total) / 1000.0 / 6.0);
+        return std::string(text);
+      }());
 }
 
 TEST_F(FightTest, TheSeedMakesTheRunRepeatable) {
@@ -286,8 +321,8 @@ TEST(FightShippedData, RunsOnTheProgramFolderData) {
 
   std::ostringstream out, err;
   int code = RunCli(
-      {"fight", "--dir", folder.string(), "--location", "1", "--battles", "20", "--seed", "1"}, out,
-      err);
+      {"fight", "--dir", Utf8OfPath(folder), "--location", "1", "--battles", "20", "--seed", "1"},
+      out, err);
   fs::remove_all(folder);
   ASSERT_EQ(code, 0) << err.str();
   std::vector<std::string> lines = SplitLines(ReplaceAll(out.str(), "\n", "\r\n"));

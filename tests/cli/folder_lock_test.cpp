@@ -54,6 +54,7 @@ class CliFolderLockTest : public ::testing::TestWithParam<LockCase> {
     ASSERT_TRUE(SaveGameNow(game, 1));
     saved_ = SaveBytes();
     ASSERT_TRUE(WriteFileAtomic(folder_.parent_path() / "plain.txt", "^\r\n^5\r\n^"));
+    ASSERT_TRUE(WriteFileAtomic(folder_.parent_path() / "carried.edb", saved_));
   }
   void TearDown() override { fs::remove_all(folder_.parent_path()); }
 
@@ -61,10 +62,12 @@ class CliFolderLockTest : public ::testing::TestWithParam<LockCase> {
   int Run(const LockCase& c, std::string& err) {
     Args args;
     for (const std::string& a : c.args)
-      args.push_back(a == "DIR"     ? folder_.string()
-                     : a == "SAVE"  ? GamePath(folder_, kSaveFile).string()
-                     : a == "PLAIN" ? (folder_.parent_path() / "plain.txt").string()
-                                    : a);
+      args.push_back(a == "DIR"       ? Utf8OfPath(folder_)
+                     : a == "SAVE"    ? Utf8OfPath(GamePath(folder_, kSaveFile))
+                     : a == "PLAIN"   ? (folder_.parent_path() / "plain.txt").string()
+                     : a == "CARRIED" ? (folder_.parent_path() / "carried.edb").string()
+                     : a == "OUT"     ? (folder_.parent_path() / "out.edb").string()
+                                      : a);
     std::ostringstream out, errors;
     const int code = RunCli(args, out, errors);
     err = errors.str();
@@ -114,7 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
                           {"fight", "--dir", "DIR", "--location", "0", "--battles", "0", "--save"},
                           true},
                       LockCase{"encode_over_the_save", {"encode", "PLAIN", "SAVE"}, true},
+                      LockCase{"import", {"import", "CARRIED", "--dir", "DIR"}, true},
                       LockCase{"decode", {"decode", "SAVE"}, false},
+                      LockCase{"export", {"export", "OUT", "--dir", "DIR"}, false},
                       LockCase{"hire_list", {"hire-list", "--dir", "DIR"}, false},
                       LockCase{"fight_without_save",
                                {"fight", "--dir", "DIR", "--location", "0", "--battles", "0"},

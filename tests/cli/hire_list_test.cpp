@@ -76,7 +76,7 @@ class HireListTest : public ::testing::Test {
 
 TEST_F(HireListTest, NewGamePrintsTheDay1Offer) {
   WriteData();
-  RunOutput r = Run({"--dir", folder_.string()});
+  RunOutput r = Run({"--dir", Utf8OfPath(folder_)});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out,
             "剑士\t男\t3,3,2,2,3,2,1\tE\tE\tF\tE\tF\tF\n"
@@ -92,7 +92,7 @@ TEST_F(HireListTest, NewGamePrintsTheDay1Offer) {
 TEST_F(HireListTest, TheSavedSignInDaySeedsTheOffer) {
   WriteData();
   WriteSave("2026年5月15日9时0分0秒");
-  RunOutput r = Run({"--dir", folder_.string()});
+  RunOutput r = Run({"--dir", Utf8OfPath(folder_)});
   ASSERT_EQ(r.code, 0) << r.err;
 
   // The same as the tavern shows for that day.
@@ -109,7 +109,7 @@ TEST_F(HireListTest, TheSavedSignInDaySeedsTheOffer) {
 TEST_F(HireListTest, ProgramConfigKeyIsUsed) {
   WriteData("别的");
   std::ofstream(folder_ / "tolvarn.ini") << "save_key=别的\n";
-  RunOutput r = Run({"--dir", folder_.string()});
+  RunOutput r = Run({"--dir", Utf8OfPath(folder_)});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, r.out.find('\t')), "剑士");
 }
@@ -128,14 +128,14 @@ TEST_F(HireListTest, Failures) {
   EXPECT_EQ(missing_folder.code, 1);
   EXPECT_NE(missing_folder.err.find("no such folder"), std::string::npos);
 
-  RunOutput no_data = Run({"--dir", folder_.string()});
+  RunOutput no_data = Run({"--dir", Utf8OfPath(folder_)});
   EXPECT_EQ(no_data.code, 1);
   EXPECT_EQ(no_data.err, std::string(kDataErrorMessage) + "\n");
   EXPECT_EQ(no_data.out, "");
 
   WriteData();
   WriteSave("", "99");
-  RunOutput too_new = Run({"--dir", folder_.string()});
+  RunOutput too_new = Run({"--dir", Utf8OfPath(folder_)});
   EXPECT_EQ(too_new.code, 1);
   EXPECT_EQ(too_new.err, std::string(kTooNewMessage) + "\n");
 
@@ -147,7 +147,7 @@ TEST_F(HireListTest, Failures) {
 std::vector<std::string> NamesIn(const fs::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
+    names.push_back(Utf8OfPath(entry.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -162,8 +162,8 @@ TEST_F(HireListTest, ReadOnlyCommandsNeverMoveOrChangeAFile) {
       {"Tolvarn.edb.tmp-0123456789abcdef", "a leftover"}};
   for (const auto& [name, bytes] : files) std::ofstream(folder_ / name, std::ios::binary) << bytes;
   const std::vector<std::string> before = NamesIn(folder_);
-  for (Args args : {Args{"hire-list", "--dir", folder_.string()},
-                    Args{"fight", "--dir", folder_.string(), "--location", "1"}}) {
+  for (Args args : {Args{"hire-list", "--dir", Utf8OfPath(folder_)},
+                    Args{"fight", "--dir", Utf8OfPath(folder_), "--location", "1"}}) {
     std::ostringstream out, err;
     RunCli(args, out, err);
     EXPECT_NE(err.str().find("存档“Tolvarn.edb”已损坏"), std::string::npos) << args[0] << err.str();
@@ -177,7 +177,7 @@ TEST_F(HireListTest, ABrokenDataFileStopsWithTheIntegrityMessage) {
   WriteData();
   ASSERT_TRUE(WriteFileAtomic(GamePath(folder_, kSkillDataFile),
                               EncryptBytes("无,很多,0,单体", kDefaultSaveKeyText)));
-  RunOutput r = Run({"--dir", folder_.string()});
+  RunOutput r = Run({"--dir", Utf8OfPath(folder_)});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, "加载数据大全错误！程序自动关闭\n");
 }

@@ -5,9 +5,12 @@
 #include <limits>
 
 #include "model/tables.h"
+#include "perform_helpers.h"
 
 namespace tolvarn {
 namespace {
+
+using testing::ChangeDiamonds;
 
 struct ChargeCase {
   const char* name;

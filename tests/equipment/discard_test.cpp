@@ -28,7 +28,7 @@ TEST(DiscardItem, AfterYesTheLineGoesAndTheRestMoveUp) {
     for (const char* name : {"武器", "戒指", "项链"}) AddItem(g, name, {{"人品", name}});
     ScriptedDialogs d;
     d.answers = {true};
-    DiscardItem discard(c.line);
+    DiscardItem discard(g, c.line);
     EXPECT_TRUE(Perform(g, d, discard).changed);
     EXPECT_EQ(d.shown, (std::vector<std::string>{c.question}));
     EXPECT_EQ(Names(g), c.left);
@@ -43,7 +43,7 @@ TEST(DiscardItem, TheOnlyItemLeavesAnEmptyList) {
   AddItem(g, "腰带");
   ScriptedDialogs d;
   d.answers = {true};
-  DiscardItem discard(0);
+  DiscardItem discard(g, 0);
   EXPECT_TRUE(Perform(g, d, discard).changed);
   EXPECT_TRUE(Names(g).empty());
 }

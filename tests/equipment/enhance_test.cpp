@@ -36,7 +36,7 @@ TEST_P(EnhanceAttemptTest, FollowsTheLuckAndBonusRules) {
   SetInfoInt(g.info, kInfoDiamonds, c.diamonds);
   ScriptedDialogs d;
   d.answers = {true};
-  EnhanceItem enhance(1);
+  EnhanceItem enhance(g, 1);
   EXPECT_TRUE(Perform(g, d, enhance).changed);
   EXPECT_EQ(d.asked, (std::vector<std::string>{c.prompt}));
   EXPECT_EQ(d.informed, (std::vector<std::string>{c.message}));
@@ -120,7 +120,7 @@ TEST(EnhanceItem, EveryAttemptCostsOneMoreThanTheLevel) {
   ScriptedDialogs d;
   d.answers = {true, true, true};
   for (int i = 0; i < 3; ++i) {
-    EnhanceItem enhance(0);
+    EnhanceItem enhance(g, 0);
     Perform(g, d, enhance);
   }
   EXPECT_EQ(d.asked, (std::vector<std::string>{"是否消耗1钻强化鞋子?", "是否消耗2钻强化鞋子?",

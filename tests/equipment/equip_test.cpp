@@ -23,7 +23,7 @@ TEST(EquipItem, IntoAnEmptySlotTheItemLeavesTheTable) {
   AddRow(g.items, FullItem("戒指"));
   AddItem(g, "武器", {{"攻击", "4"}, {"人品", "10。。40"}});
   ScriptedDialogs d;
-  EquipItem equip(1, 1, false);
+  EquipItem equip(g, 1, 1, false);
   EXPECT_TRUE(Perform(g, d, equip).changed);
   EXPECT_TRUE(d.shown.empty());
   EXPECT_EQ(Names(g), (std::vector<std::string>{"戒指"}));
@@ -43,7 +43,7 @@ TEST(EquipItem, IntoAnOccupiedSlotTheOldItemComesBackLastUnchanged) {
   AddItem(g, "鞋子");
   const std::string new_ring = ItemSlotText(g.items, 1);
   ScriptedDialogs d;
-  EquipItem equip(1, c, false);
+  EquipItem equip(g, 1, c, false);
   EXPECT_TRUE(Perform(g, d, equip).changed);
   EXPECT_EQ(Names(g), (std::vector<std::string>{"武器", "鞋子", "戒指"}));
   EXPECT_EQ(g.items.Row(2), old_ring);  // all 17 fields, 人品 and 强化 too
@@ -56,7 +56,7 @@ TEST(EquipItem, ASwapIsAllowedWithThirtyItems) {
   SetCell(g.roster, c, "戒指", SlotText(FullItem("戒指")));
   for (int i = 0; i < 30; ++i) AddItem(g, i == 7 ? "戒指" : "帽子", {{"血量", Str(i + 1)}});
   ScriptedDialogs d;
-  EquipItem equip(7, c, false);
+  EquipItem equip(g, 7, c, false);
   EXPECT_TRUE(Perform(g, d, equip).changed);
   EXPECT_EQ(g.items.RowCount(), 30);
   EXPECT_EQ(g.items.Row(29), FullItem("戒指"));
@@ -70,9 +70,9 @@ TEST(EquipItem, EveryMoveKeepsTheSeventeenFields) {
   const int c = AddCharacter(g, "甲");
   AddRow(g.items, FullItem("项链"));
   ScriptedDialogs d;
-  EquipItem equip(0, c, false);
+  EquipItem equip(g, 0, c, false);
   ASSERT_TRUE(Perform(g, d, equip).changed);
-  UnequipItem unequip(c, false);
+  UnequipItem unequip(g, c, false);
   ASSERT_TRUE(Perform(g, d, unequip).changed);
   ASSERT_EQ(g.items.RowCount(), 1);
   EXPECT_EQ(g.items.Row(0), FullItem("项链"));
@@ -88,7 +88,7 @@ TEST(UnequipItem, EightWornItemsComeBackInSlotOrderPastThirty) {
   for (int s = 7; s >= 0; --s)
     SetCell(g.roster, c, kSlotColumns[s], SlotText(FullItem(std::string(kSlotColumns[s]))));
   ScriptedDialogs d;
-  UnequipItem unequip(c, false);
+  UnequipItem unequip(g, c, false);
   EXPECT_TRUE(Perform(g, d, unequip).changed);
   EXPECT_TRUE(d.shown.empty());
   ASSERT_EQ(g.items.RowCount(), 37);
@@ -105,7 +105,7 @@ TEST(UnequipItem, NothingWornMovesNothingAndSaysNothing) {
   SetCell(g.roster, c, "鞋子", "鞋子,,,");
   const Tables before(g);
   ScriptedDialogs d;
-  UnequipItem unequip(c, false);
+  UnequipItem unequip(g, c, false);
   EXPECT_FALSE(Perform(g, d, unequip).changed);
   EXPECT_TRUE(d.shown.empty());
   EXPECT_EQ(Tables(g), before);
@@ -115,7 +115,7 @@ TEST(EquipItem, ACharacterChangedBeforeTheApplyIsRefused) {
   Game g;
   const int c = AddCharacter(g, "甲");
   AddItem(g, "武器");
-  EquipItem equip(0, c, false);
+  EquipItem equip(g, 0, c, false);
   ASSERT_EQ(equip.Check(g).kind, Verdict::Kind::kGo);
   // Another character now stands on the chosen line.
   g.roster.DeleteRow(c);

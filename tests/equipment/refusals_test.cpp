@@ -33,15 +33,16 @@ void BaseGame(Game& g) {
 
 struct RefusalCase {
   const char* name;
-  std::function<std::unique_ptr<Action>()> make;
+  std::function<std::unique_ptr<Action>(const Game&)> make;
   std::vector<std::string> shown;  // every text, questions included
   std::deque<bool> answers = {};
   std::function<void(Game&)> edit = [](Game&) {};
 };
 
+// The action as the window makes it, on the game as it is then.
 template <typename A, typename... Args>
-std::function<std::unique_ptr<Action>()> Make(Args... args) {
-  return [=] { return std::make_unique<A>(args...); };
+std::function<std::unique_ptr<Action>(const Game&)> Make(Args... args) {
+  return [=](const Game& game) { return std::make_unique<A>(game, args...); };
 }
 
 std::string S(std::string_view text) { return std::string(text); }
@@ -56,7 +57,7 @@ TEST_P(RefusalTest, SaysWhyAndChangesNothing) {
   const Tables before(g);
   ScriptedDialogs d;
   d.answers = c.answers;
-  std::unique_ptr<Action> action = c.make();
+  std::unique_ptr<Action> action = c.make(g);
   EXPECT_FALSE(Perform(g, d, *action).changed);
   EXPECT_EQ(d.shown, c.shown);
   EXPECT_EQ(Tables(g), before);
@@ -130,7 +131,7 @@ class MeddlingDialogs : public ScriptedDialogs {
 TEST(ChosenItem, AnItemChangedWhileAskedIsLeftAlone) {
   struct Case {
     const char* name;
-    std::function<std::unique_ptr<Action>()> make;
+    std::function<std::unique_ptr<Action>(const Game&)> make;
     std::function<void(Game&)> meanwhile;
   };
   const Case cases[] = {
@@ -149,7 +150,7 @@ TEST(ChosenItem, AnItemChangedWhileAskedIsLeftAlone) {
       c.meanwhile(game);
       after_meddling = Tables(game);
     });
-    std::unique_ptr<Action> action = c.make();
+    std::unique_ptr<Action> action = c.make(g);
     EXPECT_FALSE(Perform(g, d, *action).changed);
     EXPECT_EQ(d.informed, (std::vector<std::string>{S(kItemChanged)}));
     EXPECT_EQ(Tables(g), after_meddling);  // no charge, no deletion

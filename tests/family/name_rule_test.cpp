@@ -9,12 +9,15 @@
 
 #include "family/marry_action.h"
 #include "model/tables.h"
+#include "perform_helpers.h"
 #include "persistence/program_config.h"
 #include "world/characters.h"
 #include "world/names.h"
 
 namespace tolvarn {
 namespace {
+
+using testing::RenameCharacter;
 
 enum class Expect { kAccepted, kIllegal, kTooLong, kEmpty };
 

@@ -8,35 +8,28 @@ namespace {
 // Asks a name, then a yes/no on its cost; a "no" or a cancel ends it silently.
 class NamedPurchase : public Action {
  public:
-  Verdict Check(const Game&) override {
+  Verdict Check(const Game&) const override {
     if (refuse_) return Verdict::Refuse("不行");
-    if (!name_) return cancelled_ ? Verdict::Refuse() : Verdict::AskText("名称?", "默认");
-    if (*name_ == "坏") {
-      name_.reset();
-      return Verdict::Inform("名称含有非法字符");
-    }
-    if (!confirmed_) return declined_ ? Verdict::Refuse() : Verdict::Ask("花费1钻?");
-    return Verdict::Go();
+    if (name_.pending()) return Verdict::AskText("名称?", "默认");
+    if (!*name_) return Verdict::Refuse();
+    if (**name_ == "坏") return Verdict::AskText("名称?", "默认").After("名称含有非法字符");
+    return Confirm(confirmed_, "花费1钻?");
   }
-  void Answer(bool yes) override {
-    confirmed_ = yes;
-    declined_ = !yes;
-  }
-  void AnswerText(std::optional<std::string> text) override {
-    name_ = std::move(text);
-    cancelled_ = !name_;
-  }
-  Outcome Apply(Game&) override {
-    ++applied;
-    return Outcome::Changed({"已购买 " + *name_});
-  }
+  void Answer(bool yes) override { confirmed_.Give(yes); }
+  void AnswerText(std::optional<std::string> text) override { name_.Give(std::move(text)); }
 
   bool refuse_ = false;
   int applied = 0;
 
+ protected:
+  Outcome Execute(Game&) override {
+    ++applied;
+    return Outcome::Changed({"已购买 " + **name_});
+  }
+
  private:
-  std::optional<std::string> name_;
-  bool cancelled_ = false, confirmed_ = false, declined_ = false;
+  TextReply name_;
+  Reply<bool> confirmed_;
 };
 
 TEST(PerformTest, AsksThenAppliesAndShowsTheApplysMessagesAfterIt) {
@@ -77,6 +70,25 @@ TEST(PerformTest, ARefusalANoAndACancelNeverApply) {
     EXPECT_EQ(action.applied, 0);
     EXPECT_EQ(dialogs.shown, c.shown);
   }
+}
+
+// Apply is the only way to the change, and it checks first: an action applied
+// before its question was answered, or after a refusal came up, changes nothing.
+TEST(ApplyTest, ChecksAgainBeforeEveryChange) {
+  Game game;
+  NamedPurchase unanswered;
+  EXPECT_FALSE(unanswered.Apply(game).changed);
+  EXPECT_EQ(unanswered.applied, 0);
+
+  NamedPurchase refused;
+  refused.AnswerText("好");
+  refused.Answer(true);
+  ASSERT_TRUE(refused.Check(game).go());
+  refused.refuse_ = true;  // the game moved on between the check and the apply
+  Outcome outcome = refused.Apply(game);
+  EXPECT_FALSE(outcome.changed);
+  EXPECT_EQ(outcome.messages, std::vector<std::string>{"不行"});
+  EXPECT_EQ(refused.applied, 0);
 }
 
 }  // namespace

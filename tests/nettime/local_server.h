@@ -3,10 +3,15 @@
 // test asks (answers, never answers, floods). Each connection gets one answer.
 #pragma once
 
+#ifdef _WIN32
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <condition_variable>
@@ -18,11 +23,35 @@
 
 namespace tolvarn::testing {
 
+// The few socket calls that differ between Windows and the rest.
+#ifdef _WIN32
+using Socket = SOCKET;
+inline constexpr int kNoSignal = 0;
+inline void CloseSocket(Socket fd) { ::closesocket(fd); }
+inline void ShutdownSocket(Socket fd) { ::shutdown(fd, SD_BOTH); }
+inline bool SocketsReady() {
+  static const bool ready = [] {
+    WSADATA data;
+    return WSAStartup(MAKEWORD(2, 2), &data) == 0;
+  }();
+  return ready;
+}
+inline bool Valid(Socket fd) { return fd != INVALID_SOCKET; }
+#else
+using Socket = int;
+inline constexpr int kNoSignal = MSG_NOSIGNAL;
+inline void CloseSocket(Socket fd) { ::close(fd); }
+inline void ShutdownSocket(Socket fd) { ::shutdown(fd, SHUT_RDWR); }
+inline bool SocketsReady() { return true; }
+inline bool Valid(Socket fd) { return fd >= 0; }
+#endif
+
 class LocalServer {
  public:
   enum class Mode { kAnswer, kNeverAnswer, kFlood };
 
   LocalServer(Mode mode, std::string answer = {}) : mode_(mode), answer_(std::move(answer)) {
+    SocketsReady();
     listen_fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -37,8 +66,8 @@ class LocalServer {
   }
   ~LocalServer() {
     stopping_ = true;
-    ::shutdown(listen_fd_, SHUT_RDWR);  // wakes the accept
-    ::close(listen_fd_);
+    ShutdownSocket(listen_fd_);  // wakes the accept
+    CloseSocket(listen_fd_);
     thread_.join();
   }
 
@@ -57,22 +86,23 @@ class LocalServer {
 
   // A port nothing listens on (it was bound and closed again).
   static int ClosedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    SocketsReady();
+    Socket fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
     socklen_t len = sizeof addr;
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
+    CloseSocket(fd);
     return ntohs(addr.sin_port);
   }
 
  private:
   void Serve() {
     while (!stopping_) {
-      int fd = ::accept(listen_fd_, nullptr, nullptr);
-      if (fd < 0) return;
+      Socket fd = ::accept(listen_fd_, nullptr, nullptr);
+      if (!Valid(fd)) return;
       std::string request = ReadRequest(fd);
       {
         std::lock_guard<std::mutex> lock(m_);
@@ -99,25 +129,25 @@ class LocalServer {
           break;
         }
       }
-      ::close(fd);
+      CloseSocket(fd);
     }
   }
 
-  static std::string ReadRequest(int fd) {
+  static std::string ReadRequest(Socket fd) {
     std::string request;
     char buf[1024];
     while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
-      ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+      auto n = ::recv(fd, buf, sizeof buf, 0);
       if (n <= 0) break;
       request.append(buf, static_cast<std::size_t>(n));
     }
     return request;
   }
 
-  bool Send(int fd, const std::string& bytes) {
+  bool Send(Socket fd, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-      ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+      auto n = ::send(fd, bytes.data() + done, static_cast<int>(bytes.size() - done), kNoSignal);
       if (n <= 0) return false;
       done += static_cast<std::size_t>(n);
       bytes_sent_ += static_cast<uint64_t>(n);
@@ -127,7 +157,7 @@ class LocalServer {
 
   Mode mode_;
   std::string answer_;
-  int listen_fd_ = -1;
+  Socket listen_fd_{};
   int port_ = 0;
   std::atomic<bool> stopping_{false};
   std::atomic<uint64_t> bytes_sent_{0};

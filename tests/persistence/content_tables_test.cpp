@@ -9,6 +9,7 @@
 #include "model/text.h"
 #include "persistence/cipher.h"
 #include "persistence/data_files.h"
+#include "persistence/files.h"
 #include "persistence/gbk.h"
 #include "persistence/temp_folder.h"
 
@@ -122,7 +123,7 @@ TEST(ContentTables, ABrokenTableInTheDataFileIsNotIntact) {
   EXPECT_EQ(ProblemText(problems.front()),
             "数据大全3.edb[locations.csv]:2:2: header column 2 is \"中排\", expected \"前排\"");
   EXPECT_FALSE(ContentFileIntact(folder.path(), kDefaultSaveKeyText));
-  std::filesystem::remove(folder.path() / std::string(kContentDataFile));
+  std::filesystem::remove(folder.path() / PathOfUtf8(kContentDataFile));
   EXPECT_FALSE(ContentFileIntact(folder.path(), kDefaultSaveKeyText));
 }
 

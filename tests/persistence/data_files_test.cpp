@@ -152,7 +152,7 @@ TEST(DataFilesIntactTest, LoadingIntactAgreesWithCheckingThenLoading) {
   for (const char* broken : {kClassDataFile.data(), kSkillDataFile.data()}) {
     TempFolder damaged;
     for (std::string_view name : {kClassDataFile, kSkillDataFile})
-      damaged.Write(name, *ReadWholeFile(folder / std::string(name), kMaxDataFileBytes));
+      damaged.Write(name, *ReadWholeFile(folder / name, kMaxDataFileBytes));
     WriteShippedContentFile(damaged.path());
     damaged.Write(broken, EncryptBytes(*Utf8ToGbk("战士,三百"), kDefaultSaveKeyText));
     Game game;

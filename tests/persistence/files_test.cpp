@@ -1,7 +1,6 @@
 #include "persistence/files.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -9,6 +8,7 @@
 
 #include "persistence/file_system.h"
 #include "temp_folder.h"
+#include "test_platform.h"
 
 namespace tolvarn {
 namespace {
@@ -26,8 +26,8 @@ class FilesTest : public ::testing::Test {
 
 TEST_F(FilesTest, GamePathIsTheFileInTheFolder) {
   EXPECT_EQ(GamePath("/games/tolvarn", "Tolvarn备份.edb"),
-            std::filesystem::path("/games/tolvarn/Tolvarn备份.edb"));
-  EXPECT_EQ(GamePath("", "游戏设置.edb"), std::filesystem::path("游戏设置.edb"));
+            std::filesystem::path("/games/tolvarn") / PathOfUtf8("Tolvarn备份.edb"));
+  EXPECT_EQ(Utf8OfPath(GamePath("", "游戏设置.edb")), "游戏设置.edb");
 }
 
 TEST_F(FilesTest, WritesAndReadsWholeFilesWithAnyBytes) {
@@ -74,7 +74,9 @@ TEST_F(FilesTest, FailsWhenTheFolderCannotTakeTheFile) {
 TEST_F(FilesTest, AFailedWriteSaysWhyInTheGamesLanguage) {
   std::filesystem::create_directory(folder_ / "Tolvarn.edb");
   EXPECT_EQ(WriteFileAtomic(folder_ / "Tolvarn.edb", "x").reason, "不是普通文件");
+#ifndef _WIN32
   EXPECT_EQ(WriteFileAtomic("/dev/null", "x").reason, "不是普通文件") << "a device stays a device";
+#endif
   EXPECT_EQ(WriteFileAtomic(folder_ / "no-such-folder" / "a.edb", "x").reason,
             "写入失败（No such file or directory）");
   SetWriteFailureAfterBytesForTesting(0);
@@ -82,14 +84,16 @@ TEST_F(FilesTest, AFailedWriteSaysWhyInTheGamesLanguage) {
   SetWriteFailureAfterBytesForTesting(-1);
   for (auto [error, reason] :
        std::vector<std::pair<int, std::string>>{{ENOSPC, "磁盘空间不足"},
+#ifdef EDQUOT
                                                 {EDQUOT, "磁盘空间不足"},
+#endif
                                                 {EACCES, "没有写入权限"},
                                                 {EPERM, "没有写入权限"},
                                                 {EROFS, "没有写入权限"},
                                                 {EISDIR, "不是普通文件"},
                                                 {EIO, "写入失败（Input/output error）"}})
     EXPECT_EQ(WriteErrorReason(error), reason) << error;
-  if (::geteuid() != 0) {
+  if (testing::PermissionsKeepUsOut()) {
     std::filesystem::create_directory(folder_ / "locked");
     std::filesystem::permissions(folder_ / "locked", std::filesystem::perms::owner_read |
                                                          std::filesystem::perms::owner_exec);
@@ -99,6 +103,7 @@ TEST_F(FilesTest, AFailedWriteSaysWhyInTheGamesLanguage) {
 }
 
 TEST_F(FilesTest, ASaveOverALinkReplacesTheLinksTargetAndKeepsTheLink) {
+  if (!testing::CanMakeLinks()) GTEST_SKIP() << "no symbolic links can be made here";
   TempFolder elsewhere;
   elsewhere.Write("real.edb", "old");
   std::filesystem::permissions(elsewhere / "real.edb", std::filesystem::perms::owner_read |
@@ -120,13 +125,14 @@ TEST_F(FilesTest, ASaveOverALinkReplacesTheLinksTargetAndKeepsTheLink) {
 
 TEST_F(FilesTest, LeftoversOfKilledWritesNeverStandInTheWayAndAreSweptAtStart) {
   const std::vector<std::string> leftovers = {
-      "Tolvarn.edb.tmp-" + std::to_string(::getpid()) + "-0", "Tolvarn.edb.tmp-0123456789abcdef",
-      "游戏设置.edb.tmp-12-3"};
+      "Tolvarn.edb.tmp-" + std::to_string(testing::ProcessId()) + "-0",
+      "Tolvarn.edb.tmp-0123456789abcdef", "游戏设置.edb.tmp-12-3"};
   for (const std::string& name : leftovers) folder_.Write(name, "half a save");
   std::filesystem::create_directories(folder_ / "pictures-cache" / "m");
   folder_.Write("pictures-cache/m/史莱姆.tmp-fedcba9876543210", "half a picture");
-  const std::vector<std::string> kept = {"Tolvarn.edb", "notes.tmp-mine", "x.tmp-12",
-                                         "Tolvarn.edb.tmp-0123456789ABCDEF"};
+  std::vector<std::string> kept = {"Tolvarn.edb", "notes.tmp-mine", "x.tmp-12"};
+  // Upper-case hex is no leftover of ours (where case tells two names apart).
+  if (testing::NamesAreCaseSensitive()) kept.push_back("Tolvarn.edb.tmp-0123456789ABCDEF");
   for (const std::string& name : kept) folder_.Write(name, "the player's");
 
   ASSERT_TRUE(WriteFileAtomic(folder_ / "Tolvarn.edb", "saved"));
@@ -161,12 +167,14 @@ class SweepTest : public ::testing::Test {
 };
 
 TEST_F(SweepTest, APictureCacheThatIsALinkIsNotSwept) {
+  if (!testing::CanMakeLinks()) GTEST_SKIP() << "no symbolic links can be made here";
   std::filesystem::create_directory_symlink(elsewhere_.path(), folder_ / "pictures-cache");
   EXPECT_EQ(RemoveTemporaryLeftovers(folder_ / "pictures-cache", true), 0);
   ExpectTheirsUntouched();
 }
 
 TEST_F(SweepTest, ALinkInsideTheFolderIsNeverEntered) {
+  if (!testing::CanMakeLinks()) GTEST_SKIP() << "no symbolic links can be made here";
   std::filesystem::create_directories(folder_ / "pictures-cache" / "m");
   folder_.Write("pictures-cache/m/史莱姆.tmp-fedcba9876543210", "half a picture");
   std::filesystem::create_directory_symlink(elsewhere_.path(), folder_ / "pictures-cache" / "tx");
@@ -178,9 +186,10 @@ TEST_F(SweepTest, ALinkInsideTheFolderIsNeverEntered) {
 }
 
 TEST_F(SweepTest, ALinkNamedLikeALeftoverGoesAsALinkItsTargetStays) {
+  if (!testing::CanMakeLinks()) GTEST_SKIP() << "no symbolic links can be made here";
   std::filesystem::create_directories(folder_ / "pictures-cache");
   for (const std::string& name : theirs_) {
-    std::string link = std::filesystem::path(name).filename().string();
+    std::string link = Utf8OfPath(std::filesystem::path(name).filename());
     std::filesystem::create_symlink(elsewhere_ / name, folder_ / link);
     std::filesystem::create_symlink(elsewhere_ / name, folder_ / "pictures-cache" / link);
   }
@@ -195,6 +204,7 @@ TEST_F(SweepTest, ALinkNamedLikeALeftoverGoesAsALinkItsTargetStays) {
 }
 
 TEST_F(SweepTest, AProgramFolderReachedThroughALinkIsSwept) {
+  if (!testing::CanMakeLinks()) GTEST_SKIP() << "no symbolic links can be made here";
   // Where the player keeps the game is theirs to choose.
   elsewhere_.Write("Tolvarn.edb.tmp-0123456789abcdef", "half a save");
   std::filesystem::create_directory_symlink(elsewhere_.path(), folder_ / "game");
@@ -258,6 +268,16 @@ class RecordingFileSystem final : public FileSystem {
     calls.push_back("remove " + Role(path));
     real_.Remove(path);
   }
+  // The whole-file read is no part of a write: passed through unrecorded.
+  int OpenForReading(const std::filesystem::path& path, Handle* handle) override {
+    return real_.OpenForReading(path, handle);
+  }
+  int Measure(Handle handle, bool* regular, std::uintmax_t* size) override {
+    return real_.Measure(handle, regular, size);
+  }
+  int Read(Handle handle, char* buffer, std::size_t size, std::size_t* read) override {
+    return real_.Read(handle, buffer, size, read);
+  }
   void SyncFolder(const std::filesystem::path& folder) override {
     calls.push_back("sync " + Role(folder));
     real_.SyncFolder(folder);
@@ -268,7 +288,7 @@ class RecordingFileSystem final : public FileSystem {
     if (path == target_) return "target";
     if (path == target_.parent_path()) return "folder";
     if (path == created_) return "temp";
-    return IsTemporaryFileName(path.filename().string()) ? "another temp" : path.string();
+    return IsTemporaryFileName(Utf8OfPath(path.filename())) ? "another temp" : Utf8OfPath(path);
   }
   FileSystem& real_ = SystemFileSystem();
   std::filesystem::path target_;

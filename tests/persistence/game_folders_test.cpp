@@ -1,8 +1,6 @@
 #include "persistence/game_folders.h"
 
 #include <gtest/gtest.h>
-#include <pwd.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,7 +9,8 @@
 #include <vector>
 
 #include "persistence/data_files.h"
-#include "persistence/user_folders.h"
+#include "persistence/files.h"
+#include "test_platform.h"
 
 namespace tolvarn {
 namespace {
@@ -22,7 +21,7 @@ namespace fs = std::filesystem;
 class GameFoldersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("tolvarn_folders_" + std::to_string(getpid()));
+    root_ = fs::temp_directory_path() / ("tolvarn_folders_" + std::to_string(testing::ProcessId()));
     fs::remove_all(root_);
     for (const fs::path& p : {bin(), share(), dir()}) fs::create_directories(p);
   }
@@ -35,7 +34,7 @@ class GameFoldersTest : public ::testing::Test {
   fs::path dir() const { return root_ / "elsewhere"; }
   fs::path user() const { return root_ / "data" / "Tolvarn"; }
   static void GiveData(const fs::path& folder, std::string_view name = kClassDataFile) {
-    std::ofstream(folder / std::string(name)) << "x";
+    std::ofstream(folder / PathOfUtf8(name)) << "x";
   }
 
   fs::path root_;
@@ -67,7 +66,7 @@ TEST_F(GameFoldersTest, InstalledGameKeepsThePlayersFilesInTheUserFolder) {
 }
 
 TEST_F(GameFoldersTest, ReadOnlyProgramFolderWithDataReadsItAndSavesForTheUser) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  if (!testing::PermissionsKeepUsOut()) GTEST_SKIP() << "root (or Windows) writes into any folder";
   GiveData(bin());
   fs::permissions(bin(), fs::perms::owner_write, fs::perm_options::remove);
   GameFolders f = ChooseGameFolders(bin(), {}, user());
@@ -161,56 +160,6 @@ TEST_F(GameFoldersTest, OnlyAnInstalledGameUnpacksIntoTheCacheFolder) {
   OpenedFolders portable = OpenGameFolders(bin(), {}, user(), cache);
   EXPECT_EQ(portable.folders.folder, bin());
   EXPECT_EQ(portable.picture_cache, bin());
-}
-
-// The user cache folder follows $XDG_CACHE_HOME as the data folder follows $XDG_DATA_HOME.
-TEST(UserCacheFolder, FollowsTheEnvironment) {
-  const char* saved_xdg = std::getenv("XDG_CACHE_HOME");
-  const char* saved_home = std::getenv("HOME");
-  const std::string xdg_before = saved_xdg ? saved_xdg : "",
-                    home_before = saved_home ? saved_home : "";
-  setenv("HOME", "/h", 1);
-  setenv("XDG_CACHE_HOME", "/x/cache", 1);
-  EXPECT_EQ(UserCacheFolder().native(), "/x/cache/Tolvarn");
-  setenv("XDG_CACHE_HOME", "cache", 1);
-  EXPECT_EQ(UserCacheFolder().native(), "/h/.cache/Tolvarn");
-  unsetenv("XDG_CACHE_HOME");
-  EXPECT_EQ(UserCacheFolder().native(), "/h/.cache/Tolvarn");
-  saved_xdg ? setenv("XDG_CACHE_HOME", xdg_before.c_str(), 1) : unsetenv("XDG_CACHE_HOME");
-  saved_home ? setenv("HOME", home_before.c_str(), 1) : unsetenv("HOME");
-}
-
-// The user data folder from the environment, bytes as they are.
-TEST(UserDataFolder, FollowsTheEnvironment) {
-  struct Case {
-    const char* name;
-    const char* xdg;   // nullptr: unset
-    const char* home;  // nullptr: unset
-    std::string expected;
-  };
-  const std::string account = [] {
-    const passwd* p = getpwuid(getuid());
-    return p ? std::string(p->pw_dir) : std::string();
-  }();
-  const std::vector<Case> cases = {
-      {"xdg", "/x/data", "/h", "/x/data/Tolvarn"},
-      {"relative xdg is ignored", "data", "/h", "/h/.local/share/Tolvarn"},
-      {"home of any bytes", nullptr, "/h/\xff\xfe", "/h/\xff\xfe/.local/share/Tolvarn"},
-      {"no home: the account's", nullptr, nullptr, account + "/.local/share/Tolvarn"},
-      {"relative home: the account's", nullptr, "h", account + "/.local/share/Tolvarn"},
-  };
-  const char* saved_xdg = std::getenv("XDG_DATA_HOME");
-  const char* saved_home = std::getenv("HOME");
-  const std::string xdg_before = saved_xdg ? saved_xdg : "",
-                    home_before = saved_home ? saved_home : "";
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    c.xdg ? setenv("XDG_DATA_HOME", c.xdg, 1) : unsetenv("XDG_DATA_HOME");
-    c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
-    EXPECT_EQ(UserDataFolder().native(), c.expected);
-  }
-  saved_xdg ? setenv("XDG_DATA_HOME", xdg_before.c_str(), 1) : unsetenv("XDG_DATA_HOME");
-  saved_home ? setenv("HOME", home_before.c_str(), 1) : unsetenv("HOME");
 }
 
 }  // namespace

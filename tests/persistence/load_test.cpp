@@ -293,6 +293,16 @@ TEST_F(LoadTest, ItemAndCounterNumbersStayInTheirRanges) {
   EXPECT_EQ(Cell(game_.items, 0, "强化"), "1000000000");
 }
 
+// Luck out of range keeps its two parts: an item whose 人品 lost its "。。"
+// could never be enhanced again.
+TEST_F(LoadTest, LuckOutOfItsRangeKeepsBothItsParts) {
+  const std::string huge = "99999999999999999999999";
+  LoadGame(game_, "^^^剑|1|战士|1|1|1|1|1|1|1|1|男||||" + huge + "。。-" + huge +
+                      "|0|\r\n盾|1|战士|1|1|1|1|1|1|1|1|男||||+７０。。40|0|\r\n");
+  EXPECT_EQ(Cell(game_.items, 0, "人品"), "1000000000。。-1000000000");
+  EXPECT_EQ(Cell(game_.items, 1, "人品"), "+７０。。40");  // inside: its text is kept
+}
+
 TEST_F(LoadTest, RosterAndItemLinesStopAtTheirCaps) {
   std::string text(2 * (kMaxRosterLines + 5), '\n');
   for (std::size_t i = 0; i < text.size(); i += 2) text[i] = '\r';

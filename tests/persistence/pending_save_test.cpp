@@ -281,11 +281,11 @@ TEST_F(GenerationFallbackTest, ASaveFromAnOlderVersionIsCopiedBeforeItIsUpgraded
   EXPECT_EQ(pending.notice, "");
   std::vector<std::string> copies;
   for (const auto& entry : std::filesystem::directory_iterator(folder_ / kBackupFolder))
-    copies.push_back(entry.path().filename().string());
+    copies.push_back(Utf8OfPath(entry.path().filename()));
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_TRUE(copies[0].ends_with("-升级前.edb")) << copies[0];
   EXPECT_NE(copies[0], "20200101-000000-升级前.edb");
-  EXPECT_EQ(ReadWholeFile(folder_ / kBackupFolder / copies[0]), file);
+  EXPECT_EQ(ReadWholeFile(folder_ / kBackupFolder / PathOfUtf8(copies[0])), file);
 }
 
 TEST_F(GenerationFallbackTest, ACurrentSaveOrAReadOnlyStartTakesNoUpgradeCopy) {

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
+#ifdef __linux__
 #include <sys/mount.h>
-#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -21,6 +22,8 @@
 #include "model/text.h"
 #include "persistence/data_files.h"
 #include "persistence/files.h"
+#include "persistence/zip_file.h"
+#include "test_platform.h"
 #include "world/location_monsters.h"
 
 namespace tolvarn {
@@ -35,7 +38,7 @@ struct Entry {
 };
 
 void WriteZip(const fs::path& path, const std::vector<Entry>& entries) {
-  zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+  zipFile zip = OpenZipForWriting(path);
   ASSERT_NE(zip, nullptr);
   for (const Entry& e : entries) {
     zip_fileinfo info{};
@@ -75,7 +78,10 @@ bool IsBoss(const std::string& name) {
 std::vector<std::string> FilesUnder(const fs::path& root) {
   std::vector<std::string> files;
   for (const auto& item : fs::recursive_directory_iterator(root)) {
-    if (item.is_regular_file()) files.push_back(fs::relative(item.path(), root).string());
+    if (item.is_regular_file()) {
+      const std::u8string name = fs::relative(item.path(), root).generic_u8string();
+      files.emplace_back(name.begin(), name.end());
+    }
   }
   std::sort(files.begin(), files.end());
   return files;
@@ -88,16 +94,16 @@ class PictureArchiveTest : public ::testing::Test {
   void SetUp() override {
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(name.begin(), name.end(), '/', '_');
-    root_ =
-        fs::temp_directory_path() / ("tolvarn_archive_" + std::to_string(::getpid()) + "_" + name);
+    root_ = fs::temp_directory_path() /
+            ("tolvarn_archive_" + std::to_string(testing::ProcessId()) + "_" + name);
     fs::remove_all(root_);
     game_ = root_ / "game";
     fs::create_directories(game_);
   }
   void TearDown() override { fs::remove_all(root_); }
 
-  fs::path Archive() const { return game_ / std::string(kPictureArchive); }
-  fs::path Cache() const { return game_ / std::string(kPictureCacheFolder); }
+  fs::path Archive() const { return game_ / PathOfUtf8(kPictureArchive); }
+  fs::path Cache() const { return game_ / PathOfUtf8(kPictureCacheFolder); }
 
   fs::path root_;
   fs::path game_;
@@ -144,13 +150,13 @@ TEST_F(PictureArchiveTest, AnUnchangedArchiveIsNotReadAgain) {
   Spit(Archive(), std::string(archive_bytes.size(), 'z'));
   fs::last_write_time(Archive(), archive_time);
   // What a killed unpacking left is swept even when nothing is read again.
-  Spit(Cache() / "m" / "史莱姆.tmp-0123456789abcdef", "half a picture");
+  Spit(Cache() / "m" / PathOfUtf8("史莱姆.tmp-0123456789abcdef"), "half a picture");
 
   const UnpackResult again = UnpackPictureArchive(game_);
   EXPECT_EQ(again.message, "");
   EXPECT_EQ(again.pictures, 2);
   EXPECT_EQ(again.skipped, 1);
-  EXPECT_FALSE(fs::exists(Cache() / "m" / "史莱姆.tmp-0123456789abcdef"));
+  EXPECT_FALSE(fs::exists(Cache() / "m" / PathOfUtf8("史莱姆.tmp-0123456789abcdef")));
 
   // A newer archive is read: this one is unreadable, and the player is told.
   fs::last_write_time(Archive(), archive_time + std::chrono::seconds(5));
@@ -161,33 +167,35 @@ TEST_F(PictureArchiveTest, AnUnchangedArchiveIsNotReadAgain) {
 TEST_F(PictureArchiveTest, APictureMissingOrChangedInTheCacheIsUnpackedAgain) {
   WriteZip(Archive(), {{"背景.png", Png("window")}, {"m/史莱姆", Png("slime")}});
   ASSERT_EQ(UnpackPictureArchive(game_).pictures, 2);
-  fs::remove(Cache() / "背景.png");
+  fs::remove(Cache() / PathOfUtf8("背景.png"));
   EXPECT_EQ(UnpackPictureArchive(game_).pictures, 2);
   EXPECT_EQ(ReadPicture(game_, "背景.png"), Png("window"));
 
-  Spit(Cache() / "m" / "史莱姆", Png("edited"));
+  Spit(Cache() / "m" / PathOfUtf8("史莱姆"), Png("edited"));
   EXPECT_EQ(UnpackPictureArchive(game_).pictures, 2);
   EXPECT_EQ(ReadPicture(game_, "m/史莱姆"), Png("slime"));
 
   // A stamp that was tampered with counts for nothing.
   Spit(Cache() / "archive.stamp", "tolvarn picture cache 1\n");
-  fs::remove(Cache() / "背景.png");
+  fs::remove(Cache() / PathOfUtf8("背景.png"));
   EXPECT_EQ(UnpackPictureArchive(game_).pictures, 2);
   EXPECT_EQ(ReadPicture(game_, "背景.png"), Png("window"));
 }
 
 TEST_F(PictureArchiveTest, ReplacesAnOlderCopyAndLeavesAnEqualOneAlone) {
   fs::create_directories(Cache() / "m");
-  Spit(Cache() / "m" / "史莱姆", Png("old"));
-  Spit(Cache() / "m" / "哥布林", Png("same"));
-  const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
-  fs::last_write_time(Cache() / "m" / "哥布林", long_ago);
+  Spit(Cache() / "m" / PathOfUtf8("史莱姆"), Png("old"));
+  Spit(Cache() / "m" / PathOfUtf8("哥布林"), Png("same"));
+  // Whole seconds: a file system may keep its times more coarsely than the clock.
+  const auto long_ago = std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() -
+                                                                 std::chrono::hours(24 * 365));
+  fs::last_write_time(Cache() / "m" / PathOfUtf8("哥布林"), long_ago);
   WriteZip(Archive(), {{"m/史莱姆", Png("new")}, {"m/哥布林", Png("same")}});
 
   EXPECT_EQ(UnpackPictureArchive(game_).pictures, 2);
 
-  EXPECT_EQ(Slurp(Cache() / "m" / "史莱姆"), Png("new"));
-  EXPECT_EQ(fs::last_write_time(Cache() / "m" / "哥布林"), long_ago);
+  EXPECT_EQ(Slurp(Cache() / "m" / PathOfUtf8("史莱姆")), Png("new"));
+  EXPECT_EQ(fs::last_write_time(Cache() / "m" / PathOfUtf8("哥布林")), long_ago);
 }
 
 TEST_F(PictureArchiveTest, ReadsGbkNamesFromPackersWithoutTheUtf8Flag) {
@@ -198,7 +206,7 @@ TEST_F(PictureArchiveTest, ReadsGbkNamesFromPackersWithoutTheUtf8Flag) {
 
 TEST_F(PictureArchiveTest, ADamagedEntryIsSkippedAndKeepsTheOlderFile) {
   fs::create_directories(Cache());
-  Spit(Cache() / "彩蛋.png", Png("old fish"));
+  Spit(Cache() / PathOfUtf8("彩蛋.png"), Png("old fish"));
   WriteZip(Archive(),
            {{"彩蛋.png", Png("FISHFISHFISH"), true, /*stored=*/true}, {"ok.png", Png("fine")}});
   std::string bytes = Slurp(Archive());
@@ -247,7 +255,7 @@ TEST_F(PictureArchiveTest, NothingButPicturesEverLeavesTheArchive) {
                                 {std::string(kPictureArchive), "not a zip"},
                                 {"m/史莱姆", Png("a figure")}};
   for (const std::string& name : kept) {
-    Spit(game_ / name, "the player's own " + name);
+    Spit(game_ / PathOfUtf8(name), "the player's own " + name);
     entries.push_back({name, Png("overwritten")});
     entries.push_back({"./" + name, Png("overwritten")});
   }
@@ -258,7 +266,8 @@ TEST_F(PictureArchiveTest, NothingButPicturesEverLeavesTheArchive) {
 
   EXPECT_EQ(result.pictures, 1);
   EXPECT_EQ(result.message, "");
-  for (const std::string& name : kept) EXPECT_EQ(Slurp(game_ / name), "the player's own " + name);
+  for (const std::string& name : kept)
+    EXPECT_EQ(Slurp(game_ / PathOfUtf8(name)), "the player's own " + name);
   EXPECT_EQ(Slurp(Archive()), archive_bytes);
   std::vector<std::string> expected = {"game/pictures-cache/archive.stamp",
                                        "game/pictures-cache/m/史莱姆", "game/数据种类1.edb"};
@@ -271,10 +280,11 @@ TEST_F(PictureArchiveTest, NothingButPicturesEverLeavesTheArchive) {
 }
 
 TEST_F(PictureArchiveTest, ALinkInTheCacheCannotLeadOutside) {
+  if (!testing::CanMakeLinks()) GTEST_SKIP() << "no symbolic links can be made here";
   fs::create_directories(root_ / "outside");
   fs::create_directories(Cache());
   fs::create_directory_symlink(root_ / "outside", Cache() / "m");
-  fs::create_symlink(root_ / "outside" / "fish", Cache() / "彩蛋.png");
+  fs::create_symlink(root_ / "outside" / "fish", Cache() / PathOfUtf8("彩蛋.png"));
   WriteZip(Archive(), {{"m/x", Png("escaped")}, {"彩蛋.png", Png("fish")}});
   EXPECT_EQ(UnpackPictureArchive(game_).pictures, 2);
   EXPECT_TRUE(fs::is_empty(root_ / "outside"));
@@ -282,11 +292,12 @@ TEST_F(PictureArchiveTest, ALinkInTheCacheCannotLeadOutside) {
 }
 
 TEST_F(PictureArchiveTest, ACacheThatIsALinkIsReplacedByARealFolderItsTargetUntouched) {
+  if (!testing::CanMakeLinks()) GTEST_SKIP() << "no symbolic links can be made here";
   // The player's folder, with names like the game's leftovers at two depths.
   const fs::path theirs = root_ / "theirs";
   fs::create_directories(theirs / "m");
-  Spit(theirs / "相册.png.tmp-0123456789abcdef", "the player's");
-  Spit(theirs / "m" / "猫.tmp-12-3", "the player's too");
+  Spit(theirs / PathOfUtf8("相册.png.tmp-0123456789abcdef"), "the player's");
+  Spit(theirs / "m" / PathOfUtf8("猫.tmp-12-3"), "the player's too");
   fs::create_directory_symlink(theirs, Cache());
   WriteZip(Archive(), {{"m/史莱姆", Png("slime")}});
 
@@ -297,7 +308,7 @@ TEST_F(PictureArchiveTest, ACacheThatIsALinkIsReplacedByARealFolderItsTargetUnto
   EXPECT_EQ(ReadPicture(game_, "m/史莱姆"), Png("slime"));
   EXPECT_EQ(FilesUnder(theirs),
             (std::vector<std::string>{"m/猫.tmp-12-3", "相册.png.tmp-0123456789abcdef"}));
-  EXPECT_EQ(Slurp(theirs / "m" / "猫.tmp-12-3"), "the player's too");
+  EXPECT_EQ(Slurp(theirs / "m" / PathOfUtf8("猫.tmp-12-3")), "the player's too");
 }
 
 // The disk that cannot take the pictures: free space asked first, and a write
@@ -334,13 +345,13 @@ TEST_F(FullDiskTest, TooLittleFreeSpaceWritesNothingAndIsToldOnce) {
   const UnpackResult next = UnpackPictureArchive(game_);
   EXPECT_FALSE(next.write_failed);
   EXPECT_EQ(next.pictures, 3);
-  EXPECT_TRUE(fs::exists(Cache() / std::string(kPictureCacheStamp)));
+  EXPECT_TRUE(fs::exists(Cache() / PathOfUtf8(kPictureCacheStamp)));
 }
 
 TEST_F(FullDiskTest, PicturesAlreadyInPlaceNeedNoSpace) {
   WriteThreePictures();
   ASSERT_EQ(UnpackPictureArchive(game_).pictures, 3);
-  fs::remove(Cache() / std::string(kPictureCacheStamp));  // the stamp lost: all is looked at
+  fs::remove(Cache() / PathOfUtf8(kPictureCacheStamp));  // the stamp lost: all is looked at
   free_bytes = 0;
   SetFreeSpaceForTesting(&FullDiskTest::Free);
   const UnpackResult again = UnpackPictureArchive(game_);
@@ -365,6 +376,7 @@ TEST_F(FullDiskTest, AFailedWriteStopsTheUnpackUnstampedAndTheNextStartTriesAgai
   EXPECT_EQ(ReadPicture(game_, "tx/c0"), Png(std::string(3000, 'c')));
 }
 
+#ifdef __linux__
 // The same on a real small file system, where one can be mounted (root only).
 TEST_F(FullDiskTest, ATinyFileSystemFillsAndIsToldWithoutAStamp) {
   const fs::path small = root_ / "small";
@@ -400,8 +412,9 @@ TEST_F(FullDiskTest, ATinyFileSystemFillsAndIsToldWithoutAStamp) {
   EXPECT_GT(stopped.pictures, 0);
   EXPECT_LT(stopped.pictures, 40);
   EXPECT_FALSE(
-      fs::exists(small / std::string(kPictureCacheFolder) / std::string(kPictureCacheStamp)));
+      fs::exists(small / PathOfUtf8(kPictureCacheFolder) / PathOfUtf8(kPictureCacheStamp)));
 }
+#endif  // __linux__
 
 struct CapCase {
   const char* name;
@@ -464,17 +477,17 @@ TEST_F(PictureArchiveTest, ARaisedStopFlagEndsTheUnpackAtOnce) {
 
 TEST_F(PictureArchiveTest, ThePlayersOwnPicturesWinAndAreNeverWritten) {
   fs::create_directories(game_ / "pictures" / "m");
-  Spit(game_ / "pictures" / "m" / "史莱姆", Png("mine"));
+  Spit(game_ / "pictures" / "m" / PathOfUtf8("史莱姆"), Png("mine"));
   WriteZip(Archive(), {{"m/史莱姆", Png("shipped")}});
   UnpackPictureArchive(game_);
   EXPECT_EQ(ReadPicture(game_, "m/史莱姆"), Png("mine"));
-  EXPECT_EQ(Slurp(game_ / "pictures" / "m" / "史莱姆"), Png("mine"));
+  EXPECT_EQ(Slurp(game_ / "pictures" / "m" / PathOfUtf8("史莱姆")), Png("mine"));
   // Nor on a later start, when the cache is checked by its stamp.
   UnpackPictureArchive(game_);
-  EXPECT_EQ(Slurp(game_ / "pictures" / "m" / "史莱姆"), Png("mine"));
+  EXPECT_EQ(Slurp(game_ / "pictures" / "m" / PathOfUtf8("史莱姆")), Png("mine"));
   EXPECT_EQ(FilesUnder(game_ / "pictures"), std::vector<std::string>{"m/史莱姆"});
   // Only pictures are read, and only below the two folders.
-  Spit(game_ / "pictures" / "m" / "文本", "text");
+  Spit(game_ / "pictures" / "m" / PathOfUtf8("文本"), "text");
   EXPECT_EQ(ReadPicture(game_, "m/文本"), std::nullopt);
   Spit(game_ / "secret.png", Png("beside the program"));
   EXPECT_EQ(ReadPicture(game_, "../secret.png"), std::nullopt);
@@ -488,13 +501,13 @@ TEST_F(PictureArchiveTest, ThePlayersOwnPictureSurvivesRestarts) {
   UnpackPictureArchive(game_);  // the first start
   ASSERT_EQ(ReadPicture(game_, "m/史莱姆"), Png("shipped"));
   fs::create_directories(game_ / "pictures" / "m");
-  Spit(game_ / "pictures" / "m" / "史莱姆", Png("mine"));
+  Spit(game_ / "pictures" / "m" / PathOfUtf8("史莱姆"), Png("mine"));
   for (const char* shipped : {"shipped", "updated"}) {
     WriteZip(Archive(), {{"m/史莱姆", Png(shipped)}, {"tx/火0", Png("fire")}});
     UnpackPictureArchive(game_);  // a later start
-    EXPECT_EQ(Slurp(game_ / "pictures" / "m" / "史莱姆"), Png("mine")) << shipped;
+    EXPECT_EQ(Slurp(game_ / "pictures" / "m" / PathOfUtf8("史莱姆")), Png("mine")) << shipped;
     EXPECT_EQ(ReadPicture(game_, "m/史莱姆"), Png("mine")) << shipped;
-    EXPECT_EQ(Slurp(Cache() / "m" / "史莱姆"), Png(shipped)) << shipped;
+    EXPECT_EQ(Slurp(Cache() / "m" / PathOfUtf8("史莱姆")), Png(shipped)) << shipped;
     EXPECT_FALSE(fs::exists(game_ / "pictures" / "tx")) << "the game never writes pictures/";
   }
 }
@@ -540,7 +553,7 @@ class ShippedArchiveTest : public PictureArchiveTest {
  protected:
   void SetUp() override {
     PictureArchiveTest::SetUp();
-    const fs::path shipped = fs::path(TOLVARN_PROGRAM_DIR) / std::string(kPictureArchive);
+    const fs::path shipped = fs::path(TOLVARN_PROGRAM_DIR) / PathOfUtf8(kPictureArchive);
     if (!fs::exists(shipped))
       GTEST_SKIP() << "no picture archive in this build (the window is off)";
     fs::copy_file(shipped, Archive());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "persistence/files.h"
 #include "temp_folder.h"
 
 namespace tolvarn {
@@ -58,7 +59,7 @@ TEST(ProgramConfig, ThePlayersCopyWinsOverTheShippedOne) {
     const GameFolders folders{user.path(), read_only};
     const bool own = c.players != nullptr || c.portable;
     EXPECT_EQ(ProgramConfigPath(folders),
-              (own ? user.path() : share.path()) / std::string(kProgramConfigFile))
+              (own ? user.path() : share.path()) / PathOfUtf8(kProgramConfigFile))
         << c.name;
 
     Game game;

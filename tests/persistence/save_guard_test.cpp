@@ -10,6 +10,7 @@
 #include <functional>
 #include <random>
 
+#include "persistence/files.h"
 #include "persistence/save_writer.h"
 
 namespace tolvarn {
@@ -42,7 +43,7 @@ class SaveGuardTest : public ::testing::Test {
   std::vector<std::string> Others() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder_))
-      if (entry.path() != path()) names.push_back(entry.path().filename().string());
+      if (entry.path() != path()) names.push_back(Utf8OfPath(entry.path().filename()));
     return names;
   }
 
@@ -119,7 +120,7 @@ TEST_F(SaveGuardTest, OverwritingKeepsTheOtherFileAsideFirst) {
   const std::string kept = guard_.TakeKeptAside(path());
   ASSERT_EQ(Others(), std::vector<std::string>{kept});
   EXPECT_EQ(kept.rfind("Tolvarn.edb.外部改动-", 0), 0u) << kept;
-  EXPECT_EQ(OnDisk(folder_ / kept), "bought 1");
+  EXPECT_EQ(OnDisk(folder_ / PathOfUtf8(kept)), "bought 1");
   EXPECT_EQ(guard_.TakeKeptAside(path()), "");  // told once
   // From then on the file is the game's again.
   EXPECT_TRUE(guard_.Write(Save("later")));
@@ -158,7 +159,7 @@ TEST_F(SaveGuardTest, TheWriterReportsAChangedFileAndKeepsTheChoiceOfAReplacedSa
   writer.Release();
   ASSERT_TRUE(writer.WaitIdle(std::chrono::seconds(10)));
   EXPECT_EQ(OnDisk(path()), "newer");
-  EXPECT_EQ(OnDisk(folder_ / guard->TakeKeptAside(path())), "bought 2");
+  EXPECT_EQ(OnDisk(folder_ / PathOfUtf8(guard->TakeKeptAside(path()))), "bought 2");
   std::lock_guard lock(mutex);
   EXPECT_EQ(reasons, (std::vector<std::string>{std::string(kChangedOnDiskReason), "ok"}));
 }

@@ -11,6 +11,7 @@
 #include "persistence/gbk.h"
 #include "sample_game.h"
 #include "temp_folder.h"
+#include "test_platform.h"
 
 namespace tolvarn {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(SaveTest, WritesEachModeToItsFile) {
   // The backup's dated generation, the same file.
   std::vector<std::string> generations;
   for (const auto& entry : std::filesystem::directory_iterator(folder_ / kBackupFolder))
-    generations.push_back(entry.path().filename().string());
+    generations.push_back(Utf8OfPath(entry.path().filename()));
   ASSERT_EQ(generations.size(), 1u);
   EXPECT_EQ(ReadWholeFile(folder_ / kBackupFolder / generations[0]),
             ReadWholeFile(folder_ / kBackupFile));
@@ -217,7 +218,7 @@ class GenerationTest : public SaveTest {
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder_ / kBackupFolder, ec))
-      names.push_back(entry.path().filename().string());
+      names.push_back(Utf8OfPath(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -245,6 +246,7 @@ TEST_F(GenerationTest, TheNewestFiveAreKeptNamedByDate) {
 }
 
 TEST_F(GenerationTest, AFolderThatIsNotOursIsRefusedAndNothingIsWrittenThere) {
+  if (!testing::CanMakeLinks()) GTEST_SKIP() << "no symbolic links can be made here";
   TempFolder elsewhere;
   elsewhere.Write("20200101-000000.edb", "someone else's");
   std::filesystem::create_directory_symlink(elsewhere.path(), folder_ / kBackupFolder);

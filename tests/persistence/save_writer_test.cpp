@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "persistence/cipher.h"
+#include "persistence/files.h"
 #include "persistence/gbk.h"
 #include "temp_folder.h"
 
@@ -32,7 +33,7 @@ class SaveWriterTest : public ::testing::Test {
 
   // The copper of a save file read back, -1 when it cannot be read.
   int64_t CopperIn(std::string_view name) {
-    std::optional<std::string> bytes = ReadWholeFile(folder_.path() / std::string(name));
+    std::optional<std::string> bytes = ReadWholeFile(folder_.path() / PathOfUtf8(name));
     if (!bytes) return -1;
     Game loaded;
     LoadGame(loaded, GbkToUtf8(DecryptBytes(*bytes, game_.save_key_text)));
@@ -146,7 +147,7 @@ TEST_F(SaveWriterTest, EveryWriteRunsOnTheOneWorkerInTurn) {
 
 TEST_F(SaveWriterTest, AFailureIsReportedWithTheFileAndTheReason) {
   // A folder where the save goes: the rename over it fails.
-  std::filesystem::create_directory(folder_.path() / std::string(kSaveFile));
+  std::filesystem::create_directory(folder_.path() / PathOfUtf8(kSaveFile));
   writer_.Submit(SaveWithCopper(1, 5));
   writer_.Submit(SaveWithCopper(3, 5));
   ASSERT_TRUE(writer_.WaitIdle(milliseconds(30000)));
@@ -177,7 +178,7 @@ TEST_F(SaveWriterTest, ASaveThatCouldNotBeBuiltFailsWithItsReason) {
   EXPECT_EQ(save.failure, kUnstorableTextReason);
   WriteResult result = writer_.SubmitAndWait(std::move(save), milliseconds(30000));
   EXPECT_EQ(result.reason, kUnstorableTextReason);
-  EXPECT_FALSE(std::filesystem::exists(folder_.path() / std::string(kSaveFile)));
+  EXPECT_FALSE(std::filesystem::exists(folder_.path() / PathOfUtf8(kSaveFile)));
   EXPECT_EQ(SaveGameNow(game_, 1).reason, kUnstorableTextReason);
   EXPECT_FALSE(SaveGameNow(game_, 4));
 }

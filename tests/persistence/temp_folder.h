@@ -1,8 +1,6 @@
 // A fresh folder under the system's temporary folder, removed at the end of a test.
 #pragma once
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -11,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/files.h"
+#include "test_platform.h"
+
 namespace tolvarn::testing {
 
 class TempFolder {
@@ -18,7 +19,8 @@ class TempFolder {
   TempFolder() {
     static std::atomic<int> counter{0};
     path_ = std::filesystem::temp_directory_path() /
-            ("tolvarn-persist-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+            ("tolvarn-persist-" + std::to_string(testing::ProcessId()) + "-" +
+             std::to_string(counter++));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
@@ -30,7 +32,7 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(std::string_view name) const { return path_ / std::string(name); }
+  std::filesystem::path operator/(std::string_view name) const { return path_ / PathOfUtf8(name); }
 
   void Write(std::string_view name, std::string_view bytes) const {
     std::ofstream out(*this / name, std::ios::binary);
@@ -40,7 +42,7 @@ class TempFolder {
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(path_))
-      names.push_back(entry.path().filename().string());
+      names.push_back(Utf8OfPath(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
   }

@@ -253,6 +253,9 @@ class BattleWindowTest : public QObject {
   void TheLogHasOneLinePerActionWithItsNames();
   void AChainsResultKeepsARunningTotal();
   void TheCanvasScalesItsPictureToItsRoom();
+  void AtSkipEachResultStaysAndCancellingEndsTheChainAfterTheCurrentBattle();
+  void ASkipChainOnItsTimerHoldsEachResultAndCanBeCancelled();
+  void ASkipChainWithItsHoldsFightsTheBattlesOfAnUnpacedOne();
 };
 
 void BattleWindowTest::WithoutATeamTheMapSaysWhyAndNothingStarts() {
@@ -956,6 +959,110 @@ void BattleWindowTest::AChainsResultKeepsARunningTotal() {
 
 // The canvas keeps its picture's shape and shows all of it, whatever room
 // the page gives it; the log stands beside or below, never over it.
+// 跳过 in a chain, stepped by hand: every chained battle's end holds its
+// result before the next battle; 取消自动战斗 during a hold lets the battle
+// the chain has begun (its automatic battle paid) finish, and no other.
+void BattleWindowTest::AtSkipEachResultStaysAndCancellingEndsTheChainAfterTheCurrentBattle() {
+  TestFolder folder;
+  auto s = OpenGame(folder, kStrongWarrior, 0, 20);
+  QVERIFY(s);
+  BattleController* c = Manual(*s);
+  c->SetSpeed(BattleSpeed::kSkip);
+  s->window->map_page()->auto_continue->setChecked(true);
+  QSignalSpy finished(c, &BattleController::BattleFinished);
+  QSignalSpy rest(c, &BattleController::ReturnedToRest);
+  DoubleClickLocation(*s, 0);
+  // One tick settles a whole battle at 跳过.
+  for (int battle = 1; battle <= 3; ++battle) {
+    QVERIFY(c->StepForTesting());
+    QCOMPARE(finished.count(), battle);
+    QVERIFY(c->holding_result());
+    QVERIFY(c->result_panel()->isVisible());
+    QCOMPARE(s->window->tabs()->currentIndex(), int(MainWindow::kBattlePage));
+  }
+  QCOMPARE(InfoInt(s->game.info, kInfoAutoBattles), int64_t{17});
+  QTest::mouseClick(s->window->battle_page()->cancel_auto, Qt::LeftButton);
+  QVERIFY(!s->game.options.auto_continue);
+  StepToRest(*s);
+  QCOMPARE(finished.count(), 4);
+  QCOMPARE(rest.count(), 1);
+  QVERIFY(!c->holding_result());
+  QCOMPARE(InfoInt(s->game.info, kInfoAutoBattles), int64_t{17});
+  QCOMPARE(TeamCell(*s, 7, "经验"), std::string("4"));  // 1 a battle
+  QVERIFY(PagesAtRest(s->window->tabs()));
+}
+
+namespace {
+
+// The summaries of a chain's battles, in order.
+struct ChainRecord {
+  std::vector<std::string> battles;  // result, sweeps, actions, experience of each
+  std::vector<int> intervals;        // the battle timer's interval just after each end
+};
+
+// A chain of three battles of the party at 地点1 from the same save and clock:
+// at 跳过 on the battle's own timer (a short hold), or stepped without any pause.
+ChainRecord FightChain(bool on_timer, int cancel_after = 0) {
+  TestFolder folder;
+  auto s = OpenGame(folder, kParty, 0, 2);
+  if (!s) return {};
+  s->window->map_page()->show_effects->setChecked(true);
+  s->window->map_page()->auto_continue->setChecked(true);
+  s->game.clock = std::make_shared<FakeClock>();
+  s->game.rng = Rng();
+  BattleController* c = Controller(*s);
+  QTimer* timer = c->findChild<QTimer*>();
+  constexpr int kHold = 40;
+  c->SetSkipResultMs(kHold);
+  ChainRecord record;
+  QObject::connect(c, &BattleController::BattleFinished, c, [&] {
+    const BattleSummary& sum = c->last_end()->summary;
+    record.battles.push_back(std::to_string(static_cast<int>(sum.result)) + "/" +
+                             std::to_string(sum.sweeps) + "/" + std::to_string(sum.actions) + "/" +
+                             std::to_string(sum.experience));
+    // Once the end has been handled, the timer holds the result.
+    QTimer::singleShot(0, c, [&, timer] {
+      record.intervals.push_back(timer->isActive() ? timer->interval() : -1);
+    });
+    if (static_cast<int>(record.battles.size()) == cancel_after)
+      QTest::mouseClick(s->window->battle_page()->cancel_auto, Qt::LeftButton);
+  });
+  QSignalSpy rest(c, &BattleController::ReturnedToRest);
+  if (on_timer) {
+    c->SetSpeed(BattleSpeed::kSkip);
+    DoubleClickLocation(*s, 0);
+    if (!QTest::qWaitFor([&] { return !rest.isEmpty(); }, kLong)) return {};
+    QTest::qWait(1);  // the last sample
+  } else {
+    Manual(*s);
+    DoubleClickLocation(*s, 0);
+    StepToRest(*s);
+  }
+  return record;
+}
+
+}  // namespace
+
+// On its own timer at 跳过 the chain waits a hold after each chained battle
+// (never after the last), and 取消自动战斗 reached during one ends the chain
+// after the battle already begun.
+void BattleWindowTest::ASkipChainOnItsTimerHoldsEachResultAndCanBeCancelled() {
+  const ChainRecord whole = FightChain(true);
+  QCOMPARE(whole.battles.size(), std::size_t{3});
+  QCOMPARE(whole.intervals, (std::vector<int>{40, 40, -1}));
+  const ChainRecord cancelled = FightChain(true, 1);
+  QCOMPARE(cancelled.battles.size(), std::size_t{2});
+}
+
+// The holds are the window's alone: the chain's battles at 跳过 are those of a
+// chain stepped without any pause.
+void BattleWindowTest::ASkipChainWithItsHoldsFightsTheBattlesOfAnUnpacedOne() {
+  const ChainRecord skipped = FightChain(true);
+  const ChainRecord unpaced = FightChain(false);
+  QCOMPARE(skipped.battles.size(), std::size_t{3});
+  QCOMPARE(skipped.battles, unpaced.battles);
+}
+
 void BattleWindowTest::TheCanvasScalesItsPictureToItsRoom() {
   BattlePage shown;
   shown.show();

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "economy/diamonds.h"
 #include "model/action.h"
@@ -59,15 +60,21 @@ struct Snapshot {
 struct RefusalCase {
   const char* name;
   std::function<void(Game&)> setup;  // after MakeGame; may be empty
-  std::function<std::unique_ptr<Action>()> make;
+  std::function<std::unique_ptr<Action>(const Game&)> make;
   std::deque<std::optional<std::string>> texts;
   std::deque<bool> answers;
   std::vector<std::string> shown;  // every text, questions and prompts too
 };
 
+// The action as the window makes it, on the game as it is then.
 template <typename A, typename... Args>
-std::function<std::unique_ptr<Action>()> Make(Args... args) {
-  return [=] { return std::make_unique<A>(args...); };
+std::function<std::unique_ptr<Action>(const Game&)> Make(Args... args) {
+  return [=](const Game& game) -> std::unique_ptr<Action> {
+    if constexpr (std::is_constructible_v<A, const Game&, Args...>)
+      return std::make_unique<A>(game, args...);
+    else
+      return std::make_unique<A>(args...);  // chooses no row: the map's line is a number
+  };
 }
 
 void FillRoster(Game& g) {
@@ -95,7 +102,7 @@ TEST_P(RefusalTest, SaysWhyAndChangesNothing) {
   ScriptedDialogs dialogs;
   dialogs.texts = c.texts;
   dialogs.answers = c.answers;
-  std::unique_ptr<Action> action = c.make();
+  std::unique_ptr<Action> action = c.make(game);
   EXPECT_FALSE(Perform(game, dialogs, *action).changed);
   EXPECT_EQ(dialogs.shown, c.shown);
   EXPECT_TRUE(Snapshot(game) == before);
@@ -300,7 +307,7 @@ void SwapRoster(Game& g) {
 
 struct MovedCase {
   const char* name;
-  std::function<std::unique_ptr<Action>()> make;
+  std::function<std::unique_ptr<Action>(const Game&)> make;
   std::function<void(Game&)> meddle;
   Texts texts;
   std::deque<bool> answers;
@@ -322,7 +329,7 @@ TEST_P(TargetMovedTest, ApplyRefuses) {
   MeddlingDialogs dialogs(game, c.meddle);
   dialogs.texts = c.texts;
   dialogs.answers = c.answers;
-  std::unique_ptr<Action> action = c.make();
+  std::unique_ptr<Action> action = c.make(game);
   std::vector<std::string> told;
   if (action->Check(game).kind == Verdict::Kind::kGo) {
     // No question: the rows change between the check and the apply.
@@ -373,7 +380,7 @@ TEST(RenameTest, TwelveCharactersAreEnoughAndCountedAsCharacters) {
   const std::string twelve = "一二三四五六七八九十壹贰";  // 36 bytes
   dialogs.texts = {kLongName, twelve};
   dialogs.answers = {true};
-  RenameAction action(0, false);
+  RenameAction action(game, 0, false);
   EXPECT_TRUE(Perform(game, dialogs, action).changed);
   EXPECT_EQ(dialogs.informed, std::vector<std::string>{"名称过长"});
   EXPECT_EQ(ConstCharacterRow(game.roster, 0)["名称"], twelve);

@@ -10,10 +10,15 @@
 #include "model/action.h"
 #include "model/panel.h"
 #include "model/tables.h"
+#include "perform_helpers.h"
 #include "world/team.h"
 
 namespace tolvarn {
 namespace {
+
+using testing::DismissCharacter;
+using testing::RenameCharacter;
+using testing::SwitchForm;
 
 class CharactersTest : public ::testing::Test {
  protected:
@@ -106,10 +111,13 @@ class ChangedBeforeApply : public Action {
  public:
   ChangedBeforeApply(Action& inner, std::function<void(Game&)> change)
       : inner_(inner), change_(std::move(change)) {}
-  Verdict Check(const Game& game) override { return inner_.Check(game); }
+  Verdict Check(const Game& game) const override { return inner_.Check(game); }
   void Answer(bool yes) override { inner_.Answer(yes); }
   void AnswerText(std::optional<std::string> text) override { inner_.AnswerText(std::move(text)); }
-  Outcome Apply(Game& game) override {
+
+ protected:
+  // Checked and said go: the tables move, then the action's own apply checks again.
+  Outcome Execute(Game& game) override {
     change_(game);
     return inner_.Apply(game);
   }
@@ -135,7 +143,7 @@ TEST_P(RenameReCheckTest, ARefusedApplyChargesNothing) {
   const RenameReCheckCase& c = GetParam();
   dialogs_.texts = {"新名字"};
   dialogs_.answers = {true};
-  RenameAction rename(0, false);
+  RenameAction rename(game_, 0, false);
   ChangedBeforeApply action(rename, c.change);
   EXPECT_FALSE(Perform(game_, dialogs_, action).changed);
   EXPECT_EQ(dialogs_.informed, std::vector<std::string>{c.told});

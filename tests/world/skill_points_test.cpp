@@ -5,9 +5,13 @@
 #include "model/panel.h"
 #include "model/tables.h"
 #include "model/text.h"
+#include "perform_helpers.h"
 
 namespace tolvarn {
 namespace {
+
+using testing::AddSkillPoint;
+using testing::ResetSkills;
 
 class SkillPointsTest : public ::testing::Test {
  protected:

@@ -8,9 +8,12 @@
 #include "model/grades.h"
 #include "model/tables.h"
 #include "model/text.h"
+#include "perform_helpers.h"
 
 namespace tolvarn {
 namespace {
+
+using testing::HireSelected;
 
 // Eight base classes (and one that is not offered) with distinct base values.
 class TavernTest : public ::testing::Test {

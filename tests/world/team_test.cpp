@@ -4,9 +4,12 @@
 
 #include "model/tables.h"
 #include "model/text.h"
+#include "perform_helpers.h"
 
 namespace tolvarn {
 namespace {
+
+using testing::JoinOrLeave;
 
 class TeamTest : public ::testing::Test {
  protected:

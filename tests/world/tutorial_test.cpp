@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "model/tables.h"
+#include "perform_helpers.h"
 #include "world/tavern.h"
 #include "world/team.h"
 
 namespace tolvarn {
 namespace {
+
+using testing::HireSelected;
+using testing::JoinOrLeave;
 
 class TutorialTest : public ::testing::Test {
  protected:

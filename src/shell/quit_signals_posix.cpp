@@ -1,11 +1,11 @@
-#include "shell/quit_signals.h"
-
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <QPointer>
 #include <QSocketNotifier>
 #include <csignal>
+
+#include "shell/quit_signals.h"
 
 namespace tolvarn {
 namespace {

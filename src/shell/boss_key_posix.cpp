@@ -1,8 +1,9 @@
-#include "shell/boss_key.h"
-
+// The boss key on X11: Alt + letter grabbed on the root window.
 #include <QtGui/qguiapplication_platform.h>
 
 #include <QGuiApplication>
+
+#include "shell/boss_key.h"
 
 // Xlib comes after every Qt header: its macros (Status, Bool, None …) clash
 // with Qt's names.
@@ -24,48 +25,56 @@ int IgnoreGrabError(Display*, XErrorEvent* event) {
   return 0;
 }
 
-}  // namespace
-
-BossKey::BossKey(QObject* parent) : QObject(parent) {
-  auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (!x11 || !x11->display()) return;
-  display_ = x11->display();
-  root_ = DefaultRootWindow(static_cast<Display*>(display_));
-  QCoreApplication::instance()->installNativeEventFilter(this);
-}
-
-BossKey::~BossKey() {
-  Release();
-  if (display_ && QCoreApplication::instance()) {
-    QCoreApplication::instance()->removeNativeEventFilter(this);
-  }
-}
-
-void BossKey::Grab(bool grab) {
-  auto* display = static_cast<Display*>(display_);
+// Grabs (or lets go of) the key in every lock variant.
+void Grab(Display* display, Window root, int keycode, bool grab) {
   XSync(display, False);
   auto* previous = XSetErrorHandler(IgnoreGrabError);
   grab_failed = false;
   for (unsigned extra : kLockVariants) {
     if (grab) {
-      XGrabKey(display, keycode_, Mod1Mask | extra, root_, True, GrabModeAsync, GrabModeAsync);
+      XGrabKey(display, keycode, Mod1Mask | extra, root, True, GrabModeAsync, GrabModeAsync);
     } else {
-      XUngrabKey(display, keycode_, Mod1Mask | extra, root_);
+      XUngrabKey(display, keycode, Mod1Mask | extra, root);
     }
   }
   XSync(display, False);
   XSetErrorHandler(previous);
 }
 
+}  // namespace
+
+struct BossKey::Native {
+  Display* display = nullptr;
+  Window root = 0;
+  int keycode = 0;
+};
+
+BossKey::BossKey(QObject* parent) : QObject(parent) {
+  auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (!x11 || !x11->display()) return;
+  native_ = std::make_unique<Native>();
+  native_->display = x11->display();
+  native_->root = DefaultRootWindow(native_->display);
+  QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+BossKey::~BossKey() {
+  Release();
+  if (native_ && QCoreApplication::instance()) {
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+  }
+}
+
 bool BossKey::Register(int index) {
   Release();
-  if (!display_ || index < 0 || index > 25) return false;
-  keycode_ = XKeysymToKeycode(static_cast<Display*>(display_), static_cast<KeySym>(XK_A + index));
-  if (keycode_ == 0) return false;
-  Grab(true);
+  if (!native_ || index < 0 || index > 25) return false;
+  Native& n = *native_;
+  n.keycode = XKeysymToKeycode(n.display, static_cast<KeySym>(XK_A + index));
+  if (n.keycode == 0) return false;
+  Grab(n.display, n.root, n.keycode, true);
   if (grab_failed) {
-    Grab(false);  // drop whatever variants did take
-    keycode_ = 0;
+    Grab(n.display, n.root, n.keycode, false);  // drop whatever variants did take
+    n.keycode = 0;
     return false;
   }
   index_ = index;
@@ -73,9 +82,10 @@ bool BossKey::Register(int index) {
 }
 
 void BossKey::Release() {
-  if (display_ && index_ >= 0 && keycode_ != 0) Grab(false);
+  if (native_ && index_ >= 0 && native_->keycode != 0)
+    Grab(native_->display, native_->root, native_->keycode, false);
   index_ = -1;
-  keycode_ = 0;
+  if (native_) native_->keycode = 0;
 }
 
 bool BossKey::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
@@ -83,7 +93,7 @@ bool BossKey::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
   auto* event = static_cast<xcb_generic_event_t*>(message);
   if ((event->response_type & ~0x80) != XCB_KEY_PRESS) return false;
   auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
-  if (key->detail != keycode_ || !(key->state & XCB_MOD_MASK_1)) return false;
+  if (key->detail != native_->keycode || !(key->state & XCB_MOD_MASK_1)) return false;
   emit Pressed();
   return true;
 }

@@ -1,0 +1,7 @@
+#include "shell/system_fonts.h"
+
+namespace tolvarn {
+
+void LoadSystemFontConfiguration() {}
+
+}  // namespace tolvarn
