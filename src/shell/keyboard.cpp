@@ -50,8 +50,8 @@ constexpr ControlName kControlNames[] = {
     {"战斗记录", "战斗记录", "每次行动一行"},
 };
 
-// The keys go on in the page shown: to its first list (what the page is
-// about), else to its first control.
+}  // namespace
+
 void FocusPage(QWidget* page) {
   if (!page) return;
   QWidget* first = nullptr;
@@ -66,8 +66,6 @@ void FocusPage(QWidget* page) {
   }
   if (first) first->setFocus(Qt::ShortcutFocusReason);
 }
-
-}  // namespace
 
 ListKeys::ListKeys(QListWidget* list, std::function<void()> on_enter,
                    std::vector<ListCommand> commands, std::function<void()> on_delete)

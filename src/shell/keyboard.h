@@ -47,6 +47,10 @@ class ListKeys : public QObject {
   std::function<void()> on_delete_;
 };
 
+// Gives the keys to a page: to its first list (what the page is about), else
+// to its first control.
+void FocusPage(QWidget* page);
+
 // The keys of the window, shown in the tooltips: Alt+1 … Alt+6 the six pages
 // (a locked page stays locked), Ctrl+S 手动保存, Ctrl+Shift+S 保存设置.
 void InstallWindowShortcuts(QWidget* window, QTabWidget* tabs, QPushButton* save,

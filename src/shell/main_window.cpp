@@ -380,6 +380,7 @@ bool MainWindow::Start() {
   StartCycle();
   ready_ = true;
   show();
+  FocusPage(map_page_);  // the keys start in the location list
   // 16.
   OfferTutorial();
   return !closed_;

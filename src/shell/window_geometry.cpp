@@ -73,6 +73,7 @@ void WindowGeometry::Apply() {
   // Placed by its frame's corner, before it has a frame: the window manager
   // then puts the frame there, whatever it turns out to be.
   const QMargins frame = ExpectedFrame();
+  applied_ = start.size();
   window_->resize(start.size());
   window_->move(start.topLeft() - QPoint(frame.left(), frame.top()));
   if (stored_ && stored_->maximized) window_->setWindowState(Qt::WindowMaximized);
@@ -113,7 +114,9 @@ bool WindowGeometry::eventFilter(QObject* watched, QEvent* event) {
     // drew must fit too (the first start only guessed it).
     const QRect outer = window_->frameGeometry();
     const QRect inner = window_->geometry();
-    if (outer != inner && !window_->isMaximized() && !window_->isFullScreen()) {
+    if (inner.size() != applied_) {
+      refitted_ = true;  // resized since (by the player): the size is theirs
+    } else if (outer != inner && !window_->isMaximized() && !window_->isFullScreen()) {
       refitted_ = true;
       const QRect area = Available();
       if (!area.isEmpty() && !area.contains(outer)) {

@@ -45,6 +45,7 @@ class WindowGeometry : public QObject {
   std::filesystem::path folder_;
   std::optional<WindowPlace> stored_;
   bool refitted_ = false;  // the first frame the window manager drew was looked at
+  QSize applied_;          // the size the window was given at start
 };
 
 }  // namespace tolvarn
