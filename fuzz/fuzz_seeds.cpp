@@ -153,8 +153,21 @@ int main(int argc, char** argv) {
   }
   const fs::path in = argv[1], out = argv[2], data = argv[3];
   const std::string key(tolvarn::kDefaultSaveKeyText);
-  for (const char* target : {"save", "settings", "data", "archive", "cipher", "battle"})
+  for (const char* target : {"save", "settings", "data", "archive", "cipher", "battle", "history"})
     fs::create_directories(out / target);
+  // The battle history is plain UTF-8: its seeds, and each of their lines, as they are.
+  if (fs::is_directory(in / "history"))
+    for (const auto& entry : fs::directory_iterator(in / "history")) {
+      const std::string text = Read(entry.path());
+      Write(out / "history" / entry.path().filename(), text);
+      std::size_t start = 0;
+      for (int n = 0; start < text.size(); ++n) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        Write(out / "history" / (entry.path().stem().string() + "-" + std::to_string(n) + ".line"),
+              text.substr(start, end - start));
+        start = end + 1;
+      }
+    }
   const std::vector<std::string> classes = TavernClasses(data);
   if (classes.empty()) {
     std::cerr << "fuzz_seeds: no classes in " << (data / "classes.csv") << "\n";

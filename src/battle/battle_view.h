@@ -73,6 +73,7 @@ struct BattleSummary {
   std::string drop_name;
   bool story_advanced = false;
   bool timed_out = false;
+  bool both_fell = false;  // ended as a defeat with nobody left on either side
 };
 
 // The end of one battle, after the after-battle reset and the chain decision.

@@ -148,6 +148,7 @@ std::optional<int64_t> BattleRun::ContinueAction() {
   const BattleUnits& units = context_.units();
   if (!units.AnyLiving(kPlayerBase) && !units.AnyLiving(kEnemyBase)) {
     end_reason_ = BattleEndReason::kBothFell;
+    summary_.both_fell = true;
     EndBattle(BattleResult::kDefeat);
   }
   return std::nullopt;

@@ -50,7 +50,7 @@ std::optional<Outcome> RunVerb(const Verb& verb, const std::vector<std::string>&
     // The map's double-click began a battle: it is fought as the window's
     // timer would fight it, and told as fight tells one battle.
     const int location = game.current_location;
-    const FightRecord record = FightToTheEnd(game, dialogs);
+    const FightRecord record = FightToTheEnd(game, dialogs, /*record=*/true);
     FightTotals totals;
     totals.Add(record);
     out << FightLine(1, record) << "\n" << FightSummaryLine(location, totals) << "\n";

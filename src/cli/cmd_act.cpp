@@ -11,6 +11,7 @@
 #include "model/dialogs.h"
 #include "model/game.h"
 #include "nettime/http_get.h"
+#include "persistence/battle_history_file.h"
 #include "persistence/save.h"
 
 namespace tolvarn::cli {
@@ -129,6 +130,10 @@ int RunAct(const Args& args, std::ostream& out, std::ostream& err) {
     return 1;
   }
   out << "saved: " << kSaveFile << "\n";
+  // The battle history and the diamonds' figures go with the save (on standard
+  // error only when they fail: the output lines stay as they were).
+  if (WriteResult written = WriteBattleHistoryNow(game.folder, game.history); !written)
+    err << "act: could not write " << kHistoryFile << " (" << written.reason << ")\n";
   return 0;
 }
 

@@ -6,11 +6,13 @@
 #include <memory>
 #include <optional>
 
+#include "battle/battle_record.h"
 #include "battle/engine.h"
 #include "cli/program_folder.h"
 #include "model/dialogs.h"
 #include "model/game.h"
 #include "model/text.h"
+#include "persistence/battle_history_file.h"
 #include "persistence/save.h"
 #include "world/map.h"
 
@@ -140,20 +142,19 @@ std::string FightTimesLine(int location, int64_t battles, int64_t pauses_ms) {
          " pauses_ms=" + Str(pauses_ms) + " mean_pauses_s=" + mean_s;
 }
 
-FightRecord FightToTheEnd(Game& game, Dialogs& dialogs) {
+FightRecord FightToTheEnd(Game& game, Dialogs& dialogs, bool record_it) {
   FightRecord record;
   record.enemies = LivingEnemies(game);
   const std::vector<std::string> before = TeamLevels(game);
   const int items_before = game.items.RowCount();
-  // Step by step, as the window drives it, without the pauses.
-  SilentBattleView view;  // nothing to draw
-  BattleRun run(game, view, DefaultBattleHooks(), BattleRun::Mode::kOneBattle);
-  run.RunThroughPauses();  // nothing here reads the tables or waits between steps
-  while (!run.over())
-    for (const std::string& text : run.Resume().messages) dialogs.Inform(text);
-  record.summary = run.summary();
-  record.pauses_ms = run.paused_ms();
-  record.reason = run.end_reason();
+  // Step by step, as the window drives it, without the pauses; kept in the
+  // battle history when asked (the game is then saved).
+  CommandLineBattle fought =
+      RunCommandLineBattle(game, DefaultBattleHooks(), record_it,
+                           [&dialogs](const std::string& text) { dialogs.Inform(text); });
+  record.summary = fought.summary;
+  record.pauses_ms = fought.pauses_ms;
+  record.reason = fought.reason;
   record.levels = TeamLevels(game);
   for (std::size_t i = 0; i < record.levels.size() && i < before.size(); ++i)
     if (ToInt(record.levels[i]) > ToInt(before[i])) record.levels[i] += "+";
@@ -210,7 +211,7 @@ int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
       err << start.refusal << "\n";
       return 1;
     }
-    const FightRecord record = FightToTheEnd(game, dialogs);
+    const FightRecord record = FightToTheEnd(game, dialogs, saving);
     out << FightLine(static_cast<int>(n), record) << "\n";
     if (times) out << FightTimeLine(static_cast<int>(n), record.pauses_ms) << "\n";
     all_pauses_ms += record.pauses_ms;
@@ -226,6 +227,8 @@ int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
       return 1;
     }
     out << "saved: " << kSaveFile << "\n";
+    if (WriteResult written = WriteBattleHistoryNow(game.folder, game.history); !written)
+      err << "fight: could not write " << kHistoryFile << " (" << written.reason << ")\n";
   }
   return 0;
 }

@@ -61,7 +61,8 @@ struct FightTotals {
 
 // Fights the battle StartBattle has just begun to its end, as the window's
 // timer would but without the pauses; what the rules say goes to dialogs.
-FightRecord FightToTheEnd(Game& game, Dialogs& dialogs);
+// With record the battle goes into game.history (written with the save).
+FightRecord FightToTheEnd(Game& game, Dialogs& dialogs, bool record = false);
 
 // "battle 3: won enemies=史莱姆/2 exp=2 levels=2+,1 drop=- sweeps=31 actions=9"; a battle
 // that ended because nobody was left or because it ran too long is lost and

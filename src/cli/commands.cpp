@@ -6,6 +6,7 @@
 #include "cli/cmd_codec.h"
 #include "cli/cmd_fight.h"
 #include "cli/cmd_hire_list.h"
+#include "cli/cmd_stats.h"
 
 namespace tolvarn::cli {
 
@@ -19,6 +20,7 @@ const std::map<std::string, Command>& AllCommands() {
       {"export", {kExportUsage, RunExport}},
       {"import", {kImportUsage, RunImport}},
       {"hire-list", {kHireListUsage, RunHireList}},
+      {"stats", {kStatsUsage, RunStats}},
   };
   return commands;
 }

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "persistence/battle_history_file.h"
 #include "persistence/data_files.h"
 #include "persistence/files.h"
 #include "persistence/game_folders.h"
@@ -53,6 +54,9 @@ bool LoadProgramFolder(Game& game, const std::filesystem::path& folder, std::ost
     err << kTooNewMessage << "\n";
     return false;
   }
+  HistoryRead history = ReadBattleHistory(folder, access);
+  if (!history.notice.empty()) err << history.notice << "\n";
+  game.history = std::move(history.history);
   // Without a save a new game begins, as in the window.
   if (pending.text.empty()) StartNewGame(game);
   return true;

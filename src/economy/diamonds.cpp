@@ -6,8 +6,16 @@
 
 namespace tolvarn {
 
-void CreditDiamonds(Game& game, int64_t amount) {
-  SetInfoInt(game.info, kInfoDiamonds, SatAdd(InfoInt(game.info, kInfoDiamonds), amount));
+void CreditDiamonds(Game& game, int64_t amount, std::string_view reason) {
+  const int64_t before = InfoInt(game.info, kInfoDiamonds);
+  const int64_t after = SatAdd(before, amount);
+  SetInfoInt(game.info, kInfoDiamonds, after);
+  // What really changed, for the lifetime statistics (battle history files).
+  int64_t change = 0;
+  if (after != before && !__builtin_sub_overflow(after, before, &change)) {
+    game.history.stats.AddDiamonds(std::string(reason), change);
+    game.history.changed = true;
+  }
 }
 
 Verdict DiamondCharge::Check(const Game& game, int64_t amount, const std::string& prompt) const {
@@ -25,7 +33,7 @@ Outcome ChangeDiamondsAction::Execute(Game& game) {
 
 FishPrize FishReward(Game& game) {
   if (game.rng.Rand(1, 5) == 1) {
-    CreditDiamonds(game, 1);
+    CreditDiamonds(game, 1, "彩蛋");
     return FishPrize::kDiamond;
   }
   SetInfoInt(game.info, kInfoAutoBattles,

@@ -16,8 +16,12 @@ namespace tolvarn {
 inline constexpr std::string_view kNotEnoughDiamonds = "所持钻不足";
 inline constexpr int64_t kNewGameDiamonds = 100;
 
-// Adds amount to the balance without asking; it never wraps past the 64-bit range.
-void CreditDiamonds(Game& game, int64_t amount);
+// Where diamonds come from or go to when nobody says (the statistics' word).
+inline constexpr std::string_view kOtherDiamondReason = "其他";
+// Adds amount to the balance without asking; it never wraps past the 64-bit
+// range. The change is counted in the lifetime statistics under reason (a
+// source for a credit, a sink for a charge).
+void CreditDiamonds(Game& game, int64_t amount, std::string_view reason = kOtherDiamondReason);
 
 // A change of the balance that asks its prompt yes/no first: the building
 // block of every action that pays with diamonds. Until answered, Check asks
@@ -29,17 +33,21 @@ void CreditDiamonds(Game& game, int64_t amount);
 class DiamondCharge {
  public:
   DiamondCharge() = default;
-  DiamondCharge(int64_t amount, std::string prompt) : amount_(amount), prompt_(std::move(prompt)) {}
+  DiamondCharge(int64_t amount, std::string prompt, std::string_view reason = kOtherDiamondReason)
+      : amount_(amount), prompt_(std::move(prompt)), reason_(reason) {}
   Verdict Check(const Game& game) const { return Check(game, amount_, prompt_); }
   Verdict Check(const Game& game, int64_t amount, const std::string& prompt) const;
   void Answer(bool yes) { reply_.Give(yes); }
   // Changes the balance; call only after Check said go.
-  void Apply(Game& game) const { CreditDiamonds(game, amount_); }
-  static void Apply(Game& game, int64_t amount) { CreditDiamonds(game, amount); }
+  void Apply(Game& game) const { CreditDiamonds(game, amount_, reason_); }
+  static void Apply(Game& game, int64_t amount, std::string_view reason = kOtherDiamondReason) {
+    CreditDiamonds(game, amount, reason);
+  }
 
  private:
   int64_t amount_ = 0;
   std::string prompt_;
+  std::string reason_{kOtherDiamondReason};
   Reply<bool> reply_;
 };
 

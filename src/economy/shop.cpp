@@ -79,7 +79,7 @@ Verdict BuyFromShop::Check(const Game& game) const {
 Outcome BuyFromShop::Execute(Game& game) {
   const ShopGood& good = *FindShopGood(game, line_);
   const int64_t quantity = ReadQuantity(**quantity_, good).quantity;
-  DiamondCharge::Apply(game, -good.unit_price * quantity);
+  DiamondCharge::Apply(game, -good.unit_price * quantity, "商店");
   SetInfoInt(game.info, kInfoAutoBattles,
              InfoInt(game.info, kInfoAutoBattles) + good.battles_per_lot * quantity);
   return Outcome::Changed();

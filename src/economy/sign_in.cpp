@@ -3,6 +3,7 @@
 #include "economy/diamonds.h"
 #include "model/saturating.h"
 #include "model/tables.h"
+#include "model/text.h"
 
 namespace tolvarn {
 
@@ -48,13 +49,18 @@ Verdict DailySignIn::Check(const Game& game) const {
 Outcome DailySignIn::Execute(Game& game) {
   // Gifts: credited, never asked.
   streak_ = IsNextCalendarDay(LastSignIn(game), *now_);
-  if (streak_) CreditDiamonds(game, kStreakDiamonds);
+  if (streak_) CreditDiamonds(game, kStreakDiamonds, "连续签到");
   SetInfo(game.info, kInfoSignIn, FormatDateTime(*now_));
-  CreditDiamonds(game, kSignInDiamonds);
-  SetInfoInt(
-      game.info, kInfoAutoBattles,
-      SatAdd(InfoInt(game.info, kInfoAutoBattles), SignInBattles(InfoInt(game.info, kInfoStory))));
-  return Outcome::Changed();
+  CreditDiamonds(game, kSignInDiamonds, "签到");
+  const int64_t battles = SignInBattles(InfoInt(game.info, kInfoStory));
+  SetInfoInt(game.info, kInfoAutoBattles, SatAdd(InfoInt(game.info, kInfoAutoBattles), battles));
+  return Outcome::Changed({SignInMessage(streak_, battles)});
+}
+
+std::string SignInMessage(bool streak, int64_t battles) {
+  std::string text = "签到成功！获得" + Str(kSignInDiamonds) + "钻、" + Str(battles) + "次自动战斗";
+  if (streak) return text + "\r\n连续签到，额外获得" + Str(kStreakDiamonds) + "钻";
+  return text + "\r\n明天接着签到可额外获得" + Str(kStreakDiamonds) + "钻";
 }
 
 }  // namespace tolvarn

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "model/action.h"
@@ -39,6 +40,10 @@ int64_t SignInBattles(int64_t story);
 // without a word, as already signed in. Otherwise: +5 diamonds when the last sign-in was
 // the day before, the date written, +10 diamonds, the battles added. The
 // caller saves afterwards (save mode 1) and refreshes the labels.
+// What a sign-in gave, told after it: the diamonds and battles, then the day
+// after's bonus (given now, or to be had by signing in tomorrow).
+std::string SignInMessage(bool streak, int64_t battles);
+
 class DailySignIn : public Action {
  public:
   explicit DailySignIn(std::optional<DateTime> now);

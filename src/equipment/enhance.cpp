@@ -76,7 +76,7 @@ Verdict EnhanceItem::Check(const Game& game) const {
 Outcome EnhanceItem::Execute(Game& game) {
   const ItemState item = ReadItem(game.items, item_row_);
   const int64_t cost = SatAdd(item.level, 1);
-  DiamondCharge::Apply(game, -cost);
+  DiamondCharge::Apply(game, -cost, "强化");
 
   Luck luck = LuckAfterAttempt(*item.luck, item.level);
   const bool success = luck.gathered >= kLuckToSucceed;

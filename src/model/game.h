@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "model/battle_history.h"
 #include "model/clock.h"
 #include "model/content.h"
 #include "model/rng.h"
@@ -45,7 +46,8 @@ struct Game {
   Table skills = MakeSkillTable();
   Table info = MakeInfoTable();
   Table sprite_ids = MakeSpriteIdTable();
-  Content content;  // the third data file
+  Content content;        // the third data file
+  BattleHistory history;  // the last battles and the lifetime figures (files of our own)
 
   Rng rng;
   std::shared_ptr<Clock> clock;

@@ -31,6 +31,12 @@ class Rng {
   }
 
   uint32_t state() const { return state_; }
+  // The seeding counter, and both back: what a replay of a battle starts from.
+  uint32_t counter() const { return counter_; }
+  void Restore(uint32_t state, uint32_t counter) {
+    state_ = state;
+    counter_ = counter;
+  }
 
  private:
   uint32_t state_ = 1;

@@ -29,8 +29,12 @@ GameFolders ChooseGameFolders(const fs::path& exe_folder, const fs::path& dir,
                               const fs::path& user_data) {
   const fs::path share = InstalledShareFolder(exe_folder);
   if (!dir.empty()) {
-    const bool own_data = HoldsDataFiles(dir) || !HoldsDataFiles(share);
-    return {dir, own_data ? dir : share};
+    // A second player's empty folder beside a portable game reads the game's
+    // own files; with none anywhere the folder itself, so the start says so.
+    if (HoldsDataFiles(dir)) return {dir, dir};
+    if (HoldsDataFiles(share)) return {dir, share};
+    if (HoldsDataFiles(exe_folder)) return {dir, exe_folder};
+    return {dir, dir};
   }
   if (HoldsDataFiles(exe_folder)) {
     if (IsWritableFolder(exe_folder)) return {exe_folder, exe_folder};

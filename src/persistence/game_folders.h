@@ -24,7 +24,8 @@ std::filesystem::path InstalledShareFolder(const std::filesystem::path& exe_fold
 bool HoldsDataFiles(const std::filesystem::path& folder);
 
 // The folders for a start. A named folder (--dir) always keeps the player's
-// files, and its own data files when it has them, else the installed ones.
+// files, and its own data files when it has them, else the installed ones,
+// else those of the executable's folder (a portable game).
 // Without one, a writable executable folder that holds the data files is a
 // portable game; otherwise the player's files go to user_data (created by the
 // caller) and the shipped files come from the executable's folder when they

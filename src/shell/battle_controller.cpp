@@ -63,6 +63,7 @@ BattleController::BattleController(MainWindow& window)
       timer_(new QTimer(this)),
       view_(std::make_unique<QtBattleView>(static_cast<BattleEventSink&>(*this),
                                            PicturesOf(window.game()))) {
+  recorder_ = std::make_unique<BattleRecorder>(window.game(), *view_, "window");
   scene_ = new BattleScene(window.battle_page()->canvas, PicturesOf(window.game()), this);
   timer_->setSingleShot(true);
   timer_->setTimerType(Qt::PreciseTimer);
@@ -78,6 +79,10 @@ BattleController::BattleController(MainWindow& window)
   }
   page->speed->setToolTip(page->speed->toolTip() + "（Ctrl+1至Ctrl+4）");
   connect(&window, &MainWindow::Activated, this, &BattleController::WindowActivated);
+  // A replay lasts while the battle page is shown.
+  connect(window.tabs(), &QTabWidget::currentChanged, this, [this](int index) {
+    if (replay_ && index != MainWindow::kBattlePage) StopReplay();
+  });
   // At rest the result keeps to the lower right corner of the map page's
   // 地点信息 box, which moves when the page is resized.
   window.map_page()->location_box->installEventFilter(this);
@@ -115,8 +120,49 @@ void BattleController::LoadStoredSpeed() {
   window_.battle_page()->speed->setCurrentIndex(static_cast<int>(speed_));
 }
 
+Game& BattleController::shown_game() { return replay_ ? replay_->game() : window_.game(); }
+
+bool BattleController::BeginReplay(const BattleRecord& record) {
+  if (run_) return false;
+  StopReplay();
+  LoadStoredSpeed();
+  scene_->SetSpriteIds(SpriteIds());
+  if (result_) result_->hide();
+  view_->set_skipping(speed_ == BattleSpeed::kSkip);
+  replay_log_.clear();
+  // Not the recorder: a replay is no battle of the history.
+  replay_ = std::make_unique<BattleReplay>(window_.game(), record, *view_);
+  pause_ms_ = paused_ms_ = slice_ms_ = 0;
+  QTabBar* bar = window_.tabs()->tabBar();
+  bar->setTabEnabled(MainWindow::kBattlePage, true);
+  window_.tabs()->setCurrentIndex(MainWindow::kBattlePage);
+  Schedule();
+  return true;
+}
+
+void BattleController::StopReplay() {
+  if (!replay_) return;
+  timer_->stop();
+  replay_.reset();
+  if (result_ && result_->parentWidget() == window_.battle_page()) {
+    window_.battle_page()->SetResultPanel(nullptr);
+    result_->hide();
+  }
+  scene_->Rest();
+  if (speed_ == BattleSpeed::kSkip) {
+    speed_ = paced_speed_;
+    window_.battle_page()->speed->setCurrentIndex(static_cast<int>(speed_));
+    view_->set_skipping(false);
+  }
+  // At rest the battle page is locked again.
+  if (window_.tabs()->currentIndex() == MainWindow::kBattlePage)
+    window_.tabs()->setCurrentIndex(MainWindow::kOtherPage);
+  window_.tabs()->tabBar()->setTabEnabled(MainWindow::kBattlePage, false);
+}
+
 void BattleController::Begin() {
   if (run_) return;  // one battle at a time; the map refuses a second
+  StopReplay();
   LoadStoredSpeed();
   scene_->SetSpriteIds(SpriteIds());
   LockPagesForBattle();
@@ -126,7 +172,7 @@ void BattleController::Begin() {
   result_->hide();
   totals_ = ChainTotals{};
   view_->set_skipping(speed_ == BattleSpeed::kSkip);
-  run_ = std::make_unique<BattleRun>(window_.game(), *view_);
+  run_ = std::make_unique<BattleRun>(window_.game(), *recorder_);
   pause_ms_ = paused_ms_ = slice_ms_ = 0;
   Schedule();
 }
@@ -137,13 +183,13 @@ void BattleController::SetManualForTesting(bool manual) {
 }
 
 bool BattleController::StepForTesting() {
-  if (!run_) return false;
+  if (!stepping()) return false;
   Tick();
   return true;
 }
 
 void BattleController::Tick() {
-  if (!run_) return;
+  if (!stepping()) return;
   holding_ = false;
   // No step while a box of the game is open: the battle waits behind it.
   if (QApplication::activeModalWidget()) {
@@ -166,7 +212,7 @@ void BattleController::Tick() {
 void BattleController::Advance() {
   BattleStep step;
   do {
-    step = run_->Resume();
+    step = replay_ ? replay_->Resume() : run_->Resume();
     // At 跳过 the battle runs on until it ends or has something to tell.
   } while (speed_ == BattleSpeed::kSkip && !step.over && !step.battle_ended &&
            step.messages.empty());
@@ -178,12 +224,14 @@ void BattleController::Advance() {
                   : 0;
   Finish(step);
   log_.Flush(window_.battle_page()->log);
-  if (run_) Schedule();
+  if (stepping()) Schedule();
 }
 
 void BattleController::Finish(BattleStep& step) {
-  // Shown only now that the step has returned: no box opens in the middle of one.
-  for (const std::string& text : step.messages) window_.dialogs().Inform(text);
+  // Shown only now that the step has returned: no box opens in the middle of
+  // one. A replay's were told when it was fought.
+  if (!replay_)
+    for (const std::string& text : step.messages) window_.dialogs().Inform(text);
   if (step.over) {
     run_.reset();
     timer_->stop();
@@ -202,7 +250,7 @@ int BattleController::TimerMs(int64_t ms) const {
 }
 
 void BattleController::Schedule() {
-  if (!run_ || manual_) return;
+  if (!stepping() || manual_) return;
   if (holding_) {
     timer_->start(skip_result_ms_);
     return;
@@ -224,7 +272,7 @@ void BattleController::SetSpeed(BattleSpeed speed) {
   window_.battle_page()->speed->setCurrentIndex(static_cast<int>(speed));
   view_->set_skipping(speed == BattleSpeed::kSkip);
   // The pause under way goes on at the new speed from where it is.
-  if (run_ && timer_->isActive() && !manual_) {
+  if (stepping() && timer_->isActive() && !manual_) {
     const int left = timer_->remainingTime();
     const int factor = Factor(speed);
     timer_->start(factor == 0 ? 0 : left * old_factor / factor);
@@ -241,6 +289,10 @@ void BattleController::SetSpeed(BattleSpeed speed) {
 }
 
 void BattleController::Flee() {
+  if (replay_) {
+    StopReplay();
+    return;
+  }
   if (!run_ || asking_) return;
   asking_ = true;
   // The box is modal: the timer waits behind it, so nothing moves meanwhile.
@@ -327,7 +379,7 @@ void BattleController::ReturnToRest() {
 }
 
 void BattleController::WindowActivated() {
-  if (window_.tabs()->currentIndex() == MainWindow::kBattlePage && window_.game().battle_running)
+  if (window_.tabs()->currentIndex() == MainWindow::kBattlePage && shown_game().battle_running)
     scene_->Redraw();
 }
 
@@ -341,8 +393,9 @@ bool BattleController::eventFilter(QObject* watched, QEvent* event) {
 
 void BattleController::OnPrepared(const BattleSnapshot& snapshot) {
   if (detached_) return;
-  ++battles_shown_;
-  log_.Prepared(snapshot, window_.game().current_location);
+  if (!replay_) ++battles_shown_;
+  log_.Prepared(snapshot, shown_game().current_location);
+  if (replay_) replay_text_.Prepared(snapshot, shown_game().current_location);
   // A minimised window loads the pictures when it is shown again.
   scene_->ShowPrepared(snapshot, !window_.isMinimized());
   emit BattleShown();
@@ -351,6 +404,7 @@ void BattleController::OnPrepared(const BattleSnapshot& snapshot) {
 void BattleController::OnActed(int actor_row) {
   if (detached_) return;
   log_.Acted(actor_row);
+  if (replay_) replay_text_.Acted(actor_row);
   scene_->ShowActed(actor_row);
 }
 
@@ -361,6 +415,7 @@ void BattleController::OnEffect(const EffectShow& effect) {
 void BattleController::OnHit(const HitEvent& hit) {
   if (detached_) return;
   log_.Hit(hit);
+  if (replay_) replay_text_.Hit(hit);
   // While skipping nobody could see the numbers.
   if (!view_->skipping()) scene_->ShowHit(hit);
 }
@@ -368,18 +423,21 @@ void BattleController::OnHit(const HitEvent& hit) {
 void BattleController::OnFell(int row) {
   if (detached_) return;
   log_.Fell(row);
+  if (replay_) replay_text_.Fell(row);
   scene_->ShowFell(row);
 }
 
 void BattleController::OnRefreshed(const BattleSnapshot& snapshot) {
   if (detached_) return;
   log_.Refreshed(snapshot);
+  if (replay_) replay_text_.Refreshed(snapshot);
   scene_->ShowRefreshed(snapshot);
 }
 
 void BattleController::OnProgress(const BattleSnapshot& snapshot) {
   if (detached_) return;
   log_.Progress(snapshot);
+  if (replay_) replay_text_.Progress(snapshot);
   scene_->ShowProgress(snapshot);
 }
 
@@ -387,10 +445,27 @@ void BattleController::OnProgress(const BattleSnapshot& snapshot) {
 // the money) never runs inside the engine.
 void BattleController::OnEnded(const BattleEnd& end) {
   if (!detached_) log_.Ended(end);
+  if (replay_) {
+    replay_text_.Ended(end.summary);
+    replay_log_ = replay_text_.TakeLines();
+  }
   pending_end_ = end;
 }
 
 void BattleController::ApplyEnd(const BattleEnd& end) {
+  if (replay_) {
+    // The replay's end stays on the battle page until the player leaves it.
+    BattlePage* page = window_.battle_page();
+    if (!result_) result_ = new BattleResultPanel(page);
+    result_->setParent(page);
+    ResultText text = BuildResultText(replay_->game(), end, ChainTotals{});
+    text.title = "回放 · " + text.title;
+    result_->Show(text);
+    page->SetResultPanel(result_);
+    scene_->HideProgressBars();
+    emit ReplayFinished();
+    return;
+  }
   last_end_ = end;
   ShowResult(end);
   if (end.hide_progress_bars) scene_->HideProgressBars();

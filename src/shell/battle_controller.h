@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/battle_record.h"
 #include "battle/battle_view.h"
 #include "battle/engine.h"
 #include "shell/battle_log.h"
@@ -53,6 +54,16 @@ class BattleController : public QObject, private BattleEventSink {
   void Stop();
 
   bool running() const { return run_ != nullptr; }
+
+  // Watches a battle of the history again on the battle page, at the speed
+  // the page shows, on a game of its own: nothing of the game changes and
+  // nothing is given. Leaving the battle page (or 挥刀自宫) stops it. Refused
+  // (false) while a battle runs.
+  bool BeginReplay(const BattleRecord& record);
+  void StopReplay();
+  bool replaying() const { return replay_ != nullptr; }
+  // The log of the last replay that ended, and whether it matched its record.
+  const std::vector<std::string>& replay_log() const { return replay_log_; }
   BattleSpeed speed() const { return speed_; }
   // Also sets the control and keeps the speed in the settings file.
   void SetSpeed(BattleSpeed speed);
@@ -80,6 +91,7 @@ class BattleController : public QObject, private BattleEventSink {
  signals:
   void BattleShown();     // a battle's units are on the canvas
   void BattleFinished();  // one battle ended (a chain may go on)
+  void ReplayFinished();  // a replay reached its battle's end
   void ReturnedToRest();  // the map page is back
 
  protected:
@@ -119,6 +131,14 @@ class BattleController : public QObject, private BattleEventSink {
   QTimer* timer_ = nullptr;  // the one timer of the battle
   std::unique_ptr<QtBattleView> view_;
   std::unique_ptr<BattleRun> run_;
+  // Every battle the window runs is recorded into the game's history.
+  std::unique_ptr<BattleRecorder> recorder_;
+  std::unique_ptr<BattleReplay> replay_;
+  BattleLogText replay_text_;
+  std::vector<std::string> replay_log_;
+  bool stepping() const { return run_ || (replay_ && !replay_->over()); }
+  // The game the battle on the page is fought on.
+  Game& shown_game();
   BattleSpeed speed_ = BattleSpeed::kNormal;
   // 跳过 holds for the battles under way only: at rest the control returns to
   // the last paced speed, which is the one kept between starts. Otherwise a

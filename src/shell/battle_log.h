@@ -1,16 +1,13 @@
-// The battle log of the battle page: one line an action (who acts with which
-// skill on whom, hit or miss, damage or healing, critical, the statuses placed
-// or ended, who fell), kept for the battle under way. Lines are gathered while
-// the battle steps and handed to the text box in one piece after the step.
+// The battle log of the battle page: the lines of BattleLogText (one line an
+// action, battle/battle_log_text.h), kept for the battle under way. Lines are
+// gathered while the battle steps and handed to the text box in one piece
+// after the step.
 #pragma once
 
 #include <QString>
-#include <QStringList>
-#include <array>
-#include <optional>
 
+#include "battle/battle_log_text.h"
 #include "battle/battle_view.h"
-#include "model/tables.h"
 
 class QPlainTextEdit;
 
@@ -21,36 +18,23 @@ class BattleLog {
   // The lines a flush hands over at most (the box keeps as many).
   static constexpr int kMaxLines = 400;
 
-  void Prepared(const BattleSnapshot& snapshot, int location);
+  void Prepared(const BattleSnapshot& snapshot, int location) {
+    text_.Prepared(snapshot, location);
+  }
   void Acted(int actor_row);
-  void Hit(const HitEvent& hit);
-  void Fell(int row);
-  // After an action: the statuses it placed and ended close its line.
+  void Hit(const HitEvent& hit) { text_.Hit(hit); }
+  void Fell(int row) { text_.Fell(row); }
   void Refreshed(const BattleSnapshot& snapshot);
-  void Progress(const BattleSnapshot& snapshot);
-  void Ended(const BattleEnd& end);
+  void Progress(const BattleSnapshot& snapshot) { text_.Progress(snapshot); }
+  void Ended(const BattleEnd& end) { text_.Ended(end.summary); }
 
   // The lines gathered since the last flush go to the box in one append (a
   // new battle empties it first).
   void Flush(QPlainTextEdit* box);
-  const QStringList& pending() const { return pending_; }
 
  private:
-  struct Entry {
-    int actor = -1;
-    QString skill;
-    QStringList hits;
-    QStringList fallen;
-  };
-  QString Name(int row) const;
-  void Close(const BattleSnapshot* after);
-  QStringList StatusChanges(const BattleSnapshot& after) const;
-
-  std::array<QString, kBattlefieldRows> names_;
-  std::optional<BattleSnapshot> before_;
-  std::optional<Entry> entry_;
-  QStringList pending_;
-  bool clear_ = false;
+  void Trim();
+  BattleLogText text_;
 };
 
 // The whole name of a status from its tag (the first two characters of it).

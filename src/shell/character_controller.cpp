@@ -1,12 +1,16 @@
 #include "shell/character_controller.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "equipment/item_order.h"
+#include "equipment/item_texts.h"
 #include "equipment/items.h"
 #include "model/tables.h"
 #include "shell/character_page.h"
@@ -16,6 +20,7 @@
 #include "shell/list_selection.h"
 #include "shell/main_window.h"
 #include "world/characters.h"
+#include "world/roster_order.h"
 #include "world/skill_points.h"
 #include "world/team.h"
 
@@ -29,9 +34,11 @@ QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void FillList(QListWidget* list, const std::vector<std::string>& lines) {
-  list->clear();
-  for (const std::string& line : lines) list->addItem(Q(line));
+std::string S(const QString& text) { return text.toStdString(); }
+
+// The combo's choice, "" for its first entry (everything).
+std::string FilterChoice(const QComboBox* combo) {
+  return combo->currentIndex() <= 0 ? std::string() : S(combo->currentText());
 }
 
 }  // namespace
@@ -70,9 +77,28 @@ CharacterController::CharacterController(MainWindow* window)
   }
 
   connect(window, &MainWindow::BattleStateChanged, this, &CharacterController::WatchBattle);
+
+  // The lists' own orders and filters: a view only, the tables stay as they are.
+  auto roster_view_changed = [this] {
+    RefreshCharacterList(true);
+    ShowCharacterPanel();
+  };
+  connect(page_->roster_sort, &QComboBox::currentIndexChanged, this, roster_view_changed);
+  connect(page_->roster_class, &QComboBox::currentIndexChanged, this, roster_view_changed);
+  connect(page_->roster_filter, &QLineEdit::textChanged, this, roster_view_changed);
+  auto item_view_changed = [this] {
+    RefreshItemList(true);
+    if (SelectedTableRow(page_->items) >= 0) {
+      ShowItemInfo();
+    } else {
+      ShowCharacterPanel();
+    }
+  };
+  connect(page_->item_sort, &QComboBox::currentIndexChanged, this, item_view_changed);
+  connect(page_->item_slot, &QComboBox::currentIndexChanged, this, item_view_changed);
 }
 
-int CharacterController::Selection() const { return SelectedLine(page_->characters); }
+int CharacterController::Selection() const { return SelectedTableRow(page_->characters); }
 
 bool CharacterController::TeamView() const {
   return page_->toggle_roster->text() == Q(kTeamViewCaption);
@@ -117,9 +143,41 @@ void CharacterController::ShowCharacterPanel() {
 
 void CharacterController::RefreshCharacterList(bool keep_selection) {
   const bool team_view = TeamView();
+  const Game& g = window_->game();
   const int kept = keep_selection ? Selection() : -1;
-  FillList(page_->characters, CharacterListLines(window_->game(), team_view));
-  if (kept >= 0 && kept < page_->characters->count()) page_->characters->setCurrentRow(kept);
+  RefreshClassFilter();
+  // The nine positions of the team stand in their order; the reserve is
+  // listed in the order and filter chosen above the list.
+  std::vector<int> rows;
+  if (team_view) {
+    for (int r = 0; r < kTeamRows; ++r) rows.push_back(r);
+  } else {
+    rows = RosterViewRows(g.roster, page_->roster_sort->currentIndex(),
+                          FilterChoice(page_->roster_class), S(page_->roster_filter->text()));
+  }
+  for (QWidget* w :
+       {static_cast<QWidget*>(page_->roster_sort), static_cast<QWidget*>(page_->roster_class),
+        static_cast<QWidget*>(page_->roster_filter)})
+    w->setEnabled(!team_view);
+  FillTableView(page_->characters, CharacterListLines(g, team_view), rows);
+  const int line = kept >= 0 ? LineOfTableRow(page_->characters, kept) : -1;
+  if (line >= 0) page_->characters->setCurrentRow(line);
+}
+
+void CharacterController::RefreshClassFilter() {
+  // The classes the reserve has now; the one chosen stays chosen while
+  // anybody of it is left.
+  QComboBox* combo = page_->roster_class;
+  const QString chosen = combo->currentIndex() > 0 ? combo->currentText() : QString();
+  QStringList entries = {Q(kAllClassesCaption)};
+  for (const std::string& cls : RosterClasses(window_->game().roster)) entries << Q(cls);
+  QStringList now;
+  for (int i = 0; i < combo->count(); ++i) now << combo->itemText(i);
+  if (now == entries) return;
+  const QSignalBlocker block(combo);
+  combo->clear();
+  combo->addItems(entries);
+  combo->setCurrentIndex(std::max<int>(0, static_cast<int>(entries.indexOf(chosen))));
 }
 
 void CharacterController::RefreshFormationButtons() {
@@ -132,16 +190,29 @@ void CharacterController::RefreshFormationButtons() {
   }
 }
 
-void CharacterController::RefreshItemList() {
-  FillList(page_->items, ItemListLines(window_->game()));
+void CharacterController::RefreshItemList(bool keep_selection) {
+  const Game& g = window_->game();
+  const int kept = keep_selection ? SelectedTableRow(page_->items) : -1;
+  const std::vector<int> rows =
+      ItemViewRows(g.items, page_->item_sort->currentIndex(), FilterChoice(page_->item_slot));
+  FillTableView(page_->items, ItemSummaryLines(g), rows);
+  const int line = kept >= 0 ? LineOfTableRow(page_->items, kept) : -1;
+  if (line >= 0) page_->items->setCurrentRow(line);
+}
+
+std::string CharacterController::ItemPanel(int item_row) const {
+  // Compared with what the selected character wears, whichever view shows it.
+  const Game& g = window_->game();
+  const PanelSource source = MainPanelSource(g, Selection(), TeamView());
+  return ItemPanelText(g, item_row, source.row >= 0 ? source.table : nullptr, source.row);
 }
 
 void CharacterController::ShowItemInfo() {
-  const int row = SelectedLine(page_->items);
+  const int row = SelectedTableRow(page_->items);
   // A list being rebuilt leaves the panel to the character.
   if (row < 0 || !OnPage()) return;
   page_->plus_column->hide();
-  panel_->SetText(ItemInfoText(window_->game(), row));
+  panel_->SetText(ItemPanel(row));
 }
 
 void CharacterController::CycleTab() {

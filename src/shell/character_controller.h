@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <string>
 
 #include "model/panel.h"
 
@@ -28,7 +29,12 @@ class CharacterController : public QObject {
   // (for changes that leave every character on its line).
   void RefreshCharacterList(bool keep_selection);
   void RefreshFormationButtons();
-  void RefreshItemList();
+  // Rebuilds the item list in the order and filter chosen above it;
+  // keep_selection keeps the selected item selected while it is listed.
+  void RefreshItemList(bool keep_selection = false);
+  // The panel's text for an ItemTable row: the item's info, the outlook of
+  // its enhancement and the comparison with the selected character.
+  std::string ItemPanel(int item_row) const;
 
   // What the page's controls say now.
   int Selection() const;
@@ -50,6 +56,8 @@ class CharacterController : public QObject {
   void ToggleView();
   void JoinOrLeaveRow(int row);
   void ShowItemInfo();
+  // The class filter's entries: every class of the reserve.
+  void RefreshClassFilter();
   // After a change of the roster or the team.
   void RefreshAfterTeamChange();
   // The formation stays locked while a battle runs; its end may have changed

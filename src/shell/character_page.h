@@ -6,6 +6,9 @@
 
 #include "shell/page.h"
 
+class QComboBox;
+class QLineEdit;
+
 namespace tolvarn {
 
 class CharacterPage : public Page {
@@ -15,6 +18,9 @@ class CharacterPage : public Page {
   explicit CharacterPage(QWidget* parent = nullptr);
 
   QListWidget* characters;                   // 角色表
+  QComboBox* roster_sort;                    // 角色排序
+  QComboBox* roster_class;                   // 角色职业筛选
+  QLineEdit* roster_filter;                  // 角色名称筛选
   QLabel* characters_hint;                   // 透明标签13
   QPushButton* switch_view;                  // 切换显示
   QPushButton* rename;                       // 更改名称
@@ -30,6 +36,8 @@ class CharacterPage : public Page {
   QTableWidget* grid_player;                 // 表格图
   QTableWidget* grid_enemy;                  // 表格图1
   QListWidget* items;                        // 装备表
+  QComboBox* item_sort;                      // 装备排序
+  QComboBox* item_slot;                      // 装备部位筛选
   QLabel* items_hint;                        // 透明标签14
 };
 

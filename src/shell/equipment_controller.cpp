@@ -39,7 +39,8 @@ EquipmentController::EquipmentController(MainWindow* window)
   connect(page_->enhance, &QPushButton::clicked, this, &EquipmentController::Enhance);
 }
 
-int EquipmentController::SelectedItem() const { return SelectedLine(page_->items); }
+// The ItemTable row behind the selected line, whatever the list's order.
+int EquipmentController::SelectedItem() const { return SelectedTableRow(page_->items); }
 
 void EquipmentController::ShowMovedItems() {
   // Rebuilding the list drops its selection, so the panel goes back to the
@@ -72,7 +73,8 @@ void EquipmentController::Enhance() {
   // The item keeps its line and its selection, so the next attempt is one
   // click away; only its info changed.
   page_->plus_column->hide();
-  panel_->SetText(ItemInfoText(window_->game(), row));
+  characters_->RefreshItemList(true);
+  panel_->SetText(characters_->ItemPanel(row));
 }
 
 void EquipmentController::Discard() {

@@ -43,11 +43,13 @@
 #include "shell/debug_pages.h"
 #include "shell/equipment_controller.h"
 #include "shell/game_timer.h"
+#include "shell/history_panel.h"
 #include "shell/keyboard.h"
 #include "shell/map_controller.h"
 #include "shell/map_page.h"
 #include "shell/other_page.h"
 #include "shell/picture_reader.h"
+#include "shell/qt_dialogs.h"
 #include "shell/save_transfer_controller.h"
 #include "shell/shop_controller.h"
 #include "shell/sign_in_controller.h"
@@ -57,6 +59,7 @@
 #include "shell/tutorial_runner.h"
 #include "shell/window_geometry.h"
 #include "world/map.h"
+#include "world/names.h"
 #include "world/new_game.h"
 #include "world/team.h"
 #include "world/tutorial.h"
@@ -169,13 +172,27 @@ MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidg
   new SaveTransferController(*this);
   auto* battle = new BattleController(*this);
   new MapController(*this, *battle);
+  new HistoryController(*this, *battle);
   // The other pages follow the battle by its signals rather than by polling,
   // so an idle window does no work at all.
   for (auto signal : {&BattleController::BattleShown, &BattleController::BattleFinished,
                       &BattleController::ReturnedToRest})
     connect(battle, signal, this, &MainWindow::BattleStateChanged);
-  // As designed, until start-up fits the window to the screen.
+  // A name typed into the game's own boxes is refused in the box as 确定 is
+  // pressed (the rule that asked checks it again).
+  if (auto* boxes = dynamic_cast<QtDialogs*>(&dialogs_)) {
+    boxes->SetTextCheck(std::string(kNamePrompt), [this](const std::string& name) {
+      std::optional<std::string> refusal;
+      // An empty name is the rule's: a cancel, or the box again.
+      if (!name.empty())
+        if (std::optional<std::string_view> why = NameRefusal(game_, name)) refusal = *why;
+      return refusal;
+    });
+  }
+  // As designed, until start-up fits the window to the screen. Smaller than
+  // the design the pages' lowest and rightmost controls would be cut off.
   setGeometry(50, 50, 800, 600);
+  setMinimumSize(kDesignWindowSize);
   // The writer reports from its worker; the report is handled on this thread.
   guard_ = inputs_.guard ? inputs_.guard : std::make_shared<SaveGuard>();
   writer_ = std::make_unique<SaveWriter>(
@@ -329,6 +346,10 @@ bool MainWindow::EndFatally(const std::string& message) {
 }
 
 bool MainWindow::Start() {
+  // The history is the game's own file: a damaged one is told, never fatal.
+  // It comes first, so that it counts the new game's diamonds.
+  game_.history = std::move(inputs_.history.history);
+  if (!inputs_.history.notice.empty()) Tell(inputs_.history.notice);
   // 1. A new game starts with 100 diamonds.
   if (inputs_.pending.text.empty()) {
     StartNewGame(game_);
@@ -388,8 +409,15 @@ bool MainWindow::Start() {
 
 QSize MainWindow::ScreenFitSize() const { return geometry_->StartGeometry().size(); }
 
-// Where the player left it, or at first 80 % x 60 % of the screen at its corner.
-void MainWindow::SizeToScreen() { geometry_->Apply(); }
+// Where the player left it, or at first 80 % x 60 % of the screen's free
+// area at its corner.
+void MainWindow::SizeToScreen() {
+  const QSize size = ScreenFitSize();
+  if (size.isEmpty()) return;
+  // A screen smaller than the design still holds the whole window.
+  setMinimumSize(kDesignWindowSize.boundedTo(size));
+  geometry_->Apply();
+}
 
 void MainWindow::CreateSprites() {
   std::vector<int> ids;
@@ -664,6 +692,8 @@ void MainWindow::SaveInBackground(int mode, bool asked) {
   // Each automatic backup is kept in its dated generation too, written after it.
   std::optional<BuiltSave> generation;
   if (mode == 2) generation = BackupGeneration(save, std::time(nullptr));
+  // The battle history is written with the save itself, each file atomically.
+  if (mode == 1) SubmitHistory();
   writer_->Submit(std::move(save));
   if (generation) writer_->Submit(std::move(*generation));
 }
@@ -815,9 +845,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void MainWindow::SubmitHistory() {
+  writer_->Submit(BuildHistoryFile(game_.folder, game_.history));
+  writer_->Submit(BuildStatsFile(game_.folder, game_.history));
+  game_.history.changed = false;
+}
+
 bool MainWindow::SaveOnClose() {
   constexpr std::chrono::seconds kCloseWait{30};
   bool overwrite = false;
+  // Written in order before the save the close waits for.
+  SubmitHistory();
   while (true) {
     BuiltSave save = BuildFor(1);
     save.overwrite_changed = overwrite;

@@ -76,6 +76,10 @@ class MainWindow : public QWidget {
     kPageCount = 10,
   };
 
+  // The window as designed, and the smallest it may be made where the screen
+  // has the room.
+  static constexpr QSize kDesignWindowSize{800, 600};
+
   MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidget* parent = nullptr);
   ~MainWindow() override;
 
@@ -193,6 +197,8 @@ class MainWindow : public QWidget {
   void ShowTold();
   void ShowSaveNote();
   bool SaveOnClose();  // false when the player chose to quit without saving
+  // Hands the battle history's two files to the writer.
+  void SubmitHistory();
   // The save of a mode, to the file of its own the player chose for it when
   // they kept a changed file (redirected_).
   BuiltSave BuildFor(int mode) const;

@@ -72,8 +72,13 @@ void MapPage::ShowPlayerLines(const std::vector<std::string>& lines) {
 }
 
 void MapPage::ShowLocations(const std::vector<std::string>& lines) {
+  // The location chosen stays chosen (and described) across the refill: a
+  // list without a current line would take its first one on the next focus,
+  // and the description with it.
+  const int kept = locations->currentRow();
   locations->clear();
   for (const std::string& line : lines) locations->addItem(QString::fromStdString(line));
+  if (kept >= 0 && kept < locations->count()) locations->setCurrentRow(kept);
   hint->setText(lines.empty() ? kEmptyWorldHint : kLocationHint);
   empty_world->setVisible(lines.empty());
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "shell/history_panel.h"
 #include "shell/release_notes.h"
 
 namespace tolvarn {
@@ -15,6 +16,21 @@ OtherPage::OtherPage(QWidget* parent) : Page(parent) {
   // In the row of 每日签到, at the page's other end: the notes below stay clear.
   export_save = Place(MakeButton(this, "导出存档", "导出存档"), {632, 24, 72, 40}, kButton);
   import_save = Place(MakeButton(this, "导入存档", "导入存档"), {712, 24, 72, 40}, kButton);
+  show_notes = Place(MakeButton(this, "显示更新说明", "更新说明"), {96, 30, 72, 28}, kButton);
+  show_history = Place(MakeButton(this, "显示战绩", "战绩"), {176, 30, 72, 28}, kButton);
+  show_stats = Place(MakeButton(this, "显示统计", "统计"), {256, 30, 72, 28}, kButton);
+  history = Place(new HistoryPanel(this), {8, 70, 776, 492});
+  stats = Place(new StatsPanel(this), {8, 70, 776, 492});
+  connect(show_notes, &QPushButton::clicked, this, [this] { ShowView(View::kNotes); });
+  connect(show_history, &QPushButton::clicked, this, [this] { ShowView(View::kHistory); });
+  connect(show_stats, &QPushButton::clicked, this, [this] { ShowView(View::kStats); });
+  ShowView(View::kNotes);
+}
+
+void OtherPage::ShowView(View view) {
+  notes->setVisible(view == View::kNotes);
+  history->setVisible(view == View::kHistory);
+  stats->setVisible(view == View::kStats);
 }
 
 }  // namespace tolvarn

@@ -1,10 +1,14 @@
-// Page 5 "其他": the daily sign-in, the release notes, and the saves a player
-// carries (导出存档, 导入存档).
+// Page 5 "其他": the daily sign-in, the saves a player carries (导出存档,
+// 导入存档), the release notes, and the battle history and its statistics
+// (three views of one room, chosen by the buttons beside 签到).
 #pragma once
 
 #include "shell/page.h"
 
 namespace tolvarn {
+
+class HistoryPanel;
+class StatsPanel;
 
 class OtherPage : public Page {
   Q_OBJECT
@@ -16,6 +20,15 @@ class OtherPage : public Page {
   QLabel* notes;             // 透明标签11
   QPushButton* export_save;  // 导出存档
   QPushButton* import_save;  // 导入存档
+  // Which of the three the room below shows.
+  QPushButton* show_notes;    // 显示更新说明
+  QPushButton* show_history;  // 显示战绩
+  QPushButton* show_stats;    // 显示统计
+  HistoryPanel* history;      // 战绩
+  StatsPanel* stats;          // 统计
+
+  enum class View { kNotes, kHistory, kStats };
+  void ShowView(View view);
 };
 
 }  // namespace tolvarn

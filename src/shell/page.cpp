@@ -160,7 +160,18 @@ void WrapButton::paintEvent(QPaintEvent*) {
   option.text.clear();
   painter.drawControl(QStyle::CE_PushButton, option);
   painter.setPen(option.palette.color(QPalette::ButtonText));
-  painter.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+  const QRect room = rect().adjusted(4, 2, -4, -2);
+  if (elide_lines_) {
+    painter.drawText(room, Qt::AlignCenter, ElidedLines(fontMetrics(), text(), room.width()));
+    return;
+  }
+  painter.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+QString ElidedLines(const QFontMetrics& metrics, const QString& text, int width) {
+  QStringList lines = text.split('\n');
+  for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, width);
+  return lines.join('\n');
 }
 
 WrapButton* MakeWrapButton(QWidget* parent, const QString& name, const QString& text) {

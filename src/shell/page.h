@@ -19,6 +19,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFontMetrics;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -109,16 +110,28 @@ class Page : public QWidget {
   std::vector<Placed> placed_;
 };
 
-// A push button whose text wraps onto several lines when it is narrow.
+// A push button whose text wraps onto several lines when it is narrow, or,
+// set to elide, keeps each of its lines on one line and ends one too long
+// with "…" (names that no button is wide enough for).
 class WrapButton : public QPushButton {
   Q_OBJECT
 
  public:
   using QPushButton::QPushButton;
+  void SetElideLines(bool elide) {
+    elide_lines_ = elide;
+    update();
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool elide_lines_ = false;
 };
+
+// Each line of text cut to width with "…" where it is longer.
+QString ElidedLines(const QFontMetrics& metrics, const QString& text, int width);
 
 // Controls with their object name (the name the game's rules and tests know
 // them by), geometry relative to their parent, and text.

@@ -1,6 +1,7 @@
 #include "shell/qt_dialogs.h"
 
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
@@ -16,38 +17,66 @@ QString Q(const std::string& text) {
   return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-// The game's boxes carry the window's caption, as the player knows it.
-QString Caption(QWidget* window) {
-  QString caption = window ? window->windowTitle() : QString();
-  return caption.isEmpty() ? QStringLiteral("Tolvarn") : caption;
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// An input that must be answered: a rejection (Escape, the close button) is
-// not an answer.
-class RequiredTextBox : public QInputDialog {
+// The game's input box: one that must be answered ignores a rejection
+// (Escape, the close button); one with a check refuses a text at 确定 in
+// place, the refusal under the prompt.
+class TextBox : public QInputDialog {
  public:
-  using QInputDialog::QInputDialog;
-  void reject() override {}
+  TextBox(QWidget* parent, bool may_cancel, TextCheck check)
+      : QInputDialog(parent), may_cancel_(may_cancel), check_(std::move(check)) {}
+  void SetPrompt(const QString& prompt) {
+    prompt_ = prompt;
+    setLabelText(prompt);
+  }
+  void reject() override {
+    if (may_cancel_) QInputDialog::reject();
+  }
+  void done(int result) override {
+    if (result == QDialog::Accepted && check_) {
+      const std::string text = textValue().toStdString();
+      if (std::optional<std::string> refusal = check_(text)) {
+        setLabelText(prompt_ + "\n" + QString::fromStdString(*refusal));
+        if (auto* edit = findChild<QLineEdit*>()) {
+          edit->selectAll();
+          edit->setFocus();
+        }
+        return;
+      }
+    }
+    QInputDialog::done(result);
+  }
+
+ private:
+  bool may_cancel_;
+  TextCheck check_;
+  QString prompt_;
 };
 
 }  // namespace
 
 std::unique_ptr<QInputDialog> MakeTextBox(QWidget* parent, const QString& caption,
                                           const QString& prompt, const QString& initial,
-                                          bool may_cancel) {
-  std::unique_ptr<QInputDialog> box;
-  if (may_cancel)
-    box = std::make_unique<QInputDialog>(parent);
-  else
-    box = std::make_unique<RequiredTextBox>(parent);
+                                          bool may_cancel, TextCheck check) {
+  auto text_box = std::make_unique<TextBox>(parent, may_cancel, std::move(check));
+  text_box->SetPrompt(prompt);
+  std::unique_ptr<QInputDialog> box = std::move(text_box);
   box->setWindowTitle(caption);
-  box->setLabelText(prompt);
   box->setTextValue(initial);
   box->setOkButtonText(QStringLiteral("确定"));  // this also builds the button box
   box->setCancelButtonText(QStringLiteral("取消"));
   if (!may_cancel) {
-    if (auto* buttons = box->findChild<QDialogButtonBox*>())
-      if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel)) cancel->hide();
+    // Taken out, not hidden: the button box shows every button it lays out
+    // again (a skin's style sheet, a font change).
+    if (auto* buttons = box->findChild<QDialogButtonBox*>()) {
+      if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel)) {
+        buttons->removeButton(cancel);
+        delete cancel;
+      }
+    }
     box->setWindowFlag(Qt::WindowCloseButtonHint, false);
   }
   // The box's text as large as the window's.
@@ -82,7 +111,7 @@ std::optional<std::string> QtDialogs::AskRequiredText(const std::string& prompt,
 // The boxes speak the game's language: Qt's own buttons would say "Yes" / "No".
 void QtDialogs::ShowInform(const std::string& text) {
   AllowImagePlugins();  // the box's icon may be the desktop theme's
-  QMessageBox box(QMessageBox::Information, Caption(window_), Q(text), QMessageBox::Ok, window_);
+  QMessageBox box(QMessageBox::Information, Q(kInformTitle), Q(text), QMessageBox::Ok, window_);
   box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
   ScaleFonts(&box, TextScaleOf(&box));
   box.exec();
@@ -90,8 +119,8 @@ void QtDialogs::ShowInform(const std::string& text) {
 
 bool QtDialogs::ShowAsk(const std::string& text) {
   AllowImagePlugins();
-  QMessageBox box(QMessageBox::Question, Caption(window_), Q(text),
-                  QMessageBox::Yes | QMessageBox::No, window_);
+  QMessageBox box(QMessageBox::Question, Q(kAskTitle), Q(text), QMessageBox::Yes | QMessageBox::No,
+                  window_);
   box.button(QMessageBox::Yes)->setText(QStringLiteral("是"));
   box.button(QMessageBox::No)->setText(QStringLiteral("否"));
   box.setDefaultButton(QMessageBox::Yes);
@@ -103,7 +132,8 @@ std::optional<std::string> QtDialogs::ShowAskText(const std::string& prompt,
                                                   const std::string& initial, bool may_cancel) {
   AllowImagePlugins();
   std::unique_ptr<QInputDialog> box =
-      MakeTextBox(window_, Caption(window_), Q(prompt), Q(initial), may_cancel);
+      MakeTextBox(window_, Q(kInputTitle), Q(prompt), Q(initial), may_cancel,
+                  prompt == checked_prompt_ ? check_ : TextCheck());
   if (box->exec() != QDialog::Accepted) return std::nullopt;
   return box->textValue().toStdString();
 }

@@ -7,18 +7,33 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "model/dialogs.h"
 
 namespace tolvarn {
 
+// The boxes' titles: short enough for the narrowest box (the window's caption
+// would be cut to a few letters), and saying what the box wants.
+inline constexpr std::string_view kInformTitle = "提示";
+inline constexpr std::string_view kAskTitle = "请确认";
+inline constexpr std::string_view kInputTitle = "请输入";
+
 // The game's text input box, with its buttons in the game's language. Without
 // may_cancel it has no cancel button, and Escape or the title bar's close do
 // nothing: the only way out is 确定.
+// A check of what is typed: the refusal to show, or nullopt for a text the
+// box may return.
+using TextCheck = std::function<std::optional<std::string>(const std::string&)>;
+// With a check, 确定 on a refused text keeps the box open and shows the
+// refusal under the prompt at once; the text stays to be corrected.
 std::unique_ptr<QInputDialog> MakeTextBox(QWidget* parent, const QString& caption,
                                           const QString& prompt, const QString& initial,
-                                          bool may_cancel);
+                                          bool may_cancel, TextCheck check = {});
 
 class QtDialogs : public QObject, public Dialogs {
   Q_OBJECT
@@ -27,6 +42,13 @@ class QtDialogs : public QObject, public Dialogs {
   explicit QtDialogs(QObject* parent = nullptr);
   // The window the boxes are centred on; may change once the window exists.
   void SetParentWindow(QWidget* window) { window_ = window; }
+  // Inputs asked with this prompt check their text in the box itself (a name:
+  // the refusal shows as 确定 is pressed, without closing the box). The rule
+  // that asked checks the answer again.
+  void SetTextCheck(std::string prompt, TextCheck check) {
+    checked_prompt_ = std::move(prompt);
+    check_ = std::move(check);
+  }
 
   void Inform(const std::string& text) override;
   bool Ask(const std::string& text) override;
@@ -44,6 +66,8 @@ class QtDialogs : public QObject, public Dialogs {
 
  private:
   QPointer<QWidget> window_;
+  std::string checked_prompt_;
+  TextCheck check_;
 };
 
 }  // namespace tolvarn

@@ -10,6 +10,7 @@ StartupInputs ReadStartupInputs(Game& game) {
   ApplyProgramConfig(game, ReadProgramConfig(game));
   StartupInputs inputs;
   inputs.pending = ReadPendingSave(game.folder, game.save_key_text);
+  inputs.history = ReadBattleHistory(game.folder);
   inputs.settings_text = ReadSettingsText(game.folder, game.save_key_text);
   inputs.guard = std::make_shared<SaveGuard>();
   for (int mode : {1, 2, 3}) inputs.guard->Watch(GamePath(game.folder, SaveFileName(mode)));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/game.h"
+#include "persistence/battle_history_file.h"
 #include "persistence/save.h"
 #include "persistence/save_guard.h"
 
@@ -17,6 +18,8 @@ struct StartupInputs {
   // The three save files as start-up left them: no save replaces one that
   // another program changed since without asking (save_guard.h).
   std::shared_ptr<SaveGuard> guard;
+  // The battle history and its figures (files of the game's own), and a notice when damaged.
+  HistoryRead history;
 };
 
 // Applies the program configuration of game.folder to the game, then reads the

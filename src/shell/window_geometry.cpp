@@ -74,6 +74,8 @@ void WindowGeometry::Apply() {
   // then puts the frame there, whatever it turns out to be.
   const QMargins frame = ExpectedFrame();
   applied_ = start.size();
+  // A screen with less room than the window's least size still holds all of it.
+  window_->setMinimumSize(window_->minimumSize().boundedTo(start.size()));
   window_->resize(start.size());
   window_->move(start.topLeft() - QPoint(frame.left(), frame.top()));
   if (stored_ && stored_->maximized) window_->setWindowState(Qt::WindowMaximized);
@@ -122,7 +124,9 @@ bool WindowGeometry::eventFilter(QObject* watched, QEvent* event) {
       if (!area.isEmpty() && !area.contains(outer)) {
         const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
                              outer.right() - inner.right(), outer.bottom() - inner.bottom());
-        window_->setGeometry(FitInto(inner, frame, area, QSize(1, 1)));
+        const QRect fitted = FitInto(inner, frame, area, QSize(1, 1));
+        window_->setMinimumSize(window_->minimumSize().boundedTo(fitted.size()));
+        window_->setGeometry(fitted);
       }
     }
   }

@@ -37,7 +37,7 @@ Verdict RenameAction::Check(const Game& game) const {
 
 Outcome RenameAction::Execute(Game& game) {
   CharacterRow(game.roster, selection_).Set("名称", **name_);
-  DiamondCharge::Apply(game, -kRenameCost);
+  DiamondCharge::Apply(game, -kRenameCost, "改名");
   return Outcome::Changed();
 }
 
@@ -45,7 +45,8 @@ Verdict SwitchFormAction::Check(const Game& game) const {
   if (!IsReserveSelection(game, selection_, team_view_)) return Verdict::Refuse();
   if (!target_.Matches(game.roster)) return Verdict::Refuse(std::string(kTargetChangedMessage));
   const std::string& cls = ConstCharacterRow(game.roster, selection_)["职业"];
-  if (cls != "saber" && cls != "saberA") return Verdict::Refuse();
+  if (cls != "saber" && cls != "saberA")
+    return Verdict::Refuse(std::string(kNoSecondPictureMessage));
   return Verdict::Go();
 }
 

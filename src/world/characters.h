@@ -19,6 +19,9 @@ inline constexpr std::string_view kWithdrawFirstMessage = "请撤销参战再解
 inline constexpr std::string_view kNoRenameTargetMessage =
     "没有选中更换名称角色或该角色正在战斗列表";
 inline constexpr int64_t kRenameCost = 1;
+// Only the saber class has a second battle picture; the button says so for
+// every other class rather than doing nothing.
+inline constexpr std::string_view kNoSecondPictureMessage = "该职业没有第二种战斗图片";
 // Right-click on the list: asks "确定解雇" + name + "吗?", then deletes the
 // roster row with the items it wears.
 class DismissAction : public Action {

@@ -4,6 +4,6 @@
 
 namespace tolvarn {
 
-void StartNewGame(Game& game) { CreditDiamonds(game, kNewGameDiamonds); }
+void StartNewGame(Game& game) { CreditDiamonds(game, kNewGameDiamonds, "新游戏"); }
 
 }  // namespace tolvarn

@@ -52,7 +52,8 @@ class ResetSkillsAction : public Action {
       : selection_(selection),
         team_view_(team_view),
         target_(game.roster, selection),
-        charge_(-kSkillResetCost, "是否消耗" + std::to_string(kSkillResetCost) + "钻重置技能点?") {}
+        charge_(-kSkillResetCost, "是否消耗" + std::to_string(kSkillResetCost) + "钻重置技能点?",
+                "洗点") {}
   Verdict Check(const Game& game) const override;
   void Answer(bool yes) override { charge_.Answer(yes); }
 

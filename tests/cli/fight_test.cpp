@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 #include <regex>
 #include <sstream>
 
+#include "battle/battle_record.h"
 #include "cli/cli.h"
 #include "cli/cmd_fight.h"
+#include "cli/program_folder.h"
 #include "content_fixture.h"
 #include "model/game.h"
 #include "model/text.h"
+#include "persistence/battle_history_file.h"
 #include "persistence/cipher.h"
 #include "persistence/data_files.h"
 #include "persistence/files.h"
@@ -190,6 +194,54 @@ TEST_F(FightTest, SaveWritesTheResultButNotTheBattleCounter) {
   EXPECT_GT(IntCell(game.battlefield, 0, "等级"), 1) << "thirty slimes give levels";
   EXPECT_EQ(InfoText(game.info, kInfoAutoBattles), "7");
   EXPECT_EQ(InfoInt(game.info, kInfoStory), 1);
+}
+
+TEST_F(FightTest, SaveRecordsEveryBattleInTheHistoryAndStatsCountsThem) {
+  WriteSave(2);
+  RunOutput dry = Fight({"--location", "2", "--battles", "6", "--seed", "11"});
+  RunOutput run = Fight({"--location", "2", "--battles", "6", "--seed", "11", "--save"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  // Recording changes no battle: the same lines, and the save's line after them.
+  EXPECT_EQ(run.out, dry.out + "saved: Tolvarn.edb\n");
+
+  Game game;
+  std::ostringstream err;
+  ASSERT_TRUE(LoadProgramFolder(game, folder_, err, SaveAccess::kReadOnly)) << err.str();
+  EXPECT_EQ(err.str(), "");
+  ASSERT_EQ(game.history.records.size(), 6u);
+  int wins = 0;
+  for (const BattleRecord& record : game.history.records) {
+    EXPECT_EQ(record.source, "cli");
+    EXPECT_EQ(record.location, 2);
+    if (record.result == HistoryResult::kWon) ++wins;
+    // Each one fought again gives its log back.
+    const LogDigest digest = DigestOf(ReplayLog(game, record));
+    EXPECT_EQ(digest.value(), record.log_hash);
+    EXPECT_EQ(digest.lines(), record.log_lines);
+  }
+
+  int won_lines = 0;
+  for (std::size_t at = run.out.find(": won"); at != std::string::npos;
+       at = run.out.find(": won", at + 1))
+    ++won_lines;
+  EXPECT_EQ(won_lines, wins);
+
+  std::ostringstream out, stats_err;
+  ASSERT_EQ(RunCli({"stats", "--dir", folder_.string()}, out, stats_err), 0) << stats_err.str();
+  const std::vector<std::string> lines = SplitLines(ReplaceAll(out.str(), "\n", "\r\n"));
+  ASSERT_GE(lines.size(), 3u) << out.str();
+  EXPECT_EQ(lines[0].substr(0, lines[0].find(" length_ms")),
+            "battles: fought=6 won=" + Str(wins) + " lost=" + Str(6 - wins) + " fled=0");
+  EXPECT_EQ(lines[2],
+            "location 2: fought=6 won=" + Str(wins) + " lost=" + Str(6 - wins) + " fled=0");
+  std::ostringstream csv, csv_err;
+  ASSERT_EQ(RunCli({"stats", "--csv", "--dir", folder_.string()}, csv, csv_err), 0);
+  // Every row has the header's 17 fields.
+  for (const std::string& row : SplitLines(ReplaceAll(csv.str(), "\n", "\r\n")))
+    EXPECT_EQ(std::count(row.begin(), row.end(), ','), 16) << row;
+  EXPECT_EQ(SplitLines(ReplaceAll(csv.str(), "\n", "\r\n"))[0],
+            "kind,name,location,battles,won,lost,fled,dealt,taken,healed,kills,falls,experience,"
+            "level_ups,diamonds,length_ms,when");
 }
 
 TEST_F(FightTest, PickupTakesTheDropsOfAPrivilegedSave) {

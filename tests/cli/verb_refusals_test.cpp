@@ -167,7 +167,7 @@ const RefusalCase kCases[] = {
     {"LearnWithoutAPoint", "learn", {"2", "1"}, {}, {true}},
     {"ResetWithoutDiamonds", "reset", {"1"}, {"是否消耗10钻重置技能点?", "所持钻不足"}, {true}},
     {"ResetNothingSpent", "reset", {"2"}, {"没有可重置的技能点"}, {true}},
-    {"SwitchAPriest", "switch-picture", {"2"}, {}},
+    {"SwitchAPriest", "switch-picture", {"2"}, {"该职业没有第二种战斗图片"}},
     {"EnterWithoutATeam",
      "enter",
      {"1"},

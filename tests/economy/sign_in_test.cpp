@@ -32,7 +32,14 @@ TEST_P(DailySignInDays, ComparesCalendarDates) {
   ScriptedDialogs dialogs;
   DailySignIn sign_in(c.now);
   EXPECT_EQ(Perform(game, dialogs, sign_in).changed, c.changed);
-  EXPECT_TRUE(dialogs.shown.empty());
+  // A sign-in says what it gave; a refused one says nothing.
+  std::vector<std::string> told;
+  if (c.changed && c.diamonds_after == 115) {
+    told = {"签到成功！获得10钻、200次自动战斗\r\n连续签到，额外获得5钻"};
+  } else if (c.changed) {
+    told = {"签到成功！获得10钻、200次自动战斗\r\n明天接着签到可额外获得5钻"};
+  }
+  EXPECT_EQ(dialogs.shown, told);
   EXPECT_EQ(InfoInt(game.info, kInfoDiamonds), c.diamonds_after);
   EXPECT_EQ(SignInOpen(game, c.now), false);
   if (c.changed) {

@@ -81,25 +81,28 @@ TEST_F(GameFoldersTest, NoDataAnywhereStaysInTheProgramFolderToTellThePlayer) {
 }
 
 TEST_F(GameFoldersTest, NamedFolderAlwaysKeepsThePlayersFiles) {
+  enum Reads { kDir, kShare, kBin };
   struct Case {
     const char* name;
-    bool dir_data, share_data;
-    bool reads_share;
+    bool dir_data, share_data, bin_data;
+    Reads reads;
   };
-  for (const Case& c : std::vector<Case>{{"own data wins", true, true, false},
-                                         {"installed data", false, true, true},
-                                         {"no data at all", false, false, false}}) {
+  for (const Case& c : std::vector<Case>{{"own data wins", true, true, true, kDir},
+                                         {"installed data", false, true, true, kShare},
+                                         // A second player's empty folder beside a portable game.
+                                         {"the portable game's data", false, false, true, kBin},
+                                         {"no data at all", false, false, false, kDir}}) {
     SCOPED_TRACE(c.name);
-    fs::remove_all(dir());
-    fs::remove_all(share());
-    fs::create_directories(dir());
-    fs::create_directories(share());
+    for (const fs::path& p : {dir(), share(), bin()}) {
+      fs::remove_all(p);
+      fs::create_directories(p);
+    }
     if (c.dir_data) GiveData(dir());
     if (c.share_data) GiveData(share());
-    GiveData(bin());  // a portable game beside it changes nothing
+    if (c.bin_data) GiveData(bin());
     GameFolders f = ChooseGameFolders(bin(), dir(), user());
     EXPECT_EQ(f.folder, dir());
-    EXPECT_EQ(f.read_only, c.reads_share ? share() : dir());
+    EXPECT_EQ(f.read_only, c.reads == kDir ? dir() : c.reads == kShare ? share() : bin());
   }
 }
 

@@ -241,6 +241,7 @@ class BattleWindowTest : public QObject {
   void TheAutomaticChainCountsDownAndStopsAtZero();
   void CancellingLetsTheBattleFinishAndStartsNoOther();
   void FleeingEndsAtOnceWithoutExperience();
+  void AfterFleeingTheMapStillDescribesTheLocationFought();
   void ClosingDuringABattleSavesTheStateAFlightLeaves();
   void TheBattlesMessagesAreShownAfterItsStep();
   void NoStepWhileABoxOfTheGameIsOpen();
@@ -1095,3 +1096,28 @@ void BattleWindowTest::TheCanvasScalesItsPictureToItsRoom() {
 
 QTEST_MAIN(BattleWindowTest)
 #include "battle_window_test.moc"
+
+void BattleWindowTest::AfterFleeingTheMapStillDescribesTheLocationFought() {
+  TestFolder folder;
+  auto s = OpenGame(folder, kStrongWarrior, 5);
+  QVERIFY(s);
+  BattleController* c = Manual(*s);
+  QListWidget* list = s->window->map_page()->locations;
+  QLabel* info = s->window->map_page()->location_info;
+  DoubleClickLocation(*s, 3);
+  QVERIFY(c->running());
+  s->dialogs.answers = {true};
+  QTest::mouseClick(s->window->battle_page()->flee, Qt::LeftButton);
+  QVERIFY(!c->running());
+  QCOMPARE(s->window->tabs()->currentIndex(), int(MainWindow::kMapPage));
+  // The focus coming back to the list takes no other line.
+  list->setFocus();
+  QApplication::processEvents();
+  QCOMPARE(list->currentRow(), 3);
+  QVERIFY2(info->text().startsWith("地点4\n"), qPrintable(info->text()));
+  // Another page and back: still the same.
+  s->window->tabs()->setCurrentIndex(MainWindow::kCharacterPage);
+  s->window->tabs()->setCurrentIndex(MainWindow::kMapPage);
+  QCOMPARE(list->currentRow(), 3);
+  QVERIFY2(info->text().startsWith("地点4\n"), qPrintable(info->text()));
+}

@@ -11,6 +11,7 @@
 #include "model/tables.h"
 #include "model/text.h"
 #include "shell/main_window.h"
+#include "shell/page.h"
 #include "test_folder.h"
 #include "window_steps.h"
 
@@ -24,6 +25,7 @@ class CharacterWindowTest : public QObject {
   void JoinAndWithdrawMoveCharactersBetweenTheListAndTheFormation();
   void SixthJoinIsRefusedWithFourSlotsFree();
   void FormationLinesAreLabelledWithTheFrontFacingTheEnemy();
+  void ALongNameEndsInAnEllipsisAndTheTipNamesItInFull();
   void TeamViewListsThePositionsAndShowsTheTeamRow();
   void PanelCyclesThroughItsFourTabs();
   void DoubleClickOnAPlusLineSpendsAPoint();
@@ -494,11 +496,12 @@ void CharacterWindowTest::SaberSwitchesBetweenItsTwoForms() {
   page.Click(form);
   QCOMPARE(Cell(s->game.roster, 0, "职业"), std::string("saber"));
   QVERIFY(page.Panel().startsWith("职业:saber\n"));
-  // Other classes keep theirs.
+  QVERIFY(s->dialogs.shown.empty());
+  // Other classes keep theirs, and the player is told why nothing changed.
   page.Select(1);
   page.Click(form);
   QCOMPARE(Cell(s->game.roster, 1, "职业"), std::string("圣骑士"));
-  QVERIFY(s->dialogs.shown.empty());
+  QCOMPARE(s->dialogs.shown, std::vector<std::string>{"该职业没有第二种战斗图片"});
 }
 
 void CharacterWindowTest::SelectedItemShowsItsInfo() {
@@ -517,13 +520,19 @@ void CharacterWindowTest::SelectedItemShowsItsInfo() {
   CharacterSteps page(*s);
   QListWidget* items = page.List("装备表");
   QCOMPARE(items->count(), 2);
-  QCOMPARE(items->item(1)->text(), QString("项链"));
+  QCOMPARE(items->item(1)->text(), QString("项链+3 攻击+4"));
   page.Select(0);
   page.ShowTab("技能属性(点击切换)");
   page.SelectIn(items, 1);
-  QCOMPARE(page.Panel(), QString("名称:项链+3\n攻击:4\n人品:10。。40\n强化:3\n"));
+  // The game's info, what the luck promises, and the item against what the
+  // selected character wears.
+  QCOMPARE(page.Panel(), QString("名称:项链+3\n攻击:4\n人品:10。。40\n强化:3\n"
+                                 "下次强化成功率:0%\n第5次强化必成,共需20钻\n"
+                                 "甲未穿戴项链:\n▲攻击+4\n"));
   page.SelectIn(items, 0);
-  QCOMPARE(page.Panel(), QString("名称:武器+0\n攻击:4\n人品:10。。40\n"));
+  QCOMPARE(page.Panel(), QString("名称:武器+0\n攻击:4\n人品:10。。40\n"
+                                 "下次强化成功率:0%\n第3次强化必成,共需3钻\n"
+                                 "甲未穿戴武器:\n▲攻击+4\n"));
   // A click on the character brings its panel back, and a click on the item its info.
   page.Select(0);
   QVERIFY(page.Panel().startsWith("技能点:0\n"));
@@ -581,6 +590,31 @@ void CharacterWindowTest::PanelShowsOnThePagesThatWriteIntoIt() {
   // Another page's view is not left behind.
   tabs->setCurrentIndex(3);
   QCOMPARE(page.Panel(), QString());
+}
+
+void CharacterWindowTest::ALongNameEndsInAnEllipsisAndTheTipNamesItInFull() {
+  TestFolder folder;
+  const std::string name = "一个名字很长的佣兵甲乙丙";
+  auto s = OpenGame(folder, [&](Game& g) { AddCharacter(g, name, "圣骑士", 1, "男"); });
+  QVERIFY(s);
+  CharacterSteps page(*s);
+  page.Select(0);
+  page.Click(page.Slot(1));
+  QPushButton* slot = page.Slot(1);
+  const QString full = QString::fromStdString(name);
+  QCOMPARE(slot->text(), full + "\n圣骑士");
+  QCOMPARE(slot->toolTip(), "撤退：" + full);
+  // What the button draws: each line within the button, the long one cut
+  // with "…", the short one whole.
+  const int room = slot->width() - 8;
+  const QStringList drawn = ElidedLines(slot->fontMetrics(), slot->text(), room).split('\n');
+  QCOMPARE(drawn.size(), 2);
+  QVERIFY2(drawn[0].endsWith(QChar(0x2026)), qPrintable(drawn[0]));
+  QVERIFY(full.startsWith(drawn[0].chopped(1)));
+  QVERIFY(slot->fontMetrics().horizontalAdvance(drawn[0]) <= room);
+  QCOMPARE(drawn[1], QString("圣骑士"));
+  // It is drawn without a crash at any size the page gives it.
+  QVERIFY(!slot->grab().isNull());
 }
 
 QTEST_MAIN(CharacterWindowTest)

@@ -201,6 +201,8 @@ void EconomyWindowTest::SignInGivesTheRewardsAndSaves() {
   QCOMPARE(InfoInt(s->game.info, kInfoDiamonds), int64_t{115});
   QCOMPARE(s->window->diamond_label()->text(), QString("115钻"));
   QCOMPARE(InfoInt(s->game.info, kInfoAutoBattles), battles + 200);
+  QCOMPARE(s->dialogs.informed,
+           std::vector<std::string>{"签到成功！获得10钻、200次自动战斗\r\n连续签到，额外获得5钻"});
   QCOMPARE(s->window->findChild<QLabel*>("透明标签7")->text(),
            QString("自动战斗次数:%1").arg(battles + 200));
   QVERIFY(!page.Button()->isEnabled());
@@ -211,6 +213,7 @@ void EconomyWindowTest::SignInGivesTheRewardsAndSaves() {
   QCOMPARE(InfoInt(saved->info, kInfoDiamonds), int64_t{115});
 
   // A second sign-in the same day (say the gate had not run) gives nothing.
+  s->dialogs.shown.clear();
   page.Button()->setEnabled(true);
   QVERIFY(page.ClickAndWait());
   QCOMPARE(InfoInt(s->game.info, kInfoDiamonds), int64_t{115});

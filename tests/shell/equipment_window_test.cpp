@@ -1,7 +1,9 @@
 // The item side of the character page through its controls and the scripted
 // dialogs: equipping by a right-click release, unequipping, enhancing and
 // discarding, and what the lists and the panel show after each.
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
@@ -26,6 +28,8 @@ class EquipmentWindowTest : public QObject {
   void EnhanceAsksChargesAndShowsTheItemAgain();
   void DoubleClickDiscardsAfterTheQuestion();
   void TheReserveMayChangeWhileABattleRuns();
+  void SortedAndFilteredListsAimEveryActionAtTheRowChosen();
+  void TheTeamViewKeepsItsPositionsAndTheFiltersRest();
 };
 
 namespace {
@@ -79,7 +83,12 @@ struct ItemSteps : CharacterSteps {
     QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, Centre(line));
     QTest::mouseDClick(items->viewport(), Qt::LeftButton, {}, Centre(line));
   }
-  QStringList ItemLines() const { return Lines(items); }
+  // The item of each line: a line starts with the item's name and "+".
+  QStringList ItemLines() const {
+    QStringList names;
+    for (const QString& line : Lines(items)) names << line.section('+', 0, 0);
+    return names;
+  }
   QListWidget* items;
 };
 
@@ -94,6 +103,7 @@ void EquipmentWindowTest::RightClickEquipsAndASecondItemOfTheSlotSwaps() {
   page.ShowTab("装备属性(点击切换)");
   QCOMPARE(page.Panel(), EquipmentTab(0));
 
+  QCOMPARE(page.Lines(page.items), QStringList({"武器+0 攻击+4", "戒指+0", "武器+0 攻击+9"}));
   page.RightClickItem(0);
   QCOMPARE(page.ItemLines(), QStringList({"戒指", "武器"}));
   QCOMPARE(page.Panel(), EquipmentTab(4));
@@ -176,14 +186,17 @@ void EquipmentWindowTest::EnhanceAsksChargesAndShowsTheItemAgain() {
   page.Click(enhance);
   QCOMPARE(s->dialogs.asked.back(), std::string("是否消耗1钻强化武器?"));
   QCOMPARE(s->dialogs.informed.back(), std::string("强化成功！"));
-  QCOMPARE(page.Panel(), QString("名称:武器+1\n攻击:5\n人品:0。。40\n强化:1\n"));
+  QCOMPARE(page.Panel(), QString("名称:武器+1\n攻击:5\n人品:0。。40\n强化:1\n"
+                                 "下次强化成功率:0%\n第3次强化必成,共需6钻\n"));
+  QCOMPARE(page.items->item(0)->text(), QString("武器+1 攻击+5"));
   QCOMPARE(s->window->diamond_label()->text(), QString("99钻"));
   // The item stays selected: the next attempt is one click away.
   QCOMPARE(SelectedLine(page.items), 0);
   page.Click(enhance);
   QCOMPARE(s->dialogs.asked.back(), std::string("是否消耗2钻强化武器?"));
   QCOMPARE(s->dialogs.informed.back(), std::string("强化失败！"));
-  QCOMPARE(page.Panel(), QString("名称:武器+1\n攻击:5\n人品:37。。38\n强化:1\n"));
+  QCOMPARE(page.Panel(), QString("名称:武器+1\n攻击:5\n人品:37。。38\n强化:1\n"
+                                 "下次强化成功率:0%\n第2次强化必成,共需4钻\n"));
   QCOMPARE(s->window->diamond_label()->text(), QString("97钻"));
   // "No" spends nothing.
   page.Click(enhance);
@@ -231,3 +244,126 @@ void EquipmentWindowTest::TheReserveMayChangeWhileABattleRuns() {
 
 QTEST_MAIN(EquipmentWindowTest)
 #include "equipment_window_test.moc"
+
+namespace {
+
+// Three reserve characters of two classes and levels, three items.
+void ThreeCharactersThreeItems(Game& g) {
+  TwoCharactersThreeItems(g);
+  AddCharacter(g, "丙");
+  SetCell(g.roster, 2, "职业", "法师");
+  SetIntCell(g.roster, 2, "等级", 9);
+}
+
+void Choose(QComboBox* combo, const char* entry) {
+  const int i = combo->findText(QString::fromUtf8(entry));
+  if (i < 0) qFatal("no entry %s", entry);
+  combo->setCurrentIndex(i);
+}
+
+}  // namespace
+
+void EquipmentWindowTest::SortedAndFilteredListsAimEveryActionAtTheRowChosen() {
+  TestFolder folder;
+  auto s = OpenGame(folder, ThreeCharactersThreeItems);
+  QVERIFY(s);
+  ItemSteps page(*s);
+  auto* roster_sort = page.Find<QComboBox>("角色排序");
+  auto* roster_class = page.Find<QComboBox>("角色职业筛选");
+  auto* roster_filter = page.Find<QLineEdit>("角色名称筛选");
+  auto* item_sort = page.Find<QComboBox>("装备排序");
+  auto* item_slot = page.Find<QComboBox>("装备部位筛选");
+
+  // The highest level first; the strongest weapon first.
+  Choose(roster_sort, "按等级");
+  QCOMPARE(page.Lines(), QStringList({"丙", "甲", "乙"}));
+  Choose(item_sort, "按攻击");
+  QCOMPARE(page.ItemLines(), QStringList({"武器", "武器", "戒指"}));
+  QCOMPARE(page.items->item(0)->text(), QString("武器+0 攻击+9"));
+
+  // Line 0 of each list is 丙 (roster row 2) and the weapon of 攻击 9 (item
+  // row 2): the panel compares them, and the equip joins those two.
+  page.Select(0);
+  page.SelectIn(page.items, 0);
+  QVERIFY2(page.Panel().endsWith("丙未穿戴武器:\n▲攻击+9\n"), qPrintable(page.Panel()));
+  page.RightClickItem(0);
+  QVERIFY(s->dialogs.shown.empty());
+  QCOMPARE(Cell(s->game.roster, 2, "武器"), std::string("武器,,,,9,,,,,,,,,,,10。。40,,"));
+  QVERIFY(Cell(s->game.roster, 0, "武器").empty());
+  QCOMPARE(s->game.items.RowCount(), 2);
+  QCOMPARE(Cell(s->game.items, 0, "攻击"), std::string("4"));
+  QCOMPARE(page.Lines(), QStringList({"丙", "甲", "乙"}));
+  QCOMPARE(page.Selection(), 0);  // 丙 stays chosen
+
+  // The weapon of 攻击 4 now compares against 丙's weapon of 攻击 9.
+  page.SelectIn(page.items, 0);
+  QVERIFY2(page.Panel().endsWith("对比丙的武器+0:\n▼攻击-5\n"), qPrintable(page.Panel()));
+
+  // Only the rings: the one line is item row 1; discarding it asks about it
+  // and takes that row.
+  Choose(item_slot, "戒指");
+  QCOMPARE(page.ItemLines(), QStringList({"戒指"}));
+  s->dialogs.answers = {true};
+  page.DoubleClickItem(0);
+  QCOMPARE(s->dialogs.asked, std::vector<std::string>{"确定丢弃戒指吗?"});
+  QCOMPARE(s->game.items.RowCount(), 1);
+  QCOMPARE(Cell(s->game.items, 0, "名称"), std::string("武器"));
+  QVERIFY(page.ItemLines().isEmpty());
+  Choose(item_slot, "全部部位");
+  QCOMPARE(page.ItemLines(), QStringList({"武器"}));
+
+  // Enhancing the one weapon listed changes that row.
+  page.SelectIn(page.items, 0);
+  s->dialogs.answers = {true};
+  page.Click(page.Button("强化装备"));
+  QCOMPARE(Cell(s->game.items, 0, "强化"), std::string("1"));
+  QCOMPARE(page.items->item(0)->text(), QString("武器+1 攻击+5"));
+
+  // Only 乙 by name: dismissing the one line dismisses roster row 1.
+  roster_filter->insert(QString::fromUtf8("乙"));  // typed: keyClicks knows no CJK
+  QCOMPARE(page.Lines(), QStringList({"乙"}));
+  s->dialogs.answers = {true};
+  page.Select(0);
+  page.RightClick(0);
+  QCOMPARE(s->dialogs.asked.back(), std::string("确定解雇乙吗?"));
+  QCOMPARE(s->game.roster.RowCount(), 2);
+  QCOMPARE(Cell(s->game.roster, 0, "名称"), std::string("甲"));
+  QCOMPARE(Cell(s->game.roster, 1, "名称"), std::string("丙"));
+  QVERIFY(page.Lines().isEmpty());
+  roster_filter->clear();
+
+  // Only the mages: the one line is 丙 (roster row 1 now); it joins the team.
+  Choose(roster_class, "法师");
+  QCOMPARE(page.Lines(), QStringList({"丙"}));
+  page.Select(0);
+  page.Click(page.Slot(1));
+  QCOMPARE(Cell(s->game.battlefield, 0, "名称"), std::string("丙"));
+  QCOMPARE(s->game.roster.RowCount(), 1);
+  QCOMPARE(Cell(s->game.roster, 0, "名称"), std::string("甲"));
+  // Nobody of that class is left in the reserve: the filter lets everyone in.
+  QCOMPARE(roster_class->currentIndex(), 0);
+  QCOMPARE(page.Lines(), QStringList({"甲"}));
+  QVERIFY(s->dialogs.informed.size() <= 1);  // 强化成功！ only
+}
+
+void EquipmentWindowTest::TheTeamViewKeepsItsPositionsAndTheFiltersRest() {
+  TestFolder folder;
+  auto s = OpenGame(folder, ThreeCharactersThreeItems);
+  QVERIFY(s);
+  ItemSteps page(*s);
+  Choose(page.Find<QComboBox>("角色排序"), "按名称");
+  page.Select(0);
+  page.Click(page.Slot(5));
+  page.Click(page.Button("查看仓库角色"));
+  QCOMPARE(page.Lines().size(), 9);
+  QCOMPARE(page.Lines()[4], QString::fromStdString(Cell(s->game.battlefield, 4, "名称")));
+  QVERIFY(!page.Find<QComboBox>("角色排序")->isEnabled());
+  QVERIFY(!page.Find<QLineEdit>("角色名称筛选")->isEnabled());
+  // The team view's line 4 is position 5: its panel and its refusal.
+  page.Select(4);
+  QVERIFY(page.Panel().startsWith("职业:"));
+  page.RightClickItem(0);
+  QCOMPARE(s->dialogs.informed, std::vector<std::string>{"参战角色禁止使用装备！"});
+  page.Click(page.Button("查看仓库角色"));
+  QVERIFY(page.Find<QComboBox>("角色排序")->isEnabled());
+}

@@ -4,9 +4,11 @@
 // message boxes are stood in for by plain dialogs, so no test waits on one.
 #include "shell/qt_dialogs.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -66,6 +68,8 @@ class QtDialogsTest : public QObject {
   void ATimerDueBehindARulesBoxRunsOnceTheBoxHasGone();
   void AStoppedTimerDoesNotRunWhenTheBoxCloses();
   void ARequiredTextBoxHasNoCancel();
+  void EveryBoxHasAShortTitleOfItsKind();
+  void ACheckedBoxRefusesInPlace();
 };
 
 void QtDialogsTest::BoxesAreShownByTheCallingThread() {
@@ -140,6 +144,8 @@ void QtDialogsTest::ARequiredTextBoxHasNoCancel() {
         MakeTextBox(nullptr, "Tolvarn1.3", "请问该角色名称是?", "", may_cancel);
     auto* buttons = box->findChild<QDialogButtonBox*>();
     QVERIFY(buttons);
+    // A skin's style sheet lays the buttons out again as the box is shown.
+    box->setStyleSheet("QPushButton { padding: 3px; }");
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
@@ -151,6 +157,59 @@ void QtDialogsTest::ARequiredTextBoxHasNoCancel() {
     QCOMPARE(box->isVisible(), !may_cancel);
     box->hide();
   }
+}
+
+// The real boxes, answered by a timer as soon as they are open.
+void QtDialogsTest::EveryBoxHasAShortTitleOfItsKind() {
+  QWidget window;
+  window.setWindowTitle("Tolvarn1.3");
+  window.show();
+  QtDialogs dialogs;
+  dialogs.SetParentWindow(&window);
+  QStringList titles;
+  QTimer answer;
+  connect(&answer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!box) return;
+    titles << box->windowTitle();
+    box->accept();
+  });
+  answer.start(10);
+  dialogs.Inform("所持钻不足");
+  dialogs.Ask("是否继续?");
+  dialogs.AskText("需要购买多少", "1");
+  dialogs.AskRequiredText("请问该角色名称是?", "宝");
+  QCOMPARE(titles, QStringList({"提示", "请确认", "请输入", "请输入"}));
+}
+
+// 确定 on a refused text keeps the box open with the refusal under the
+// prompt, at once and without another box; a text the check takes closes it.
+void QtDialogsTest::ACheckedBoxRefusesInPlace() {
+  int checked = 0;
+  TextCheck check = [&](const std::string& text) -> std::optional<std::string> {
+    ++checked;
+    if (text.size() > 3) return "名称过长";
+    return std::nullopt;
+  };
+  std::unique_ptr<QInputDialog> box =
+      MakeTextBox(nullptr, "请输入", "请问该角色名称是?", "", false, check);
+  box->show();
+  QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+  auto* edit = box->findChild<QLineEdit*>();
+  QVERIFY(edit);
+  QTest::keyClicks(edit, "abcdef");
+  QTest::keyClick(edit, Qt::Key_Return);
+  QCOMPARE(checked, 1);
+  QVERIFY(box->isVisible());
+  QCOMPARE(box->labelText(), QString("请问该角色名称是?\n名称过长"));
+  QCOMPARE(box->result(), int(QDialog::Rejected));
+  // The refused text is selected: typing replaces it.
+  QTest::keyClicks(edit, "abc");
+  QCOMPARE(box->textValue(), QString("abc"));
+  QTest::keyClick(edit, Qt::Key_Return);
+  QVERIFY(!box->isVisible());
+  QCOMPARE(box->result(), int(QDialog::Accepted));
+  QCOMPARE(box->textValue(), QString("abc"));
 }
 
 QTEST_MAIN(QtDialogsTest)

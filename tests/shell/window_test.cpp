@@ -548,13 +548,19 @@ void WindowTest::EveryPageOpensWithItsControls() {
       {"透明标签3", {10, 509, 150, 20}, "双击上方进入地图"},
       {"分组框2", {160, 30, 168, 480}, nullptr},
       {"分组框3", {336, 30, 440, 196}, nullptr},
-      {"角色表", {10, 30, 256, 489}, nullptr},
+      // The two lists start below their own strip of order and filter.
+      {"角色表", {10, 54, 256, 465}, nullptr},
+      {"角色排序", {10, 30, 84, 22}, nullptr},
+      {"角色职业筛选", {96, 30, 84, 22}, nullptr},
+      {"角色名称筛选", {182, 30, 84, 22}, nullptr},
       {"切换显示", {265, 253, 168, 32}, "人物属性(点击切换)"},
       {"更改名称", {265, 285, 168, 32}, "更改名称"},
       {"卸下装备", {264, 317, 168, 32}, "卸下装备"},
       {"洗点", {264, 348, 168, 32}, "洗点"},
       {"阵型", {265, 374, 170, 195}, nullptr},
-      {"装备表", {520, 29, 256, 489}, nullptr},
+      {"装备表", {520, 53, 256, 465}, nullptr},
+      {"装备排序", {520, 29, 127, 22}, nullptr},
+      {"装备部位筛选", {649, 29, 127, 22}, nullptr},
       {"表格图", {434, 381, 154, 154}, nullptr},
       // The battle page arranges its canvas and log to its room (battle_window_test).
       {"酒馆表", {10, 30, 255, 489}, nullptr},
@@ -636,8 +642,15 @@ void WindowTest::TabControlFollowsTheWindowSize() {
     if (i > 0) QCOMPARE(tab.left(), bar->tabRect(i - 1).right() + 1);
   }
   QVERIFY(bar->height() > bar->tabRect(0).height() - 1);
+  s.window->resize(900, 650);
+  QCOMPARE(tabs->width(), 900);
+  QCOMPARE(tabs->geometry().bottom(), 649);
+  // Never smaller than the design: below it the pages' last controls would
+  // be cut off.
+  QCOMPARE(s.window->minimumSize(), QSize(800, 600));
   s.window->resize(700, 500);
-  QCOMPARE(tabs->geometry(), QRect(0, 27, 700, 473));
+  QCOMPARE(s.window->size(), QSize(800, 600));
+  QCOMPARE(tabs->geometry(), QRect(0, 27, 800, 573));
 }
 
 void WindowTest::WithoutX11TheGameRunsWithoutTheBossKey() {

@@ -202,8 +202,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Texts{"新"},
                     {true},
                     {"请问该角色名称是?", "是否消耗1钻将选中角色重命名为新?", "所持钻不足"}},
-        // Form switch: only a reserve saber switches, silently otherwise.
-        RefusalCase{"SwitchOtherClass", {}, Make<SwitchFormAction>(1, false), {}, {}, {}},
+        // Form switch: only a reserve saber switches; another class is told.
+        RefusalCase{"SwitchOtherClass",
+                    {},
+                    Make<SwitchFormAction>(1, false),
+                    {},
+                    {},
+                    {"该职业没有第二种战斗图片"}},
         RefusalCase{"SwitchTeamView", {}, Make<SwitchFormAction>(0, true), {}, {}, {}},
         // Skill points.
         RefusalCase{"PointTeamView",
