@@ -69,6 +69,9 @@ void WindowGeometryTest::TheWindowComesBackWhereThePlayerLeftIt() {
   {
     auto s = OpenGame(folder, [](Game&) {});
     QVERIFY(s);
+    // The test screen is the design's size: the player's smaller window stands
+    // for a larger one on a larger screen.
+    s->window->setMinimumSize(1, 1);
     s->window->setGeometry(left);
     s->window->close();
   }
