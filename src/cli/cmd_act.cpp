@@ -1,6 +1,6 @@
 #include "cli/cmd_act.h"
 
-#include <charconv>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -17,50 +17,9 @@
 namespace tolvarn::cli {
 namespace {
 
-struct ActArgs {
-  std::string dir;
-  bool yes = false;
-  bool pickup = false;
-  std::optional<uint32_t> seed;
-  std::deque<std::string> inputs;
-  std::vector<std::string> words;  // the verb and its own arguments
-};
-
-// Options may stand anywhere; an option this command does not know is a
-// usage error rather than a verb's argument.
-std::optional<ActArgs> ParseActArgs(const Args& args) {
-  ActArgs parsed;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--dir" || a == "--input") {
-      if (i + 1 >= args.size()) return std::nullopt;
-      (a == "--dir" ? parsed.dir : parsed.inputs.emplace_back()) = args[++i];
-    } else if (a == "--seed") {
-      if (i + 1 >= args.size()) return std::nullopt;
-      const std::string& text = args[++i];
-      uint32_t seed = 0;
-      const char* end = text.data() + text.size();
-      auto [ptr, ec] = std::from_chars(text.data(), end, seed);
-      if (ec != std::errc() || ptr != end) return std::nullopt;
-      parsed.seed = seed;
-    } else if (a == "--yes") {
-      parsed.yes = true;
-    } else if (a == "--pickup") {
-      parsed.pickup = true;
-    } else if (a.rfind("--", 0) == 0) {
-      return std::nullopt;
-    } else {
-      parsed.words.push_back(a);
-    }
-  }
-  if (parsed.dir.empty() || parsed.words.empty()) return std::nullopt;
-  return parsed;
-}
-
-int Usage(std::ostream& err) {
-  err << "usage: tolvarn-cli " << kActUsage << "\nactions:\n";
-  for (const Verb& verb : AllVerbs()) err << "  " << VerbUsage(verb) << "\n";
-  return 1;
+void ListActions(std::ostream& to) {
+  to << "actions:\n";
+  for (const Verb& verb : AllVerbs()) to << "  " << VerbUsage(verb) << "\n";
 }
 
 }  // namespace
@@ -85,56 +44,94 @@ std::optional<std::string> ActDialogs::AskText(const std::string& prompt, const 
   return text;
 }
 
-int RunAct(const Args& args, std::ostream& out, std::ostream& err) {
-  // --help lists the actions, as a usage error does, but is no error.
-  if (args.size() == 1 && args[0] == "--help") return Usage(err) - 1;
-  std::optional<ActArgs> parsed = ParseActArgs(args);
-  if (!parsed) return Usage(err);
-  const Verb* verb = FindVerb(parsed->words[0]);
-  if (!verb) {
-    err << "act: no action " << parsed->words[0] << "\n";
-    return Usage(err);
-  }
-  if (!std::filesystem::is_directory(parsed->dir)) {
-    err << "act: no such folder: " << parsed->dir << "\n";
-    return 1;
+namespace {
+
+int Act(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
+  const std::string dir = args.Value("--dir");
+  const Args& words = args.operands();  // the verb and its own arguments
+  const Verb* verb = FindVerb(words[0]);
+  if (!verb) return UsageError(ActCommand().spec, "no action " + words[0], err);
+  if (!std::filesystem::is_directory(dir)) {
+    err << "act: no such folder: " << dir << "\n";
+    return kExitFailure;
   }
 
   // Held from before the save is read until it is written: nothing else
   // writes the folder in between.
-  const std::optional<FolderLock> lock = LockForWriting(parsed->dir, "act", err);
-  if (!lock) return 1;
+  const std::optional<FolderLock> lock = LockForWriting(dir, "act", err);
+  if (!lock) return kExitFailure;
   Game game;
-  if (!LoadProgramFolder(game, parsed->dir, err)) return 1;
+  if (!LoadProgramFolder(game, dir, err)) return kExitFailure;
   // A battle an action begins is fought alone, as fight fights one.
   game.options.auto_continue = false;
   game.options.show_effects = false;
-  game.options.auto_pickup = parsed->pickup;
-  if (parsed->seed) {
-    game.clock = std::make_shared<SeededClock>(*parsed->seed);
-    game.rng.Seed(*parsed->seed);
+  game.options.auto_pickup = args.Has("--pickup");
+  if (args.Has("--seed")) {
+    const auto seed = static_cast<uint32_t>(args.Number("--seed", 0));
+    game.clock = std::make_shared<SeededClock>(seed);
+    game.rng.Seed(seed);
   }
-  ActDialogs dialogs(err, parsed->yes, std::move(parsed->inputs));
-  const std::vector<std::string> verb_args(parsed->words.begin() + 1, parsed->words.end());
+  const std::vector<std::string> inputs = args.Values("--input");
+  ActDialogs dialogs(err, args.Has("--yes"), std::deque<std::string>(inputs.begin(), inputs.end()));
+  const std::vector<std::string> verb_args(words.begin() + 1, words.end());
   // One client for the process: tolvarn-cli runs one verb and ends.
   const std::unique_ptr<HttpGet> http = MakeSystemHttpGet();
   std::optional<Outcome> outcome = RunVerb(*verb, verb_args, game, dialogs, *http, out, err);
   if (!outcome) {
     err << "usage: tolvarn-cli act --dir FOLDER [--yes] [--input TEXT]... " << VerbUsage(*verb)
         << "\n";
-    return 1;
+    return kExitUsage;
   }
-  if (!outcome->changed) return 0;
+  if (!outcome->changed) return kExitOk;
   if (WriteResult written = SaveGameNow(game, 1); !written) {
     err << "act: could not write " << kSaveFile << " (" << written.reason << ")\n";
-    return 1;
+    return kExitFailure;
   }
   out << "saved: " << kSaveFile << "\n";
   // The battle history and the diamonds' figures go with the save (on standard
   // error only when they fail: the output lines stay as they were).
   if (WriteResult written = WriteBattleHistoryNow(game.folder, game.history); !written)
     err << "act: could not write " << kHistoryFile << " (" << written.reason << ")\n";
-  return 0;
+  return kExitOk;
+}
+
+}  // namespace
+
+Command ActCommand() {
+  return {
+      {.name = "act",
+       .usage = kActUsage,
+       .summary =
+           "Does one of the player's actions on the save in FOLDER, by the same rules and with\n"
+           "the same messages as the window, and writes the save when the action changed the\n"
+           "game. Every text the game would show in a box goes to standard error; its\n"
+           "questions are answered \"no\", or \"yes\" with --yes. Lines of the game's lists\n"
+           "count from 1. A battle an action begins is fought to its end and told as fight\n"
+           "tells one.",
+       .options = {{.name = "--dir",
+                    .value = "FOLDER",
+                    .help = "the program folder holding the save (required)",
+                    .required = true},
+                   {.name = "--yes", .help = "answers every question of the game \"yes\""},
+                   {.name = "--input",
+                    .value = "TEXT",
+                    .help = "the next text the game asks for (a name); may be repeated",
+                    .repeatable = true,
+                    .may_be_empty = true},
+                   {.name = "--seed",
+                    .value = "S",
+                    .help = "makes a battle the action begins repeatable: 0 to 4294967295",
+                    .number = NumberRange{0, UINT32_MAX}},
+                   {.name = "--pickup", .help = "keeps an item such a battle drops"}},
+       .operands = "ACTION ARGS",
+       .min_operands = 1,
+       .max_operands = kAnyNumber,
+       .more_usage = ListActions},
+      Act};
+}
+
+int RunAct(const Args& args, std::ostream& out, std::ostream& err) {
+  return RunCommand(ActCommand(), args, out, err);
 }
 
 }  // namespace tolvarn::cli

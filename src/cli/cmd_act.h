@@ -11,6 +11,7 @@
 
 #include "cli/act.h"
 #include "cli/cli.h"
+#include "cli/commands.h"
 #include "model/dialogs.h"
 
 namespace tolvarn::cli {
@@ -38,6 +39,7 @@ class ActDialogs : public Dialogs {
   std::deque<std::string> inputs_;
 };
 
+Command ActCommand();
 int RunAct(const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tolvarn::cli

@@ -19,25 +19,11 @@ struct CarryArgs {
 };
 
 // FILE and an optional --dir; the folder must exist (without --dir: the game's own).
-std::optional<CarryArgs> ParseCarryArgs(const Args& args, const char* command, const char* usage,
-                                        std::ostream& err) {
-  const Args positionals = Positionals(args, {"--dir"});
-  const bool dir_without_value = !args.empty() && args.back() == "--dir";
-  bool unknown = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--dir") {
-      ++i;
-    } else if (args[i].rfind("--", 0) == 0) {
-      unknown = true;
-    }
-  }
-  if (positionals.size() != 1 || dir_without_value || unknown) {
-    err << "usage: tolvarn-cli " << usage << "\n";
-    return std::nullopt;
-  }
+std::optional<CarryArgs> CarryArgsOf(const ParsedArgs& args, const char* command,
+                                     std::ostream& err) {
   CarryArgs parsed;
-  parsed.file = PathOfUtf8(positionals[0]);
-  parsed.folder = PathOfUtf8(Option(args, "--dir", ""));
+  parsed.file = PathOfUtf8(args.operands()[0]);
+  parsed.folder = PathOfUtf8(args.Value("--dir"));
   if (parsed.folder.empty()) parsed.folder = ProgramFolder();
   if (parsed.folder.empty()) {
     err << command << ": no home folder to find the game's files in (set HOME or use --dir)\n";
@@ -50,10 +36,8 @@ std::optional<CarryArgs> ParseCarryArgs(const Args& args, const char* command, c
   return parsed;
 }
 
-}  // namespace
-
-int RunExport(const Args& args, std::ostream& out, std::ostream& err) {
-  std::optional<CarryArgs> parsed = ParseCarryArgs(args, "export", kExportUsage, err);
+int Export(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
+  std::optional<CarryArgs> parsed = CarryArgsOf(args, "export", err);
   if (!parsed) return 1;
   Game game;
   // Reading only: a damaged save stays where it is.
@@ -66,8 +50,8 @@ int RunExport(const Args& args, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
-int RunImport(const Args& args, std::ostream& out, std::ostream& err) {
-  std::optional<CarryArgs> parsed = ParseCarryArgs(args, "import", kImportUsage, err);
+int Import(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
+  std::optional<CarryArgs> parsed = CarryArgsOf(args, "import", err);
   if (!parsed) return 1;
   // Held from before the save is read until the imported one is written.
   const std::optional<FolderLock> lock = LockForWriting(parsed->folder, "import", err);
@@ -92,6 +76,47 @@ int RunImport(const Args& args, std::ostream& out, std::ostream& err) {
   }
   out << "saved: " << kSaveFile << "\n";
   return 0;
+}
+
+constexpr OptionSpec kFolderOption = {
+    .name = "--dir",
+    .value = "FOLDER",
+    .help =
+        "the program folder (default: the game's own: a portable\n"
+        "game's, else the user data folder)"};
+
+}  // namespace
+
+Command ExportCommand() {
+  return {{.name = "export",
+           .usage = kExportUsage,
+           .summary = "Writes the game of FOLDER to FILE as a save to carry to another folder or\n"
+                      "machine; the folder is only read.",
+           .options = {kFolderOption},
+           .operands = "FILE",
+           .min_operands = 1,
+           .max_operands = 1},
+          Export};
+}
+
+Command ImportCommand() {
+  return {{.name = "import",
+           .usage = kImportUsage,
+           .summary = "Replaces the game of FOLDER with the save FILE, checked as a start reads a\n"
+                      "save; the game it replaces is kept in backups/ first.",
+           .options = {kFolderOption},
+           .operands = "FILE",
+           .min_operands = 1,
+           .max_operands = 1},
+          Import};
+}
+
+int RunExport(const Args& args, std::ostream& out, std::ostream& err) {
+  return RunCommand(ExportCommand(), args, out, err);
+}
+
+int RunImport(const Args& args, std::ostream& out, std::ostream& err) {
+  return RunCommand(ImportCommand(), args, out, err);
 }
 
 }  // namespace tolvarn::cli

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/commands.h"
 
 namespace tolvarn::cli {
 
@@ -17,6 +18,8 @@ inline constexpr char kImportUsage[] =
 // export reads only (no lock, nothing moved); import takes the folder's lock,
 // checks FILE as a start reads a save, keeps the game it replaces as
 // backups/<date>-导入前.edb and saves the imported game as Tolvarn.edb.
+Command ExportCommand();
+Command ImportCommand();
 int RunExport(const Args& args, std::ostream& out, std::ostream& err);
 int RunImport(const Args& args, std::ostream& out, std::ostream& err);
 

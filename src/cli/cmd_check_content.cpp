@@ -72,15 +72,8 @@ void NeedNumber(const std::string& file, const CsvRow& row, std::size_t column, 
                       "\"" + cell + "\" is not a " + (whole ? "whole" : "decimal") + " number"});
 }
 
-}  // namespace
-
-int RunCheckContent(const Args& args, std::ostream& out, std::ostream& err) {
-  Args dirs = Positionals(args, {});
-  if (dirs.size() != 1) {
-    err << "usage: tolvarn-cli " << kCheckContentUsage << "\n";
-    return 1;
-  }
-  const std::filesystem::path folder = dirs[0];
+int CheckContent(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
+  const std::filesystem::path folder = args.operands()[0];
   Problems problems;
 
   // The class table: 职业, seven whole numbers, six skill slots.
@@ -191,13 +184,35 @@ int RunCheckContent(const Args& args, std::ostream& out, std::ostream& err) {
       problems.push_back({"statuses.csv", row.line, 1, "unknown status \"" + f[0] + "\""});
   }
 
-  for (const ContentProblem& p : problems) out << ProblemText(p) << "\n";
+  // The problems are the errors; the verdict is the report.
+  for (const ContentProblem& p : problems) err << ProblemText(p) << "\n";
   if (problems.empty()) {
     out << "check-content: no problems\n";
     return 0;
   }
+  err.flush();  // the problems before the count on a terminal that shows both
   out << "check-content: " << problems.size() << " problems\n";
   return 1;
+}
+
+}  // namespace
+
+Command CheckContentCommand() {
+  return {
+      {.name = "check-content",
+       .usage = kCheckContentUsage,
+       .summary = "Runs the checks of the game's content on the readable tables in DIR (data/ or\n"
+                  "a modder's copy): each problem one line FILE:LINE:COLUMN: what is wrong on\n"
+                  "standard error, then \"check-content: N problems\" (or \"no problems\") on\n"
+                  "standard output.",
+       .operands = "DIR",
+       .min_operands = 1,
+       .max_operands = 1},
+      CheckContent};
+}
+
+int RunCheckContent(const Args& args, std::ostream& out, std::ostream& err) {
+  return RunCommand(CheckContentCommand(), args, out, err);
 }
 
 }  // namespace tolvarn::cli

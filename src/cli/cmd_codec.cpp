@@ -17,9 +17,9 @@ namespace {
 
 // The key for a file: --key, else the one the game reads for a program folder
 // that is the file's folder (its tolvarn.ini, else the installed game's).
-std::optional<std::string> KeyFor(const Args& args, const std::filesystem::path& file,
+std::optional<std::string> KeyFor(const ParsedArgs& args, const std::filesystem::path& file,
                                   std::ostream& err) {
-  std::string key = Option(args, "--key", "");
+  std::string key = args.Value("--key");
   if (key.empty()) {
     std::filesystem::path folder = file.parent_path();
     return ReadProgramConfig(FoldersFor(folder.empty() ? "." : folder)).save_key_text;
@@ -75,14 +75,8 @@ bool HasBareLineFeed(std::string_view text) {
   return false;
 }
 
-}  // namespace
-
-int RunDecode(const Args& args, std::ostream& out, std::ostream& err) {
-  Args files = Positionals(args, {"--key"});
-  if (files.size() != 1) {
-    err << "usage: tolvarn-cli " << kDecodeUsage << "\n";
-    return 1;
-  }
+int Decode(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
+  const Args& files = args.operands();
   const std::filesystem::path path = files[0];
   std::optional<std::string> key = KeyFor(args, path, err);
   if (!key) return 1;
@@ -102,12 +96,8 @@ int RunDecode(const Args& args, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
-int RunEncode(const Args& args, std::ostream& out, std::ostream& err) {
-  Args files = Positionals(args, {"--key"});
-  if (files.size() != 2) {
-    err << "usage: tolvarn-cli " << kEncodeUsage << "\n";
-    return 1;
-  }
+int Encode(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
+  const Args& files = args.operands();
   const std::filesystem::path in_path = files[0];
   const std::filesystem::path out_path = files[1];
   std::optional<std::string> key = KeyFor(args, out_path, err);
@@ -147,6 +137,48 @@ int RunEncode(const Args& args, std::ostream& out, std::ostream& err) {
   }
   out << "wrote " << files[1] << " (" << cipher.size() << " bytes)\n";
   return 0;
+}
+
+constexpr OptionSpec kKeyOption = {
+    .name = "--key",
+    .value = "TEXT",
+    .help =
+        "the cipher key (default: save_key= of the tolvarn.ini the game reads for the\n"
+        "file's folder, else the game's built-in key)"};
+
+}  // namespace
+
+Command DecodeCommand() {
+  return {{.name = "decode",
+           .usage = kDecodeUsage,
+           .summary = "Prints the plain text of one of the game's enciphered files (a save, the\n"
+                      "settings, a data file) as UTF-8, byte for byte as the game reads it.",
+           .options = {kKeyOption},
+           .operands = "FILE",
+           .min_operands = 1,
+           .max_operands = 1},
+          Decode};
+}
+
+Command EncodeCommand() {
+  return {
+      {.name = "encode",
+       .usage = kEncodeUsage,
+       .summary = "Converts the UTF-8 text file IN to GBK and writes it enciphered to OUT, which\n"
+                  "is replaced only once the new file is complete.",
+       .options = {kKeyOption},
+       .operands = "IN OUT",
+       .min_operands = 2,
+       .max_operands = 2},
+      Encode};
+}
+
+int RunDecode(const Args& args, std::ostream& out, std::ostream& err) {
+  return RunCommand(DecodeCommand(), args, out, err);
+}
+
+int RunEncode(const Args& args, std::ostream& out, std::ostream& err) {
+  return RunCommand(EncodeCommand(), args, out, err);
 }
 
 }  // namespace tolvarn::cli

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/commands.h"
 
 namespace tolvarn::cli {
 
@@ -17,6 +18,8 @@ inline constexpr char kEncodeUsage[] =
 // program folder that is the .edb file's folder: the copy in that folder, else
 // the one beside the installed game's data files; without either, the game's
 // built-in key.
+Command DecodeCommand();
+Command EncodeCommand();
 int RunDecode(const Args& args, std::ostream& out, std::ostream& err);
 int RunEncode(const Args& args, std::ostream& out, std::ostream& err);
 

@@ -38,14 +38,6 @@ class StderrDialogs : public Dialogs {
   std::ostream& err_;
 };
 
-std::optional<int64_t> ParseInt(const std::string& text) {
-  int64_t value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
-
 std::vector<std::string> TeamLevels(const Game& game) {
   const Table& bf = game.battlefield;
   const int class_column = bf.FindColumn("职业"), level_column = bf.FindColumn("等级");
@@ -163,18 +155,14 @@ FightRecord FightToTheEnd(Game& game, Dialogs& dialogs, bool record_it) {
   return record;
 }
 
-int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
-  const std::string dir = Option(args, "--dir", "");
-  const std::optional<int64_t> location = ParseInt(Option(args, "--location", ""));
-  const std::optional<int64_t> battles = ParseInt(Option(args, "--battles", "1"));
-  const std::string seed_text = Option(args, "--seed", "");
-  const std::optional<int64_t> seed =
-      seed_text.empty() ? std::optional<int64_t>(0) : ParseInt(seed_text);
-  if (dir.empty() || !location || !battles || *battles < 0 || !seed || *seed < 0 ||
-      *seed > UINT32_MAX || *location < INT32_MIN || *location > INT32_MAX) {
-    err << "usage: tolvarn-cli " << kFightUsage << "\n";
-    return 1;
-  }
+namespace {
+
+int Fight(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
+  const std::string dir = args.Value("--dir");
+  const int64_t location = args.Number("--location", 0);
+  const int64_t battles = args.Number("--battles", 1);
+  const bool seeded = args.Has("--seed");
+  const auto seed = static_cast<uint32_t>(args.Number("--seed", 0));
   if (!std::filesystem::is_directory(dir)) {
     err << "fight: no such folder: " << dir << "\n";
     return 1;
@@ -183,7 +171,7 @@ int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
   // Without --save the run only reads: a damaged save stays where it is, and
   // it runs beside a game window. With --save the folder is locked before
   // the save is read.
-  const bool saving = Flag(args, "--save");
+  const bool saving = args.Has("--save");
   std::optional<FolderLock> lock;
   if (saving) {
     lock = LockForWriting(dir, "fight", err);
@@ -194,18 +182,18 @@ int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
   if (!LoadProgramFolder(game, dir, err, access)) return 1;
   game.options.auto_continue = false;
   game.options.show_effects = false;
-  game.options.auto_pickup = Flag(args, "--pickup");
-  if (!seed_text.empty()) {
-    game.clock = std::make_shared<SeededClock>(static_cast<uint32_t>(*seed));
-    game.rng.Seed(static_cast<uint32_t>(*seed));
+  game.options.auto_pickup = args.Has("--pickup");
+  if (seeded) {
+    game.clock = std::make_shared<SeededClock>(seed);
+    game.rng.Seed(seed);
   }
 
   StderrDialogs dialogs(err);
   FightTotals totals;
-  const bool times = Flag(args, "--times");
+  const bool times = args.Has("--times");
   int64_t all_pauses_ms = 0;
-  for (int64_t n = 1; n <= *battles; ++n) {
-    game.current_location = static_cast<int>(*location);
+  for (int64_t n = 1; n <= battles; ++n) {
+    game.current_location = static_cast<int>(location);
     StartResult start = StartBattle(game);
     if (!start.started) {
       err << start.refusal << "\n";
@@ -217,11 +205,11 @@ int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
     all_pauses_ms += record.pauses_ms;
     totals.Add(record);
   }
-  out << FightSummaryLine(static_cast<int>(*location), totals) << "\n";
+  out << FightSummaryLine(static_cast<int>(location), totals) << "\n";
   if (times)
-    out << FightTimesLine(static_cast<int>(*location), totals.battles, all_pauses_ms) << "\n";
+    out << FightTimesLine(static_cast<int>(location), totals.battles, all_pauses_ms) << "\n";
 
-  if (Flag(args, "--save")) {
+  if (saving) {
     if (WriteResult written = SaveGameNow(game, 1); !written) {
       err << "fight: could not write " << kSaveFile << " (" << written.reason << ")\n";
       return 1;
@@ -231,6 +219,47 @@ int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
       err << "fight: could not write " << kHistoryFile << " (" << written.reason << ")\n";
   }
   return 0;
+}
+
+}  // namespace
+
+Command FightCommand() {
+  return {{.name = "fight",
+           .usage = kFightUsage,
+           .summary =
+               "Loads the program folder FOLDER as the game does at start and fights N battles at\n"
+               "map location L with the team saved there, through the game's own engine at full\n"
+               "speed; prints one line per battle and a summary line.",
+           .options =
+               {
+                   {.name = "--dir",
+                    .value = "FOLDER",
+                    .help = "the program folder holding the save (required)",
+                    .required = true},
+                   {.name = "--location",
+                    .value = "L",
+                    .help = "the map location, 1 to 50 (required)",
+                    .required = true,
+                    .number = NumberRange{INT32_MIN, INT32_MAX}},
+                   {.name = "--battles",
+                    .value = "N",
+                    .help = "how many battles to fight, 0 or more (default 1)",
+                    .number = NumberRange{0, INT64_MAX}},
+                   {.name = "--seed",
+                    .value = "S",
+                    .help = "makes the run repeatable: 0 to 4294967295",
+                    .number = NumberRange{0, UINT32_MAX}},
+                   {.name = "--pickup", .help = "keeps dropped items (自动拾取装备)"},
+                   {.name = "--save", .help = "writes the result into Tolvarn.edb afterwards"},
+                   {.name = "--times",
+                    .help = "also prints each battle's game time: the pauses the window\n"
+                            "would wait at speed 1x, and their total"},
+               }},
+          Fight};
+}
+
+int RunFight(const Args& args, std::ostream& out, std::ostream& err) {
+  return RunCommand(FightCommand(), args, out, err);
 }
 
 }  // namespace tolvarn::cli

@@ -11,6 +11,7 @@
 #include "battle/battle_view.h"
 #include "battle/engine.h"
 #include "cli/cli.h"
+#include "cli/commands.h"
 #include "model/clock.h"
 #include "model/dialogs.h"
 #include "model/game.h"
@@ -20,6 +21,7 @@ namespace tolvarn::cli {
 inline constexpr char kFightUsage[] =
     "fight --dir FOLDER --location L [--battles N] [--seed S] [--pickup] [--save] [--times]";
 
+Command FightCommand();
 int RunFight(const Args& args, std::ostream& out, std::ostream& err);
 
 // The clock of a seeded run: its ticks start at the seed and step on at every

@@ -18,14 +18,10 @@ std::string HireListLine(const Game& game, int row) {
   return line;
 }
 
-int RunHireList(const Args& args, std::ostream& out, std::ostream& err) {
-  Args positionals = Positionals(args, {"--dir"});
-  bool dir_without_value = !args.empty() && args.back() == "--dir";
-  if (!positionals.empty() || dir_without_value) {
-    err << "usage: tolvarn-cli " << kHireListUsage << "\n";
-    return 1;
-  }
-  std::filesystem::path folder = Option(args, "--dir", "");
+namespace {
+
+int HireList(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
+  std::filesystem::path folder = args.Value("--dir");
   // The game's own folder may not exist yet (an installed game never
   // started): it holds a new game. A folder named on the line must exist.
   const bool named = !folder.empty();
@@ -44,6 +40,25 @@ int RunHireList(const Args& args, std::ostream& out, std::ostream& err) {
   GenerateHireList(game);
   for (int r = 0; r < game.hire_list.RowCount(); ++r) out << HireListLine(game, r) << "\n";
   return 0;
+}
+
+}  // namespace
+
+Command HireListCommand() {
+  return {{.name = "hire-list",
+           .usage = kHireListUsage,
+           .summary =
+               "Prints the eight recruits the tavern offers today for the save in FOLDER, one a\n"
+               "line, computed by the tavern's own code.",
+           .options = {{.name = "--dir",
+                        .value = "FOLDER",
+                        .help = "the program folder (default: the game's own: a portable\n"
+                                "game's, else the user data folder)"}}},
+          HireList};
+}
+
+int RunHireList(const Args& args, std::ostream& out, std::ostream& err) {
+  return RunCommand(HireListCommand(), args, out, err);
 }
 
 }  // namespace tolvarn::cli

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/cli.h"
+#include "cli/commands.h"
 #include "model/game.h"
 
 namespace tolvarn::cli {
@@ -14,6 +15,7 @@ inline constexpr char kHireListUsage[] =
     "hire-list [--dir FOLDER]  the tavern's recruits: 名称 性别 能力值 and six grades "
     "(血量 攻击 防御 命中 闪避 速度), tab-separated";
 
+Command HireListCommand();
 int RunHireList(const Args& args, std::ostream& out, std::ostream& err);
 
 // One output line for a hire-list row: 名称, 性别, 能力值 and the six grade

@@ -71,16 +71,11 @@ std::vector<std::string> StatsCsvLines(const LifetimeStats& s) {
   return lines;
 }
 
-int RunStats(const Args& args, std::ostream& out, std::ostream& err) {
-  Args positionals = Positionals(args, {"--dir"});
-  const bool csv = Flag(args, "--csv");
-  std::erase(positionals, std::string("--csv"));
-  const bool dir_without_value = !args.empty() && args.back() == "--dir";
-  if (!positionals.empty() || dir_without_value) {
-    err << "usage: tolvarn-cli " << kStatsUsage << "\n";
-    return 1;
-  }
-  std::filesystem::path folder = Option(args, "--dir", "");
+namespace {
+
+int Stats(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
+  const bool csv = args.Has("--csv");
+  std::filesystem::path folder = args.Value("--dir");
   const bool named = !folder.empty();
   if (!named) folder = ProgramFolder();
   if (folder.empty() || !std::filesystem::is_directory(folder)) {
@@ -94,6 +89,27 @@ int RunStats(const Args& args, std::ostream& out, std::ostream& err) {
        csv ? StatsCsvLines(read.history.stats) : StatsLines(read.history.stats))
     out << line << "\n";
   return 0;
+}
+
+}  // namespace
+
+Command StatsCommand() {
+  return {
+      {.name = "stats",
+       .usage = kStatsUsage,
+       .summary = "Prints the lifetime figures of the battle history of FOLDER, as the window's\n"
+                  "统计 view shows them: per location and per character, the best drop, the\n"
+                  "diamonds by source and sink.",
+       .options = {{.name = "--dir",
+                    .value = "FOLDER",
+                    .help = "the program folder (default: the game's own: a portable\n"
+                            "game's, else the user data folder)"},
+                   {.name = "--csv", .help = "the figures as CSV, with a header line"}}},
+      Stats};
+}
+
+int RunStats(const Args& args, std::ostream& out, std::ostream& err) {
+  return RunCommand(StatsCommand(), args, out, err);
 }
 
 }  // namespace tolvarn::cli

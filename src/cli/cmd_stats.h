@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/commands.h"
 #include "model/battle_history.h"
 
 namespace tolvarn::cli {
@@ -15,6 +16,7 @@ inline constexpr char kStatsUsage[] =
     "stats [--dir FOLDER] [--csv]  lifetime battle figures: per location and per character, "
     "the best drop, diamonds by source and sink";
 
+Command StatsCommand();
 int RunStats(const Args& args, std::ostream& out, std::ostream& err);
 
 // The output lines, plain or as CSV (with a header line).

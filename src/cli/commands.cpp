@@ -1,5 +1,7 @@
 #include "cli/commands.h"
 
+#include <algorithm>
+
 #include "cli/cmd_act.h"
 #include "cli/cmd_carry.h"
 #include "cli/cmd_check_content.h"
@@ -10,19 +12,37 @@
 
 namespace tolvarn::cli {
 
-const std::map<std::string, Command>& AllCommands() {
-  static const std::map<std::string, Command> commands = {
-      {"act", {kActUsage, RunAct}},
-      {"check-content", {kCheckContentUsage, RunCheckContent}},
-      {"fight", {kFightUsage, RunFight}},
-      {"decode", {kDecodeUsage, RunDecode}},
-      {"encode", {kEncodeUsage, RunEncode}},
-      {"export", {kExportUsage, RunExport}},
-      {"import", {kImportUsage, RunImport}},
-      {"hire-list", {kHireListUsage, RunHireList}},
-      {"stats", {kStatsUsage, RunStats}},
-  };
+const std::vector<Command>& AllCommands() {
+  static const std::vector<Command> commands = [] {
+    std::vector<Command> all = {
+        ActCommand(),   CheckContentCommand(), DecodeCommand(), EncodeCommand(), ExportCommand(),
+        FightCommand(), HireListCommand(),     ImportCommand(), StatsCommand(),
+    };
+    std::sort(all.begin(), all.end(),
+              [](const Command& a, const Command& b) { return a.spec.name < b.spec.name; });
+    return all;
+  }();
   return commands;
+}
+
+const Command* FindCommand(std::string_view name) {
+  for (const Command& command : AllCommands())
+    if (command.spec.name == name) return &command;
+  return nullptr;
+}
+
+int RunCommand(const Command& command, const Args& args, std::ostream& out, std::ostream& err) {
+  ParseResult parsed = ParseCommandLine(command.spec, args);
+  switch (parsed.kind) {
+    case ParseResult::Kind::kHelp:
+      PrintHelp(command.spec, out);
+      return kExitOk;
+    case ParseResult::Kind::kUsageError:
+      return UsageError(command.spec, parsed.error, err);
+    case ParseResult::Kind::kRun:
+      break;
+  }
+  return command.run(parsed.args, out, err);
 }
 
 }  // namespace tolvarn::cli

@@ -1,21 +1,32 @@
-// The table of subcommands. A new subcommand is one function and one line in
-// AllCommands() (commands.cpp).
+// The table of subcommands. A new subcommand is a CommandSpec (its name,
+// usage line, options and operands), a function over what the line gave, and
+// one line in AllCommands() (commands.cpp); the parse, the usage errors and
+// its --help come from the spec.
 #pragma once
 
 #include <functional>
-#include <map>
 #include <ostream>
-#include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/cli.h"
+#include "cli/command_line.h"
 
 namespace tolvarn::cli {
 
 struct Command {
-  std::string usage;
-  std::function<int(const Args&, std::ostream&, std::ostream&)> run;
+  CommandSpec spec;
+  // Runs with a line that passed the spec; returns the exit code.
+  std::function<int(const ParsedArgs&, std::ostream& out, std::ostream& err)> run;
 };
 
-const std::map<std::string, Command>& AllCommands();
+// In the order the command list shows them.
+const std::vector<Command>& AllCommands();
+const Command* FindCommand(std::string_view name);
+
+// Parses args (without the command's name) by the command's spec, then runs
+// it: --help prints the command's help on out (exit 0); a usage error prints
+// its reason and the usage line on err (exit 2).
+int RunCommand(const Command& command, const Args& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tolvarn::cli

@@ -13,6 +13,10 @@ class Dialogs {
  public:
   virtual ~Dialogs() = default;
   virtual void Inform(const std::string& text) = 0;
+  // A message after which the program ends (data files missing, a save from a
+  // newer version): the window shows it as an error and writes it on
+  // standard error too. Elsewhere it is told like any other.
+  virtual void Fatal(const std::string& text) { Inform(text); }
   virtual bool Ask(const std::string& text) = 0;  // yes / no
   // nullopt when the player cancels.
   virtual std::optional<std::string> AskText(const std::string& prompt,
@@ -64,6 +68,12 @@ class ScriptedDialogs : public Dialogs {
     return t;
   }
 
+  // Recorded in informed too.
+  void Fatal(const std::string& text) override {
+    fatal.push_back(text);
+    Inform(text);
+  }
+
   // Recorded in prompts too, and answered from the same queue.
   std::optional<std::string> AskRequiredText(const std::string& prompt,
                                              const std::string& initial) override {
@@ -73,7 +83,7 @@ class ScriptedDialogs : public Dialogs {
 
   std::deque<bool> answers;
   std::deque<std::optional<std::string>> texts;
-  std::vector<std::string> shown, informed, asked, prompts, required_prompts;
+  std::vector<std::string> shown, informed, fatal, asked, prompts, required_prompts;
 };
 
 }  // namespace tolvarn

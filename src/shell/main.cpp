@@ -4,7 +4,10 @@
 // player's files in the user data folder ($XDG_DATA_HOME/Tolvarn). One window
 // at a time uses a folder: a second one says so and ends without writing.
 // "--exit-when-ready" closes the game as soon as its window is shown and idle
-// (the start-up benchmark uses it).
+// (the start-up benchmark uses it). "--help" and "--version" answer without a
+// display. A start that cannot go on (data files missing or damaged, a save
+// from a newer version, a folder in use) is told in a box and on standard
+// error and exits with 1; a wrong command line exits with 2.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QThreadPool>
@@ -12,7 +15,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <string_view>
+#include <string>
+#include <vector>
 #if defined(__GLIBC__)
 #include <malloc.h>  // malloc_trim, mallopt
 #endif
@@ -20,6 +24,7 @@
 #include "model/game.h"
 #include "persistence/game_folders.h"
 #include "persistence/user_folders.h"
+#include "shell/command_line.h"
 #include "shell/desktop_identity.h"
 #include "shell/font_warm_up.h"
 #include "shell/image_plugins.h"
@@ -53,34 +58,49 @@ int main(int argc, char** argv) {
   // an arena of its own, which keeps some tens of kB resident for good.
   mallopt(M_ARENA_MAX, 1);
 #endif
+  // Read before the application object, which needs a display: --help works
+  // on a terminal without one.
+  const tolvarn::GameCommandLine line = tolvarn::ParseGameCommandLine(argc, argv);
+  switch (line.kind) {
+    case tolvarn::GameCommandLine::Kind::kHelp:
+      std::fputs(tolvarn::GameHelpText().c_str(), stdout);
+      return tolvarn::kGameExitOk;
+    case tolvarn::GameCommandLine::Kind::kVersion:
+      std::fputs(tolvarn::GameVersionText().c_str(), stdout);
+      return tolvarn::kGameExitOk;
+    case tolvarn::GameCommandLine::Kind::kUsageError:
+      std::fprintf(stderr, "tolvarn: %s\nTry 'tolvarn --help' for the options.\n",
+                   line.error.c_str());
+      return tolvarn::kGameExitUsage;
+    case tolvarn::GameCommandLine::Kind::kRun:
+      break;
+  }
+  // The application object sees Qt's options only: none of ours, and no
+  // folder name it could mistake for one of its own.
+  std::vector<std::string> qt_arguments = line.qt_arguments;
+  std::vector<char*> qt_argv;
+  for (std::string& argument : qt_arguments) qt_argv.push_back(argument.data());
+  qt_argv.push_back(nullptr);
+  int qt_argc = static_cast<int>(qt_arguments.size());
+
   tolvarn::FontWarmUp fonts;
-  QApplication app(argc, argv);
+  QApplication app(qt_argc, qt_argv.data());
   tolvarn::SetDesktopIdentity();
   fonts.ApplicationStarted();
   tolvarn::HoldBackImagePlugins();
 
   // Paths stay bytes from the command line to the files: a folder's name may
-  // be any bytes, which no QString holds. QApplication has taken its own
-  // options out of argv by now.
-  std::filesystem::path folder;
-  bool exit_when_ready = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--dir" && i + 1 < argc) {
-      folder = std::filesystem::path(argv[++i]);
-    } else if (arg == "--exit-when-ready") {
-      exit_when_ready = true;
-    }
-  }
+  // be any bytes, which no QString holds.
+  const std::filesystem::path& folder = line.folder;
+  const bool exit_when_ready = line.exit_when_ready;
   tolvarn::QtDialogs dialogs;
   // The player's folder is locked before anything of it is read, for the
   // window's whole life (the lock outlives the window below).
   tolvarn::OpenedFolders opened = tolvarn::OpenGameFolders(
       tolvarn::ExecutableFolder(), folder, tolvarn::UserDataFolder(), tolvarn::UserCacheFolder());
   if (!opened.refusal.empty()) {
-    std::fprintf(stderr, "tolvarn: %s\n", opened.refusal.c_str());
-    dialogs.Inform(opened.refusal);
-    return 1;
+    dialogs.Fatal(opened.refusal);  // also on standard error
+    return tolvarn::kGameExitCannotStart;
   }
   const tolvarn::GameFolders& folders = opened.folders;
 
@@ -109,7 +129,8 @@ int main(int argc, char** argv) {
                    [&window] { QTimer::singleShot(1000, &window, ReleaseStartUpMemory); });
   const bool running = window.Start();
   fonts.Finish();  // long done by now
-  if (!running) return 0;
+  if (!running)
+    return window.ended_fatally() ? tolvarn::kGameExitCannotStart : tolvarn::kGameExitOk;
   tolvarn::CloseOnQuitSignals(&window);  // a logout closes the game with its save
   return app.exec();
 }

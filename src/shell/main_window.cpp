@@ -340,7 +340,7 @@ void MainWindow::ConnectControls() {
 
 bool MainWindow::EndFatally(const std::string& message) {
   fatal_ = true;
-  dialogs_.Inform(message);
+  dialogs_.Fatal(message);
   close();
   return false;
 }

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
+#include <cstdio>
 
 #include "shell/image_plugins.h"
 #include "shell/page.h"
@@ -91,6 +92,14 @@ void QtDialogs::Inform(const std::string& text) {
   ShowInform(text);
 }
 
+void QtDialogs::Fatal(const std::string& text) {
+  Q_ASSERT(QThread::currentThread() == thread());
+  // A start from a terminal or a script learns why the game ended.
+  std::fprintf(stderr, "tolvarn: %s\n", text.c_str());
+  std::fflush(stderr);
+  ShowFatal(text);
+}
+
 bool QtDialogs::Ask(const std::string& text) {
   Q_ASSERT(QThread::currentThread() == thread());
   return ShowAsk(text);
@@ -112,6 +121,14 @@ std::optional<std::string> QtDialogs::AskRequiredText(const std::string& prompt,
 void QtDialogs::ShowInform(const std::string& text) {
   AllowImagePlugins();  // the box's icon may be the desktop theme's
   QMessageBox box(QMessageBox::Information, Q(kInformTitle), Q(text), QMessageBox::Ok, window_);
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+  ScaleFonts(&box, TextScaleOf(&box));
+  box.exec();
+}
+
+void QtDialogs::ShowFatal(const std::string& text) {
+  AllowImagePlugins();
+  QMessageBox box(QMessageBox::Critical, Q(kFatalTitle), Q(text), QMessageBox::Ok, window_);
   box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
   ScaleFonts(&box, TextScaleOf(&box));
   box.exec();

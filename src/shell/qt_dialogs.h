@@ -22,6 +22,7 @@ namespace tolvarn {
 inline constexpr std::string_view kInformTitle = "提示";
 inline constexpr std::string_view kAskTitle = "请确认";
 inline constexpr std::string_view kInputTitle = "请输入";
+inline constexpr std::string_view kFatalTitle = "错误";  // the game ends after it
 
 // The game's text input box, with its buttons in the game's language. Without
 // may_cancel it has no cancel button, and Escape or the title bar's close do
@@ -51,6 +52,8 @@ class QtDialogs : public QObject, public Dialogs {
   }
 
   void Inform(const std::string& text) override;
+  // A critical box, and the text on standard error ("tolvarn: TEXT").
+  void Fatal(const std::string& text) override;
   bool Ask(const std::string& text) override;
   std::optional<std::string> AskText(const std::string& prompt,
                                      const std::string& initial) override;
@@ -60,6 +63,7 @@ class QtDialogs : public QObject, public Dialogs {
  protected:
   // The boxes themselves.
   virtual void ShowInform(const std::string& text);
+  virtual void ShowFatal(const std::string& text);
   virtual bool ShowAsk(const std::string& text);
   virtual std::optional<std::string> ShowAskText(const std::string& prompt,
                                                  const std::string& initial, bool may_cancel);

@@ -178,7 +178,7 @@ TEST_F(ActTest, TooFewDiamondsIsRefusedWithTheGamesText) {
   EXPECT_EQ(SaveBytes(), before);
 }
 
-TEST_F(ActTest, UsageErrorsExitOneAndLeaveTheSave) {
+TEST_F(ActTest, UsageErrorsExitTwoAndLeaveTheSave) {
   const std::vector<std::vector<std::string>> cases = {
       {},                         // no action
       {"polish", "1"},            // no such action
@@ -207,7 +207,7 @@ TEST_F(ActTest, UsageErrorsExitOneAndLeaveTheSave) {
   for (const auto& words : cases) {
     SCOPED_TRACE(words.empty() ? "(none)" : words[0]);
     RunOutput run = Act(words);
-    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.code, 2);
     EXPECT_NE(run.err.find("usage: tolvarn-cli act"), std::string::npos) << run.err;
     EXPECT_EQ(SaveBytes(), saved_);
   }
@@ -219,8 +219,9 @@ TEST_F(ActTest, HelpListsEveryActionAndIsNoError) {
   std::ostringstream out, err;
   EXPECT_EQ(RunCli({"act", "--help"}, out, err), 0);
   for (const Verb& verb : AllVerbs())
-    EXPECT_NE(err.str().find("  " + VerbUsage(verb) + "\n"), std::string::npos) << verb.name;
-  EXPECT_NE(err.str().find("  join CHARACTER PLACE\n"), std::string::npos);
+    EXPECT_NE(out.str().find("  " + VerbUsage(verb) + "\n"), std::string::npos) << verb.name;
+  EXPECT_NE(out.str().find("  join CHARACTER PLACE\n"), std::string::npos);
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(ActTest, ATakenPlaceIsNoJoinAndAnEmptyOneNoLeave) {
@@ -228,11 +229,11 @@ TEST_F(ActTest, ATakenPlaceIsNoJoinAndAnEmptyOneNoLeave) {
   ASSERT_EQ(run.code, 0) << run.err;
   const std::string saved = SaveBytes();
   run = Act({"join", "1", "4"});  // 乙 is now line 1, 甲 stands on place 4
-  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.code, 2);
   EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
             "act: formation place 4 is taken by 甲 (leave it first)");
   run = Act({"leave", "5"});
-  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.code, 2);
   EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "act: formation place 5 is empty");
   EXPECT_EQ(SaveBytes(), saved);
   run = Act({"leave", "4"});
@@ -245,7 +246,7 @@ TEST_F(ActTest, AFolderThatDoesNotLoadIsAnError) {
   EXPECT_EQ(RunCli({"act", "--dir", (folder_ / "none").string(), "enhance", "1"}, out, err), 1);
   fs::remove(GamePath(folder_, kSkillDataFile));
   EXPECT_EQ(Act({"enhance", "1"}).code, 1);
-  EXPECT_EQ(RunCli({"act", "enhance", "1"}, out, err), 1);  // no --dir
+  EXPECT_EQ(RunCli({"act", "enhance", "1"}, out, err), 2);  // no --dir: a usage error
 }
 
 TEST(ActDialogs, AnswersFromTheCommandLineAndShowsEveryText) {

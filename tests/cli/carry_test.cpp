@@ -109,9 +109,12 @@ TEST_F(CliCarryTest, AFileThatIsNoSaveIsRefusedWithTheReason) {
 }
 
 TEST_F(CliCarryTest, UsageAndFoldersAreChecked) {
-  EXPECT_EQ(RunCommand({"import", "--dir", Home().string()}).code, 1);
-  EXPECT_EQ(RunCommand({"export", "a", "b", "--dir", Home().string()}).code, 1);
-  EXPECT_EQ(RunCommand({"export", "a", "--dir", Home().string(), "--yes"}).code, 1);
+  // Usage errors: 2, with the reason.
+  EXPECT_EQ(RunCommand({"import", "--dir", Home().string()}).code, 2);
+  EXPECT_EQ(RunCommand({"export", "a", "b", "--dir", Home().string()}).code, 2);
+  Ran unknown = RunCommand({"export", "a", "--dir", Home().string(), "--yes"});
+  EXPECT_EQ(unknown.code, 2);
+  EXPECT_EQ(unknown.err.substr(0, unknown.err.find('\n')), "export: unknown option --yes");
   Ran missing = RunCommand({"import", "x.edb", "--dir", (root_ / "nowhere").string()});
   EXPECT_EQ(missing.code, 1);
   EXPECT_EQ(missing.err, "import: no such folder: " + (root_ / "nowhere").string() + "\n");

@@ -2,6 +2,7 @@
 // its file, line and column; the shipped folder is clean.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -31,19 +32,22 @@ class CheckContentTest : public ::testing::TestWithParam<BreakCase> {
       if (entry.path().extension() == ".csv")
         fs::copy_file(entry.path(), folder_.path() / entry.path().filename());
   }
-  int Check(std::string& out) {
+  // The problems go to standard error, the count to standard output.
+  int Check(std::string& out, std::string* err = nullptr) {
     std::ostringstream o, e;
     int rc = RunCheckContent({Utf8OfPath(folder_.path())}, o, e);
     out = o.str();
+    if (err) *err = e.str();
     return rc;
   }
   tolvarn::testing::TempFolder folder_;
 };
 
 TEST_F(CheckContentTest, TheShippedTablesAreClean) {
-  std::string out;
-  EXPECT_EQ(Check(out), 0) << out;
+  std::string out, err;
+  EXPECT_EQ(Check(out, &err), 0) << err;
   EXPECT_EQ(out, "check-content: no problems\n");
+  EXPECT_EQ(err, "");
 }
 
 TEST_P(CheckContentTest, NamesTheBrokenCell) {
@@ -54,9 +58,12 @@ TEST_P(CheckContentTest, NamesTheBrokenCell) {
   ASSERT_NE(at, std::string::npos) << c.from;
   text.replace(at, std::string_view(c.from).size(), c.to);
   ASSERT_TRUE(WriteFileAtomic(path, text));
-  std::string out;
-  EXPECT_EQ(Check(out), 1);
-  EXPECT_TRUE(Holds(out, c.expected)) << out;
+  std::string out, err;
+  EXPECT_EQ(Check(out, &err), 1);
+  EXPECT_TRUE(Holds(err, c.expected)) << err;
+  EXPECT_TRUE(out.starts_with("check-content: ") && out.ends_with(" problems\n") &&
+              std::count(out.begin(), out.end(), '\n') == 1)
+      << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(

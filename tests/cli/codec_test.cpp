@@ -114,8 +114,8 @@ TEST_F(CodecTest, ClearErrors) {
     EXPECT_EQ(r.out, "");
   }
   EXPECT_FALSE(fs::exists(folder_ / "x.edb")) << "nothing written on an error";
-  EXPECT_EQ(RunTool({"decode"}).code, 1);
-  EXPECT_EQ(RunTool({"encode", Path("emoji.txt")}).code, 1);
+  EXPECT_EQ(RunTool({"decode"}).code, 2) << "a usage error";
+  EXPECT_EQ(RunTool({"encode", Path("emoji.txt")}).code, 2);
 }
 
 TEST_F(CodecTest, EncodeRefusesAnUnwritableTarget) {

@@ -297,7 +297,7 @@ TEST_F(FightTest, BadArgumentsPrintTheUsage) {
                                              {"--location", "1", "--battles", "-2"},
                                              {"--location", "1", "--seed", "1.5"}}) {
     RunOutput run = Fight(extra);
-    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.code, 2);
     EXPECT_NE(run.err.find("usage: tolvarn-cli fight"), std::string::npos) << run.err;
   }
 }

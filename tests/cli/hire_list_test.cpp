@@ -139,8 +139,8 @@ TEST_F(HireListTest, Failures) {
   EXPECT_EQ(too_new.code, 1);
   EXPECT_EQ(too_new.err, std::string(kTooNewMessage) + "\n");
 
-  EXPECT_EQ(Run({"extra"}).code, 1);
-  EXPECT_EQ(Run({"--dir"}).code, 1);
+  EXPECT_EQ(Run({"extra"}).code, 2);
+  EXPECT_EQ(Run({"--dir"}).code, 2);
 }
 
 // The names in the folder, sorted.

@@ -9,9 +9,16 @@
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
 
 #include "shell/game_timer.h"
 
@@ -68,6 +75,7 @@ class QtDialogsTest : public QObject {
   void ATimerDueBehindARulesBoxRunsOnceTheBoxHasGone();
   void AStoppedTimerDoesNotRunWhenTheBoxCloses();
   void ARequiredTextBoxHasNoCancel();
+  void AFatalMessageIsAnErrorBoxAndGoesToStandardError();
   void EveryBoxHasAShortTitleOfItsKind();
   void ACheckedBoxRefusesInPlace();
 };
@@ -157,6 +165,52 @@ void QtDialogsTest::ARequiredTextBoxHasNoCancel() {
     QCOMPARE(box->isVisible(), !may_cancel);
     box->hide();
   }
+}
+
+// The real box, answered by a timer as soon as it is open.
+void QtDialogsTest::AFatalMessageIsAnErrorBoxAndGoesToStandardError() {
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QString title, text, button;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    icon = box->icon();
+    title = box->windowTitle();
+    text = box->text();
+    button = box->buttons().value(0) ? box->buttons().value(0)->text() : QString();
+    box->accept();
+  });
+  closer.start(10);
+
+  QtDialogs dialogs;
+#if defined(_WIN32)
+  dialogs.Fatal("加载数据大全错误！程序自动关闭");
+#else
+  // Standard error into a file for the while.
+  const QString path = QDir::temp().filePath(
+      QStringLiteral("tolvarn-fatal-%1.txt").arg(QCoreApplication::applicationPid()));
+  std::fflush(stderr);
+  const int saved = dup(2);
+  FILE* file = std::fopen(path.toLocal8Bit().constData(), "w");
+  QVERIFY(file);
+  dup2(fileno(file), 2);
+  dialogs.Fatal("加载数据大全错误！程序自动关闭");
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  std::fclose(file);
+  std::ifstream in(path.toLocal8Bit().constData());
+  std::stringstream written;
+  written << in.rdbuf();
+  QFile::remove(path);
+
+  QCOMPARE(written.str(), std::string("tolvarn: 加载数据大全错误！程序自动关闭\n"));
+#endif
+  QCOMPARE(icon, QMessageBox::Critical);
+  QCOMPARE(title, QString("错误"));
+  QCOMPARE(text, QString("加载数据大全错误！程序自动关闭"));
+  QCOMPARE(button, QString("确定"));
 }
 
 // The real boxes, answered by a timer as soon as they are open.

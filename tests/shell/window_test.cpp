@@ -234,6 +234,8 @@ void WindowTest::MissingDataFileEndsWithTheMessageAndKeepsTheSave() {
     QVERIFY(!s.window->Start());
     QVERIFY(s.window->ended_fatally());
     QCOMPARE(s.dialogs.informed.back(), std::string(kDataErrorMessage));
+    // Told as the error it is (a critical box, and on standard error).
+    QCOMPARE(s.dialogs.fatal, std::vector<std::string>{std::string(kDataErrorMessage)});
     QVERIFY(!s.window->isVisible());
     s.window->close();
   }
@@ -249,6 +251,8 @@ void WindowTest::TooNewSaveEndsWithItsMessageAndKeepsTheSave() {
     Session s(folder.path());
     QVERIFY(!s.window->Start());
     QCOMPARE(s.dialogs.informed.back(), std::string(kTooNewMessage));
+    QVERIFY(s.window->ended_fatally());
+    QCOMPARE(s.dialogs.fatal, std::vector<std::string>{std::string(kTooNewMessage)});
     QVERIFY(s.dialogs.asked.empty());
   }
   QCOMPARE(folder.Bytes(kSaveFile), before);
@@ -278,6 +282,7 @@ void WindowTest::MissingSkinIsSaidOnceAndTheGameGoesOn() {
   Session s(folder.path());
   QVERIFY(s.window->Start());
   QCOMPARE(std::count(s.dialogs.informed.begin(), s.dialogs.informed.end(), "皮肤加载失败！"), 1);
+  QVERIFY(s.dialogs.fatal.empty());  // the game goes on unskinned
   QVERIFY(qApp->styleSheet().isEmpty());
   QCOMPARE(Text(Find<QLabel>(s, "透明标签2")), QString("100钻"));
 }
