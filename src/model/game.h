@@ -67,6 +67,13 @@ struct Game {
   const std::filesystem::path& ReadOnlyFolder() const {
     return read_only_folder.empty() ? folder : read_only_folder;
   }
+  // Where the archive's pictures are unpacked (the folder that holds
+  // pictures-cache/): the user's cache folder of an installed game; empty
+  // means the program folder itself.
+  std::filesystem::path picture_cache_folder;
+  const std::filesystem::path& PictureCacheFolder() const {
+    return picture_cache_folder.empty() ? folder : picture_cache_folder;
+  }
   std::string save_key_text{kDefaultSaveKeyText};
   std::string reserved_name_char{kDefaultReservedNameChar};
 };

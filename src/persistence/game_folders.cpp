@@ -49,7 +49,7 @@ std::string MissingFolderMessage(const fs::path& folder) {
 }
 
 OpenedFolders OpenGameFolders(const fs::path& exe_folder, const fs::path& dir,
-                              const fs::path& user_data) {
+                              const fs::path& user_data, const fs::path& user_cache) {
   OpenedFolders opened;
   std::error_code ec;
   if (!dir.empty() && !fs::is_directory(dir, ec)) {
@@ -64,8 +64,17 @@ OpenedFolders OpenGameFolders(const fs::path& exe_folder, const fs::path& dir,
   // Only the user data folder is ever made: an installed game's first start.
   if (dir.empty() && opened.folders.folder == user_data) fs::create_directories(user_data, ec);
   opened.lock = FolderLock::TryLock(opened.folders.folder);
-  if (opened.lock.state() == FolderLock::State::kBusy)
+  if (opened.lock.state() == FolderLock::State::kBusy) {
     opened.refusal = std::string(kFolderInUseMessage);
+    return opened;
+  }
+  opened.picture_cache = opened.folders.folder;
+  const bool installed = dir.empty() && opened.folders.folder == user_data;
+  if (installed && !user_cache.empty()) {
+    // A cache folder that cannot be made leaves the pictures with the player's files.
+    fs::create_directories(user_cache, ec);
+    if (fs::is_directory(user_cache, ec)) opened.picture_cache = user_cache;
+  }
   return opened;
 }
 

@@ -51,13 +51,19 @@ std::string MissingFolderMessage(const std::filesystem::path& folder);
 // (nothing is read or written then). A folder no lock file can be made in
 // (read-only) starts unlocked: no other program can write it either, and each
 // failed save says why.
+// The folder that holds the unpacked pictures (pictures-cache/): an installed
+// game's go to user_cache (made here, beside the lock of the player's
+// folder), which the desktop may clear; a portable game and a named folder
+// keep them beside the player's files. Empty when the game may not start.
 struct OpenedFolders {
   GameFolders folders;
   FolderLock lock;
   std::string refusal;  // "" when the game may start
+  std::filesystem::path picture_cache;
 };
 OpenedFolders OpenGameFolders(const std::filesystem::path& exe_folder,
                               const std::filesystem::path& dir,
-                              const std::filesystem::path& user_data);
+                              const std::filesystem::path& user_data,
+                              const std::filesystem::path& user_cache = {});
 
 }  // namespace tolvarn

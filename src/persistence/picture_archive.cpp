@@ -277,13 +277,14 @@ bool LooksLikePicture(std::string_view bytes) {
          (bytes.size() > 14 && bytes.starts_with("BM"));
 }
 
-std::optional<std::string> ReadPicture(const fs::path& folder, std::string_view name) {
+std::optional<std::string> ReadPicture(const PictureFolders& folders, std::string_view name) {
   const std::optional<std::string> checked = PictureName(name);
   if (!checked) return std::nullopt;
   const ArchiveLimits limits;
-  for (std::string_view place : {kPictureOverrideFolder, kPictureCacheFolder}) {
+  for (const fs::path& place : {GamePath(folders.own, kPictureOverrideFolder),
+                                GamePath(folders.cache, kPictureCacheFolder)}) {
     std::optional<std::string> bytes =
-        ReadWholeFile(GamePath(GamePath(folder, place), *checked), limits.max_entry_bytes);
+        ReadWholeFile(GamePath(place, *checked), limits.max_entry_bytes);
     if (bytes && LooksLikePicture(*bytes)) return bytes;
   }
   return std::nullopt;

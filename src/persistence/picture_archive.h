@@ -10,6 +10,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "model/game.h"
 
 namespace tolvarn {
 
@@ -75,9 +78,24 @@ std::optional<std::string> PictureName(std::string_view name);
 // Whether bytes start like a PNG, JPEG, GIF or BMP file.
 bool LooksLikePicture(std::string_view bytes);
 
+// Where the pictures are read from: the player's own in "<own>/pictures/", the
+// archive's in "<cache>/pictures-cache/". A portable game keeps both in its
+// folder (and a folder alone names both); an installed game unpacks into the
+// user's cache folder.
+struct PictureFolders {
+  PictureFolders(const std::filesystem::path& folder) : own(folder), cache(folder) {}  // NOLINT
+  PictureFolders(std::filesystem::path own_folder, std::filesystem::path cache_folder)
+      : own(std::move(own_folder)), cache(std::move(cache_folder)) {}
+  std::filesystem::path own;
+  std::filesystem::path cache;
+};
+inline PictureFolders PicturesOf(const Game& game) {
+  return {game.folder, game.PictureCacheFolder()};
+}
+
 // The one reader of pictures: the player's own (pictures/<name>) if there is one,
 // else the archive's (pictures-cache/<name>); nullopt for a name PictureName refuses,
 // a missing file or one that is no picture.
-std::optional<std::string> ReadPicture(const std::filesystem::path& folder, std::string_view name);
+std::optional<std::string> ReadPicture(const PictureFolders& folders, std::string_view name);
 
 }  // namespace tolvarn

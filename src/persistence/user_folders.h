@@ -16,4 +16,10 @@ std::filesystem::path ExecutableFolder();
 // when there is no home at all. Nothing is created.
 std::filesystem::path UserDataFolder();
 
+// The per-user cache folder of an installed game, for what it can make again
+// (the unpacked pictures): "Tolvarn" under $XDG_CACHE_HOME when it is an
+// absolute path, else under $HOME/.cache. Empty when there is no home at all.
+// Nothing is created.
+std::filesystem::path UserCacheFolder();
+
 }  // namespace tolvarn

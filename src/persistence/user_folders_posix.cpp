@@ -31,17 +31,23 @@ fs::path AccountHome() {
   return home.is_absolute() ? home : fs::path();
 }
 
-}  // namespace
-
-fs::path UserDataFolder() {
-  fs::path base = AbsoluteEnvironment("XDG_DATA_HOME");
+// "Tolvarn" under the absolute folder the variable names, else under that
+// folder of the home.
+fs::path UserFolder(const char* variable, const fs::path& under_home) {
+  fs::path base = AbsoluteEnvironment(variable);
   if (base.empty()) {
     fs::path home = AbsoluteEnvironment("HOME");
     if (home.empty()) home = AccountHome();
     if (home.empty()) return {};
-    base = home / ".local" / "share";
+    base = home / under_home;
   }
   return base / "Tolvarn";
 }
+
+}  // namespace
+
+fs::path UserDataFolder() { return UserFolder("XDG_DATA_HOME", fs::path(".local") / "share"); }
+
+fs::path UserCacheFolder() { return UserFolder("XDG_CACHE_HOME", ".cache"); }
 
 }  // namespace tolvarn

@@ -29,17 +29,32 @@ fs::path ExecutableFolder() {
   }
 }
 
-fs::path UserDataFolder() {
+namespace {
+
+fs::path KnownFolder(REFKNOWNFOLDERID id) {
   PWSTR folder = nullptr;
   fs::path base;
-  if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DONT_VERIFY, nullptr, &folder) ==
-          S_OK &&
-      folder) {
+  if (SHGetKnownFolderPath(id, KF_FLAG_DONT_VERIFY, nullptr, &folder) == S_OK && folder) {
     base = fs::path(folder);
   }
   CoTaskMemFree(folder);
+  return base;
+}
+
+}  // namespace
+
+fs::path UserDataFolder() {
+  const fs::path base = KnownFolder(FOLDERID_RoamingAppData);
   if (base.empty()) return {};
   return base / "Tolvarn";
+}
+
+// What can be made again stays on this computer (%LOCALAPPDATA%\Tolvarn\cache),
+// where Qt's QStandardPaths puts a program's cache.
+fs::path UserCacheFolder() {
+  const fs::path base = KnownFolder(FOLDERID_LocalAppData);
+  if (base.empty()) return {};
+  return base / "Tolvarn" / "cache";
 }
 
 }  // namespace tolvarn

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -61,9 +62,9 @@ BattleController::BattleController(MainWindow& window)
       window_(window),
       timer_(new QTimer(this)),
       view_(std::make_unique<QtBattleView>(static_cast<BattleEventSink&>(*this),
-                                           window.game().folder)) {
+                                           PicturesOf(window.game()))) {
   recorder_ = std::make_unique<BattleRecorder>(window.game(), *view_, "window");
-  scene_ = new BattleScene(window.battle_page()->canvas, window.game().folder, this);
+  scene_ = new BattleScene(window.battle_page()->canvas, PicturesOf(window.game()), this);
   timer_->setSingleShot(true);
   timer_->setTimerType(Qt::PreciseTimer);
   connect(timer_, &QTimer::timeout, this, &BattleController::Tick);
@@ -71,6 +72,12 @@ BattleController::BattleController(MainWindow& window)
   connect(page->flee, &QPushButton::clicked, this, &BattleController::Flee);
   connect(page->cancel_auto, &QPushButton::clicked, this, &BattleController::CancelAutoBattle);
   connect(page->speed, &QComboBox::activated, this, &BattleController::SpeedChosen);
+  // Ctrl+1 … Ctrl+4 choose the speed as the list does, while the page is shown.
+  for (int i = 0; i < 4; ++i) {
+    auto* key = new QShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + i)), page);
+    connect(key, &QShortcut::activated, this, [this, i] { SpeedChosen(i); });
+  }
+  page->speed->setToolTip(page->speed->toolTip() + "（Ctrl+1至Ctrl+4）");
   connect(&window, &MainWindow::Activated, this, &BattleController::WindowActivated);
   // A replay lasts while the battle page is shown.
   connect(window.tabs(), &QTabWidget::currentChanged, this, [this](int index) {

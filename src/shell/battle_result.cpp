@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -94,7 +95,11 @@ ResultText BuildResultText(const Game& game, const BattleEnd& end, const ChainTo
 BattleResultPanel::BattleResultPanel(QWidget* parent) : QFrame(parent) {
   setObjectName("战斗结果");
   setCursor(Qt::PointingHandCursor);
-  setToolTip("点击关闭");
+  setToolTip("点击或按Esc关闭");
+  // Esc anywhere in the window while the result is shown.
+  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  close->setObjectName("关闭战斗结果");
+  connect(close, &QShortcut::activated, this, &QWidget::hide);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(10, 6, 10, 6);
   layout->setSpacing(3);
@@ -109,7 +114,7 @@ BattleResultPanel::BattleResultPanel(QWidget* parent) : QFrame(parent) {
   body_->setWordWrap(true);
   body_->setTextFormat(Qt::PlainText);
   body_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  hint_ = new QLabel("（点击关闭）", this);
+  hint_ = new QLabel("（点击或按Esc关闭）", this);
   hint_->setAlignment(Qt::AlignRight);
   QFont small = hint_->font();
   small.setPixelSize(11);

@@ -42,7 +42,7 @@ bool SafeName(const QString& name) {
   return !name.isEmpty() && !name.contains('/') && !name.contains('\\') && !name.contains("..");
 }
 
-QPixmap ReadPicture(const std::filesystem::path& folder, const QString& name) {
+QPixmap ReadPicture(const PictureFolders& folder, const QString& name) {
   QPixmap picture;
   const std::string path = ("m/" + name).toStdString();
   const int largest_read = static_cast<int>(kLargestFigure / kFigureScale);
@@ -91,7 +91,7 @@ void PaintBar(QPainter& p, const QRect& at, int percent, const QColor& fill) {
 
 }  // namespace
 
-BattleScene::BattleScene(BattleCanvas* canvas, std::filesystem::path folder, QObject* parent)
+BattleScene::BattleScene(BattleCanvas* canvas, PictureFolders folder, QObject* parent)
     : QObject(parent), canvas_(canvas), folder_(std::move(folder)) {
   fall_ms_.fill(-1);
   clock_.start();

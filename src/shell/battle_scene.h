@@ -47,7 +47,7 @@ class BattleScene : public QObject {
   Q_OBJECT
 
  public:
-  BattleScene(BattleCanvas* canvas, std::filesystem::path folder, QObject* parent = nullptr);
+  BattleScene(BattleCanvas* canvas, PictureFolders folder, QObject* parent = nullptr);
   ~BattleScene() override;
 
   // The canvas sprites of the battle: rows 0-17 the figures, 18-26 the effect
@@ -146,7 +146,7 @@ class BattleScene : public QObject {
   void Rescaled();
 
   QPointer<BattleCanvas> canvas_;
-  std::filesystem::path folder_;
+  PictureFolders folder_;
   std::vector<int> sprite_ids_;
   std::array<UnitMarks, kBattlefieldRows> marks_{};
   std::array<const std::vector<QPixmap>*, kBattlefieldRows> figures_{};

@@ -19,7 +19,7 @@ constexpr std::size_t kRememberedEffects = 256;
 
 }  // namespace
 
-std::vector<QImage> ReadEffectFrames(const std::filesystem::path& folder, const std::string& name,
+std::vector<QImage> ReadEffectFrames(const PictureFolders& folder, const std::string& name,
                                      int frames) {
   std::vector<QImage> images(static_cast<std::size_t>(std::max(frames, 0)));
   if (!SafePictureName(name)) return images;
@@ -31,7 +31,7 @@ std::vector<QImage> ReadEffectFrames(const std::filesystem::path& folder, const 
   return images;
 }
 
-QtBattleView::QtBattleView(BattleEventSink& sink, std::filesystem::path folder)
+QtBattleView::QtBattleView(BattleEventSink& sink, PictureFolders folder)
     : sink_(sink), folder_(std::move(folder)) {}
 
 void QtBattleView::Effect(int actor_row, int target_row, const std::string& effect_name,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/battle_view.h"
+#include "persistence/picture_archive.h"
 
 namespace tolvarn {
 
@@ -45,13 +46,13 @@ inline constexpr int kEffectFrameSize = 48;
 // larger than kEffectFrameSize scaled down to it as it is read. A missing or
 // unreadable file, or a name that would leave the tx folder, gives an empty
 // (null) frame.
-std::vector<QImage> ReadEffectFrames(const std::filesystem::path& folder, const std::string& name,
+std::vector<QImage> ReadEffectFrames(const PictureFolders& folders, const std::string& name,
                                      int frames);
 
 class QtBattleView : public BattleView {
  public:
   // folder is where the effect frames are read from.
-  QtBattleView(BattleEventSink& sink, std::filesystem::path folder);
+  QtBattleView(BattleEventSink& sink, PictureFolders folders);
 
   // While skipping, effects are not shown (no frames are read): nobody could
   // see them. Hits still reach the sink, for the battle log.
@@ -69,7 +70,7 @@ class QtBattleView : public BattleView {
 
  private:
   BattleEventSink& sink_;
-  std::filesystem::path folder_;
+  PictureFolders folder_;
   bool skipping_ = false;
   // Effects whose every frame was read, so that an action shows them without
   // reading a file: a few dozen effects of at most 48 x 48 pixels a frame.

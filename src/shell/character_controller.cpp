@@ -16,6 +16,7 @@
 #include "shell/character_page.h"
 #include "shell/even_lines.h"
 #include "shell/info_panel.h"
+#include "shell/keyboard.h"
 #include "shell/list_selection.h"
 #include "shell/main_window.h"
 #include "world/characters.h"
@@ -53,6 +54,8 @@ CharacterController::CharacterController(MainWindow* window)
   list_viewport_ = page_->characters->viewport();
   plus_column_->installEventFilter(this);
   list_viewport_->installEventFilter(this);
+  // The right button's dismissal from the keyboard: the menu key or Delete.
+  new ListKeys(page_->characters, {}, {{"解雇", [this] { Dismiss(); }}}, [this] { Dismiss(); });
 
   connect(window->tabs(), &QTabWidget::currentChanged, this, &CharacterController::PageChanged);
   // A click on the selected line shows it again after an item's info.

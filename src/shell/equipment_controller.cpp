@@ -12,6 +12,7 @@
 #include "shell/character_controller.h"
 #include "shell/character_page.h"
 #include "shell/info_panel.h"
+#include "shell/keyboard.h"
 #include "shell/list_selection.h"
 #include "shell/main_window.h"
 
@@ -26,6 +27,14 @@ EquipmentController::EquipmentController(MainWindow* window)
   Q_ASSERT(characters_);
   items_viewport_ = page_->items->viewport();
   items_viewport_->installEventFilter(this);
+  // The mouse's actions from the keyboard: Enter (and Delete) discards as a
+  // double-click does, the menu key equips as the right button does.
+  new ListKeys(
+      page_->items, [this] { Discard(); },
+      {{"使用装备", [this] { Equip(); }},
+       {"强化选中装备", [this] { Enhance(); }},
+       {"丢弃装备", [this] { Discard(); }}},
+      [this] { Discard(); });
   connect(page_->unequip, &QPushButton::clicked, this, &EquipmentController::Unequip);
   connect(page_->enhance, &QPushButton::clicked, this, &EquipmentController::Enhance);
 }

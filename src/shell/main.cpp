@@ -25,6 +25,7 @@
 #include "persistence/game_folders.h"
 #include "persistence/user_folders.h"
 #include "shell/command_line.h"
+#include "shell/desktop_identity.h"
 #include "shell/font_warm_up.h"
 #include "shell/image_plugins.h"
 #include "shell/main_window.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
 
   tolvarn::FontWarmUp fonts;
   QApplication app(qt_argc, qt_argv.data());
+  tolvarn::SetDesktopIdentity();
   fonts.ApplicationStarted();
   tolvarn::HoldBackImagePlugins();
 
@@ -94,8 +96,8 @@ int main(int argc, char** argv) {
   tolvarn::QtDialogs dialogs;
   // The player's folder is locked before anything of it is read, for the
   // window's whole life (the lock outlives the window below).
-  tolvarn::OpenedFolders opened =
-      tolvarn::OpenGameFolders(tolvarn::ExecutableFolder(), folder, tolvarn::UserDataFolder());
+  tolvarn::OpenedFolders opened = tolvarn::OpenGameFolders(
+      tolvarn::ExecutableFolder(), folder, tolvarn::UserDataFolder(), tolvarn::UserCacheFolder());
   if (!opened.refusal.empty()) {
     dialogs.Fatal(opened.refusal);  // also on standard error
     return tolvarn::kGameExitCannotStart;
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
   tolvarn::Game game;
   game.folder = folders.folder;
   game.read_only_folder = folders.read_only;
+  game.picture_cache_folder = opened.picture_cache;
   tolvarn::StartupInputs inputs = tolvarn::ReadStartupInputs(game);
 
   tolvarn::MainWindow window(game, dialogs, std::move(inputs));

@@ -44,6 +44,7 @@
 #include "shell/equipment_controller.h"
 #include "shell/game_timer.h"
 #include "shell/history_panel.h"
+#include "shell/keyboard.h"
 #include "shell/map_controller.h"
 #include "shell/map_page.h"
 #include "shell/other_page.h"
@@ -56,6 +57,7 @@
 #include "shell/tavern_controller.h"
 #include "shell/tavern_page.h"
 #include "shell/tutorial_runner.h"
+#include "shell/window_geometry.h"
 #include "world/map.h"
 #include "world/names.h"
 #include "world/new_game.h"
@@ -213,12 +215,18 @@ MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidg
   background_rest_->setSingleShot(true);
   background_rest_->setInterval(kBackgroundRestMs);
   connect(background_rest_, &QTimer::timeout, this, &MainWindow::RestBackground);
-  background_.SetBandFolder(GamePath(game_.folder, kPictureCacheFolder));
+  background_.SetBandFolder(GamePath(game_.PictureCacheFolder(), kPictureCacheFolder));
+  geometry_ = new WindowGeometry(this, game_.folder);
   StartReadingBackground();
 }
 
 MainWindow::~MainWindow() {
   StopTimers();
+  // The hidden pages' holders outside privileged mode belong to nobody else.
+  for (int i = kFirstHiddenPage; i < kPageCount; ++i) {
+    QWidget*& holder = holders_[static_cast<std::size_t>(i)];
+    if (!holder->parent()) delete holder;
+  }
   writer_.reset();  // bounded: a dead disk does not hold the program open
   if (unpack_thread_.joinable()) unpack_thread_.join();  // it joined the picture thread
   if (picture_thread_.joinable()) picture_thread_.join();
@@ -264,13 +272,10 @@ void MainWindow::BuildControls() {
   holders_ = {map_page_,   MakeHolder(), MakeHolder(), MakeHolder(), MakeHolder(),
               other_page_, MakeHolder(), MakeHolder(), MakeHolder(), MakeHolder()};
   const char* captions[] = {"地图", "角色/装备", "战斗", "酒馆/商店", "婚介所", "其他"};
-  for (int i = 0; i < kPageCount; ++i) {
-    int index = tabs_->addTab(holders_[static_cast<std::size_t>(i)],
-                              i < kFirstHiddenPage ? captions[i] : "");
-    if (index < kFirstHiddenPage) continue;
-    tabs_->setTabToolTip(index, QString::number(index));
-    tabs_->setTabVisible(index, false);
-  }
+  // The hidden pages join the tab control only in privileged mode: otherwise
+  // no key, no tab and no screen reader can come upon them.
+  for (int i = 0; i < kFirstHiddenPage; ++i)
+    tabs_->addTab(holders_[static_cast<std::size_t>(i)], captions[i]);
   tabs->TabsAdded();
 
   fish_ = new FishPicture(this);
@@ -329,6 +334,8 @@ void MainWindow::ConnectControls() {
   connect(map_page_->boss_key, &QComboBox::currentIndexChanged, this,
           [this] { map_page_->ShowBossKeyState(boss_key_->Register(map_page_->BossKeyIndex())); });
   connect(boss_key_, &BossKey::Pressed, this, &MainWindow::ToggleVisible);
+  InstallWindowShortcuts(this, tabs_, save_button_, settings_button_);
+  NameControls(this);
 }
 
 bool MainWindow::EndFatally(const std::string& message) {
@@ -394,31 +401,22 @@ bool MainWindow::Start() {
   StartCycle();
   ready_ = true;
   show();
+  FocusPage(map_page_);  // the keys start in the location list
   // 16.
   OfferTutorial();
   return !closed_;
 }
 
-QSize MainWindow::ScreenFitSize() const {
-  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return {};
-  QRect area = screen->geometry();
-  int width = static_cast<int>(Trunc(area.width() * 0.8));
-  int height = static_cast<int>(Trunc(area.height() * 0.6));
-  // Never smaller than the designed 800 x 600 where the screen has the room:
-  // the lowest controls of the pages sit near the bottom of that.
-  width = std::min(std::max(width, 800), area.width());
-  height = std::min(std::max(height, 600), area.height());
-  return {width, height};
-}
+QSize MainWindow::ScreenFitSize() const { return geometry_->StartGeometry().size(); }
 
+// Where the player left it, or at first 80 % x 60 % of the screen's free
+// area at its corner.
 void MainWindow::SizeToScreen() {
-  QSize size = ScreenFitSize();
+  const QSize size = ScreenFitSize();
   if (size.isEmpty()) return;
   // A screen smaller than the design still holds the whole window.
   setMinimumSize(kDesignWindowSize.boundedTo(size));
-  setGeometry(0, 0, size.width(), size.height());
-  move(0, 0);
+  geometry_->Apply();
 }
 
 void MainWindow::CreateSprites() {
@@ -456,6 +454,7 @@ P* MainWindow::Adopt(int index, P* page) {
   // The battle keeps the design's text whatever the window's size: its
   // canvas is the picture's size and its controls are placed around it.
   if (static_cast<QWidget*>(page) != battle_page_) ScaleFonts(page, text_scale_);
+  NameControls(page);
   page->show();  // with its holder
   return page;
 }
@@ -492,7 +491,12 @@ void MainWindow::BuildPage(int index) {
 void MainWindow::ApplyPrivilegedMode() {
   privileged_ = true;
   if (debug_) debug_->BuildTables();
-  for (int i = kFirstHiddenPage; i < kPageCount; ++i) tabs_->setTabVisible(i, true);
+  for (int i = kFirstHiddenPage; i < kPageCount; ++i) {
+    if (tabs_->indexOf(holders_[static_cast<std::size_t>(i)]) >= 0) continue;
+    const int index = tabs_->addTab(holders_[static_cast<std::size_t>(i)], "");
+    tabs_->setTabToolTip(index, QString::number(index));
+    tabs_->tabBar()->setAccessibleTabName(index, QString("数据页%1").arg(index));
+  }
   if (character_page_) {
     character_page_->grid_player->show();
     character_page_->grid_enemy->show();
@@ -545,7 +549,7 @@ void MainWindow::StartReadingBackground() {
   // The pictures of the last start are on disk already. Only the window's own
   // is decoded now, the one the first paint shows, while the window is built;
   // the others are read when they are first needed.
-  picture_thread_ = std::thread([this, folder = game_.folder, size = ScreenFitSize()] {
+  picture_thread_ = std::thread([this, folder = PicturesOf(game_), size = ScreenFitSize()] {
     QImage background = CoverImage(LoadPicture(folder, "背景.png", size, PictureFit::kCover), size);
     background_read_ = !background.isNull();
     if (background_read_) DeliverPictures(std::move(background));
@@ -553,13 +557,19 @@ void MainWindow::StartReadingBackground() {
 }
 
 void MainWindow::StartUnpacking() {
-  std::filesystem::path folder = game_.folder;
+  const PictureFolders folder = PicturesOf(game_);
   std::filesystem::path archive = GamePath(game_.ReadOnlyFolder(), kPictureArchive);
   unpack_thread_ = std::thread([this, folder, archive, size = size()] {
     if (picture_thread_.joinable()) picture_thread_.join();
     const bool shown = background_read_;
-    UnpackResult unpacked = UnpackPictureArchive(archive, folder, &unpack_stop_);
+    UnpackResult unpacked = UnpackPictureArchive(archive, folder.cache, &unpack_stop_);
     if (unpacked.stopped) return;
+    // Pictures unpacked beside the player's files by an older version, once
+    // the cache folder has its own: only the game ever wrote or read them.
+    if (folder.cache != folder.own && unpacked.message.empty() && !unpacked.write_failed) {
+      std::error_code ec;
+      std::filesystem::remove_all(GamePath(folder.own, kPictureCacheFolder), ec);
+    }
     // Whatever was missing before is there now, as far as the archive has it.
     DeliverPictures(
         shown ? QImage()
@@ -591,7 +601,7 @@ void MainWindow::LoadLaterPictures() {
   if (!pictures_ready_ || !painted_) return;
   if (!battle_background_loaded_ && tabs_->currentIndex() == kBattlePage) {
     battle_background_loaded_ =
-        battle_page_->canvas->SetBackground([folder = game_.folder](QSize size) {
+        battle_page_->canvas->SetBackground([folder = PicturesOf(game_)](QSize size) {
           return LoadPicture(folder, "战斗背景.png", size, PictureFit::kStretch);
         });
   }
@@ -789,7 +799,7 @@ void MainWindow::ShowFish(const FishPlacement& p) {
   // shows) come with its first swim.
   if (fish_picture_.isNull() && pictures_ready_)
     fish_picture_ = QPixmap::fromImage(LoadPicture(
-        game_.folder, "彩蛋.png", QSize(kMaxFishWidth, kMaxFishHeight), PictureFit::kStretch));
+        PicturesOf(game_), "彩蛋.png", QSize(kMaxFishWidth, kMaxFishHeight), PictureFit::kStretch));
   if (!fish_->testAttribute(Qt::WA_SetCursor)) fish_->setCursor(Qt::PointingHandCursor);
   // Every other frame the fish swims the other way.
   QPixmap picture = fish_picture_;
@@ -901,7 +911,7 @@ void MainWindow::FitBackgroundSoon() {
     fit_pending_ = false;
     if (background_.size() == size()) return;
     QImage fitted =
-        CoverImage(LoadPicture(game_.folder, "背景.png", size(), PictureFit::kCover), size());
+        CoverImage(LoadPicture(PicturesOf(game_), "背景.png", size(), PictureFit::kCover), size());
     if (!fitted.isNull()) background_.Set(std::move(fitted));
     update();
   });

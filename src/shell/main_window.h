@@ -45,6 +45,7 @@ class MapPage;
 class OtherPage;
 class TavernPage;
 class TutorialRunner;
+class WindowGeometry;
 
 // The fish: a picture that answers a left button press.
 class FishPicture : public QLabel {
@@ -247,7 +248,8 @@ class MainWindow : public QWidget {
   GameTimer* note_timer_ = nullptr;
   BossKey* boss_key_ = nullptr;
   TutorialRunner* tutorial_ = nullptr;
-  WindowPicture background_;  // fitted to the window (CoverImage), the one copy held
+  WindowGeometry* geometry_ = nullptr;  // where the window opens; kept at closing
+  WindowPicture background_;            // fitted to the window (CoverImage), the one copy held
   QTimer* background_rest_ = nullptr;
   QPixmap fish_picture_;
 

@@ -6,6 +6,8 @@
 
 #include "model/text.h"
 #include "shell/battle_controller.h"
+#include "shell/keyboard.h"
+#include "shell/list_selection.h"
 #include "shell/main_window.h"
 #include "shell/map_page.h"
 #include "world/location_monsters.h"
@@ -52,6 +54,7 @@ MapController::MapController(MainWindow& window, BattleController& battle)
   QListWidget* list = window.map_page()->locations;
   connect(list, &QListWidget::itemDoubleClicked, this,
           [this, list](QListWidgetItem* item) { EnterLocation(list->row(item)); });
+  new ListKeys(list, [this, list] { EnterLocation(SelectedLine(list)); });
   connect(list, &QListWidget::currentRowChanged, this, &MapController::DescribeLocation);
   connect(window.map_page()->world, &QComboBox::currentIndexChanged, this,
           [this] { DescribeLocation(window_.map_page()->locations->currentRow()); });

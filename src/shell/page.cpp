@@ -220,6 +220,9 @@ QTableWidget* MakeSlotGrid(QWidget* parent, const QString& name) {
   grid->horizontalHeader()->hide();
   grid->verticalHeader()->hide();
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Only shown, never used: Tab passes it by rather than walking its cells.
+  grid->setFocusPolicy(Qt::NoFocus);
+  grid->setTabKeyNavigation(false);
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int i = 0; i < 3; ++i) {

@@ -61,9 +61,9 @@ QImage DecodePicture(std::string_view bytes, QSize bound, PictureFit fit) {
   return image.scaled(read, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage LoadPicture(const std::filesystem::path& folder, std::string_view name, QSize bound,
+QImage LoadPicture(const PictureFolders& folders, std::string_view name, QSize bound,
                    PictureFit fit) {
-  std::optional<std::string> bytes = ReadPicture(folder, name);
+  std::optional<std::string> bytes = ReadPicture(folders, name);
   return bytes ? DecodePicture(*bytes, bound, fit) : QImage();
 }
 

@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "persistence/picture_archive.h"
+
 namespace tolvarn {
 
 // How a picture fills the largest place it is drawn in.
@@ -32,7 +34,7 @@ QSize ReadSize(QSize size, QSize bound, PictureFit fit);
 QImage DecodePicture(std::string_view bytes, QSize bound = QSize(),
                      PictureFit fit = PictureFit::kInside);
 // The picture of that name (see ReadPicture), decoded; null when missing.
-QImage LoadPicture(const std::filesystem::path& folder, std::string_view name,
-                   QSize bound = QSize(), PictureFit fit = PictureFit::kInside);
+QImage LoadPicture(const PictureFolders& folders, std::string_view name, QSize bound = QSize(),
+                   PictureFit fit = PictureFit::kInside);
 
 }  // namespace tolvarn

@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "economy/shop.h"
+#include "shell/keyboard.h"
 #include "shell/main_window.h"
 #include "shell/tavern_page.h"
 
@@ -10,7 +11,9 @@ namespace tolvarn {
 
 ShopController::ShopController(MainWindow* window) : QObject(window), window_(window) {
   setObjectName("ShopController");
-  connect(window->tavern_page()->shop, &QListWidget::itemDoubleClicked, this, &ShopController::Buy);
+  QListWidget* shop = window->tavern_page()->shop;
+  connect(shop, &QListWidget::itemDoubleClicked, this, &ShopController::Buy);
+  new ListKeys(shop, [this, shop] { Buy(shop->currentItem()); });
 }
 
 void ShopController::Buy(QListWidgetItem* item) {

@@ -36,11 +36,14 @@ for size in 16 32 48 64 128 256; do
 done
 desktop-file-validate "$share/applications/org.tolvarn.Tolvarn.desktop" ||
   fail "desktop-file-validate refused the .desktop file"
+# The window's class (WM_CLASS "tolvarn") names its .desktop file to the desktop.
+grep -qx 'StartupWMClass=tolvarn' "$share/applications/org.tolvarn.Tolvarn.desktop" ||
+  fail "the .desktop file does not name the window's class"
 appstreamcli validate --no-net "$share/metainfo/org.tolvarn.Tolvarn.metainfo.xml" >"$work/as.log" ||
   { cat "$work/as.log" >&2; fail "appstreamcli refused the metainfo"; }
 
 # A player's account, empty: the programs must create what they need.
-export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
+export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime
 export QT_QPA_PLATFORM=offscreen
 mkdir -p "$HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -70,9 +73,14 @@ start_game "first start"
 [ "$(stat -c %i "$user/Tolvarn.edb")" != "$seed_inode" ] || fail "the window did not save into $user"
 "$prefix/bin/tolvarn-cli" decode "$user/Tolvarn.edb" >"$work/saved.txt" || fail "its save does not decode"
 grep -qF '^4321' "$work/saved.txt" || fail "the window's save lost the player's copper"
-# The pictures go into the user data folder's cache (a window that closes at
-# once stops the unpacking part-way, so only the folder is checked here).
-[ -d "$user/pictures-cache" ] || fail "the pictures were not unpacked into $user/pictures-cache"
+# The pictures go into the user's cache folder, not among the player's files
+# (a window that closes at once stops the unpacking part-way, so only the
+# folder is checked here).
+cache=$XDG_CACHE_HOME/Tolvarn
+[ -d "$cache/pictures-cache" ] || fail "the pictures were not unpacked into $cache/pictures-cache"
+[ ! -e "$user/pictures-cache" ] || fail "the pictures were unpacked among the player's files in $user"
+# The window's place is kept with the player's files.
+[ -f "$user/窗口.txt" ] || fail "the window did not keep its place in $user/窗口.txt"
 
 # The next start finds that save: a new game would ask about the tutorial and
 # never get ready offscreen.

@@ -91,7 +91,7 @@ man -w 6 tolvarn >/dev/null 2>&1 || fail "man does not find tolvarn(6)"
 man -w 6 tolvarn-cli >/dev/null 2>&1 || fail "man does not find tolvarn-cli(6)"
 
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen
-unset XDG_DATA_HOME
+unset XDG_DATA_HOME XDG_CACHE_HOME
 mkdir -p "$HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 user=$HOME/.local/share/Tolvarn
@@ -107,6 +107,7 @@ player_save >"$work/save.txt"
 grep -q '^ready ' "$work/game.log" || { cat "$work/game.log" >&2; fail "the installed game never got ready"; }
 /usr/games/tolvarn-cli decode "$user/Tolvarn.edb" | grep -qF '^4321' ||
   fail "the installed game lost the player's save"
-[ -d "$user/pictures-cache" ] || fail "the installed game did not unpack its pictures into $user"
+[ -d "$HOME/.cache/Tolvarn/pictures-cache" ] ||
+  fail "the installed game did not unpack its pictures into $HOME/.cache/Tolvarn"
 echo "package_test: $(basename "$deb") depends on: $depends"
 echo "package_test: installed with apt; tolvarn-cli and the window ran from /usr/games"

@@ -135,5 +135,35 @@ TEST_F(GameFoldersTest, AWindowsStartLocksThePlayersFolderOrSaysWhyNot) {
   EXPECT_EQ(OpenGameFolders(bin(), {}, {}).refusal, kNoHomeMessage);
 }
 
+// Only an installed game's pictures go to the user's cache folder, made then;
+// a portable game and a named folder keep theirs with the player's files.
+TEST_F(GameFoldersTest, OnlyAnInstalledGameUnpacksIntoTheCacheFolder) {
+  const fs::path cache = root_ / "cache" / "Tolvarn";
+  GiveData(share());
+  OpenedFolders installed = OpenGameFolders(bin(), {}, user(), cache);
+  EXPECT_EQ(installed.picture_cache, cache);
+  EXPECT_TRUE(fs::is_directory(cache));
+  installed.lock.Release();
+
+  OpenedFolders named = OpenGameFolders(bin(), dir(), user(), cache);
+  EXPECT_EQ(named.picture_cache, dir());
+  named.lock.Release();
+
+  // A cache folder that cannot be made (a file stands there) leaves the
+  // pictures with the player's files.
+  const fs::path blocked = root_ / "blocked";
+  std::ofstream(blocked) << "x";
+  OpenedFolders no_cache = OpenGameFolders(bin(), {}, user(), blocked / "Tolvarn");
+  EXPECT_EQ(no_cache.picture_cache, user());
+  no_cache.lock.Release();
+
+  fs::remove_all(share());
+  fs::create_directories(share());
+  GiveData(bin());
+  OpenedFolders portable = OpenGameFolders(bin(), {}, user(), cache);
+  EXPECT_EQ(portable.folders.folder, bin());
+  EXPECT_EQ(portable.picture_cache, bin());
+}
+
 }  // namespace
 }  // namespace tolvarn

@@ -45,5 +45,22 @@ TEST(UserDataFolder, FollowsTheEnvironment) {
   saved_home ? setenv("HOME", home_before.c_str(), 1) : unsetenv("HOME");
 }
 
+// The user cache folder follows $XDG_CACHE_HOME as the data folder follows $XDG_DATA_HOME.
+TEST(UserCacheFolder, FollowsTheEnvironment) {
+  const char* saved_xdg = std::getenv("XDG_CACHE_HOME");
+  const char* saved_home = std::getenv("HOME");
+  const std::string xdg_before = saved_xdg ? saved_xdg : "",
+                    home_before = saved_home ? saved_home : "";
+  setenv("HOME", "/h", 1);
+  setenv("XDG_CACHE_HOME", "/x/cache", 1);
+  EXPECT_EQ(UserCacheFolder().native(), "/x/cache/Tolvarn");
+  setenv("XDG_CACHE_HOME", "cache", 1);
+  EXPECT_EQ(UserCacheFolder().native(), "/h/.cache/Tolvarn");
+  unsetenv("XDG_CACHE_HOME");
+  EXPECT_EQ(UserCacheFolder().native(), "/h/.cache/Tolvarn");
+  saved_xdg ? setenv("XDG_CACHE_HOME", xdg_before.c_str(), 1) : unsetenv("XDG_CACHE_HOME");
+  saved_home ? setenv("HOME", home_before.c_str(), 1) : unsetenv("HOME");
+}
+
 }  // namespace
 }  // namespace tolvarn

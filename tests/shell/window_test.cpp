@@ -135,7 +135,8 @@ void WindowTest::NewGameStartsWithDiamondsMapAndTheTutorialQuestion() {
   QCOMPARE(s.game.sprite_ids.RowCount(), 27);
   QCOMPARE(Cell(s.game.sprite_ids, 26, "标识符"), std::string("27"));
   QCOMPARE(s.window->battle_page()->canvas->SpriteCount(), 27);
-  for (int i = 6; i < 10; ++i) QVERIFY(!tabs->isTabVisible(i));
+  // The hidden pages are not even tabs outside privileged mode.
+  QCOMPARE(tabs->count(), int(MainWindow::kFirstHiddenPage));
   // A player's start builds the map, battle and other pages only; the others
   // come when first shown or asked for, the hidden ones never.
   QVERIFY(!Find(s, "角色表"));
