@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "model/text.h"
+
 namespace tolvarn::cli {
 namespace {
 
@@ -25,14 +27,6 @@ const OptionSpec* Find(const CommandSpec& spec, std::string_view name) {
 }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-std::optional<int64_t> WholeNumber(std::string_view text) {
-  int64_t value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
 
 std::string Range(const NumberRange& range) {
   return std::to_string(range.min) + " to " + std::to_string(range.max);

@@ -1,5 +1,6 @@
 #include "model/text.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -174,6 +175,14 @@ std::string Utf8Prefix(std::string_view text, std::size_t characters) {
     }
   }
   return std::string(text);
+}
+
+std::optional<int64_t> WholeNumber(std::string_view text) {
+  int64_t value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
 }
 
 }  // namespace tolvarn

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,11 @@ namespace tolvarn {
 // (full-width digits count too); anything else ends the number; empty reads 0.
 // Saturates at the 64-bit limits instead of overflowing.
 int64_t ToInt(std::string_view text);
+
+// A strict whole number for what a file or a command line must spell exactly:
+// ASCII digits with an optional "-", all of the text, within 64 bits;
+// nullopt for anything else (ToInt reads leniently instead).
+std::optional<int64_t> WholeNumber(std::string_view text);
 // The digit at pos (ASCII, or full-width U+FF10..U+FF19, EF BC 90..99 in
 // UTF-8) and its width in bytes; -1 for anything else.
 int DigitAt(std::string_view text, std::size_t pos, std::size_t* width);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tolvarn {
@@ -26,6 +27,18 @@ struct HttpLimits {
   std::size_t max_answer_bytes = 512 * 1024;
   long max_redirects = 3;
 };
+
+// Whether text starts with lower_prefix, its letters in either case (an
+// address's scheme: "HTTP://" is http).
+inline bool StartsWithNoCase(std::string_view text, std::string_view lower_prefix) {
+  if (text.size() < lower_prefix.size()) return false;
+  for (std::size_t i = 0; i < lower_prefix.size(); ++i) {
+    char c = text[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != lower_prefix[i]) return false;
+  }
+  return true;
+}
 
 class HttpGet {
  public:

@@ -67,15 +67,6 @@ bool IsDropWord(std::string_view word) {
   return word == "none" || word == "taken" || word == "full" || word == "left";
 }
 
-std::string Timestamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buffer[32];
-  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
-  return buffer;
-}
-
 // The lines of a file after its first (the header); false when the header is
 // not the expected one.
 bool BodyLines(std::string_view text, std::string_view header,
@@ -170,8 +161,9 @@ std::string DamageNotice(const std::filesystem::path& folder, std::string_view f
       read.damaged ? "“" + name + "”已损坏，无法读取，将重新开始记录。"
                    : "“" + name + "”有" + std::to_string(read.bad_lines) + "行已损坏，已跳过。";
   if (access == SaveAccess::kReadOnly) return text;
-  std::string aside = name + ".损坏-" + Timestamp();
-  if (!read.bytes.empty() && WriteFileAtomic(GamePath(folder, aside), read.bytes)) {
+  const std::string aside = FreeNameBeside(GamePath(folder, name), ".损坏-");
+  if (!read.bytes.empty() && !aside.empty() &&
+      WriteFileAtomic(GamePath(folder, aside), read.bytes)) {
     text += "原文件已另存为“" + aside + "”。";
   } else if (!read.bytes.empty()) {
     text += "原文件无法另存，请在下次保存之前自行备份。";

@@ -16,14 +16,6 @@ namespace {
 // (the fields themselves are separated by ",").
 constexpr std::string_view kNameSeparator = "、";
 
-std::optional<int64_t> WholeNumber(std::string_view text) {
-  int64_t value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
-
 std::optional<double> DecimalNumber(std::string_view text) {
   // Plain decimals only ("1.1", "5"): no exponent, no sign, no spaces.
   if (text.empty() || text.front() == '.' || text.back() == '.') return std::nullopt;

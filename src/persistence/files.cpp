@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <system_error>
 
@@ -86,6 +87,26 @@ std::filesystem::path PathOfUtf8(std::string_view utf8) {
 std::string Utf8OfPath(const std::filesystem::path& path) {
   const std::u8string text = path.u8string();
   return std::string(text.begin(), text.end());
+}
+
+std::string FileTimestamp(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+  return buffer;
+}
+
+std::string FreeNameBeside(const std::filesystem::path& path, std::string_view tag) {
+  const std::string base = Utf8OfPath(path.filename()) + std::string(tag) + FileTimestamp();
+  std::error_code ec;
+  for (int attempt = 1; attempt < 100; ++attempt) {
+    std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+    if (!std::filesystem::exists(
+            std::filesystem::symlink_status(path.parent_path() / PathOfUtf8(name), ec)))
+      return name;
+  }
+  return std::string();
 }
 
 std::filesystem::path GamePath(const std::filesystem::path& folder, std::string_view name) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,15 @@ namespace tolvarn {
 // pass as they are, valid UTF-8 or not.
 std::filesystem::path PathOfUtf8(std::string_view utf8);
 std::string Utf8OfPath(const std::filesystem::path& path);
+
+// Local time as "YYYYMMDD-HHMMSS", which names the files the game sets aside
+// or keeps (they sort by date).
+std::string FileTimestamp(std::time_t when = std::time(nullptr));
+
+// "<file><tag><date>-<time>" (then "-2", "-3" … on a clash): a name beside
+// path that nothing holds yet (a link counts as taken), for a file the game
+// sets aside; "" when every try is taken.
+std::string FreeNameBeside(const std::filesystem::path& path, std::string_view tag);
 
 // The path of a game file: the folder plus the file name ("Tolvarn.edb").
 std::filesystem::path GamePath(const std::filesystem::path& folder, std::string_view name);

@@ -173,32 +173,10 @@ bool IsNamedCharacterLine(std::string_view line) {
   return fields.size() >= 7 && !fields[0].empty();
 }
 
-std::string Timestamp(std::time_t now = std::time(nullptr)) {
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buffer[32];
-  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
-  return buffer;
-}
-
-// A name beside a damaged save that nothing writes to and nothing holds yet
-// (a link counts as taken), or "" when every try is taken.
-std::string AsideName(const std::filesystem::path& path) {
-  const std::string base = Utf8OfPath(path.filename()) + ".损坏-" + Timestamp();
-  std::error_code ec;
-  for (int attempt = 1; attempt < 100; ++attempt) {
-    std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-    if (!std::filesystem::exists(
-            std::filesystem::symlink_status(path.parent_path() / PathOfUtf8(name), ec)))
-      return name;
-  }
-  return std::string();
-}
-
 // Renames a damaged save so that the next save cannot overwrite what may still
 // be rescued from it. The new file name, or "" when it could not be moved.
 std::string SetAside(const std::filesystem::path& path) {
-  const std::string name = AsideName(path);
+  const std::string name = FreeNameBeside(path, ".损坏-");
   if (name.empty()) return name;
   std::error_code ec;
   std::filesystem::rename(path, path.parent_path() / PathOfUtf8(name), ec);
@@ -208,7 +186,7 @@ std::string SetAside(const std::filesystem::path& path) {
 // Keeps a copy of a save that loads only in part under a set-aside name; the
 // original stays where it is until the next save replaces it. The copy's name, or "".
 std::string CopyAside(const std::filesystem::path& path, std::string_view bytes) {
-  const std::string name = AsideName(path);
+  const std::string name = FreeNameBeside(path, ".损坏-");
   if (name.empty() || !WriteFileAtomic(path.parent_path() / PathOfUtf8(name), bytes))
     return std::string();
   return name;
@@ -360,8 +338,8 @@ std::string KeepUpgradeCopy(const std::filesystem::path& folder,
                             const std::filesystem::path& loaded) {
   BuiltSave copy;
   copy.generation = true;
-  copy.path =
-      GamePath(GamePath(folder, kBackupFolder), Timestamp() + std::string(kUpgradeSuffix) + ".edb");
+  copy.path = GamePath(GamePath(folder, kBackupFolder),
+                       FileTimestamp() + std::string(kUpgradeSuffix) + ".edb");
   std::optional<std::string> bytes = ReadWholeFile(loaded, kMaxSaveBytes);
   WriteResult written = bytes ? (copy.bytes = std::move(*bytes), WriteSave(copy))
                               : WriteFailed("无法读取“" + Utf8OfPath(loaded.filename()) + "”");
@@ -435,7 +413,7 @@ BuiltSave BuildSave(const Game& game, int mode) {
 BuiltSave BackupGeneration(const BuiltSave& backup, std::time_t when) {
   BuiltSave generation = backup;
   generation.generation = true;
-  const std::string name = Timestamp(when) + ".edb";
+  const std::string name = FileTimestamp(when) + ".edb";
   generation.path = GamePath(GamePath(backup.path.parent_path(), kBackupFolder), name);
   generation.file = std::string(kBackupFolder) + "/" + name;
   return generation;

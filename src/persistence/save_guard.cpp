@@ -1,35 +1,9 @@
 #include "persistence/save_guard.h"
 
-#include <ctime>
 #include <system_error>
 
 namespace tolvarn {
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string Timestamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buffer[32];
-  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
-  return buffer;
-}
-
-// "<file><tag><date>-<time>" beside path that nothing holds yet (a link counts
-// as taken); "" when every try is taken.
-std::string FreeNameBeside(const fs::path& path, std::string_view tag) {
-  const std::string base = Utf8OfPath(path.filename()) + std::string(tag) + Timestamp();
-  std::error_code ec;
-  for (int attempt = 1; attempt < 100; ++attempt) {
-    std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-    if (!fs::exists(fs::symlink_status(path.parent_path() / PathOfUtf8(name), ec))) return name;
-  }
-  return std::string();
-}
-
-}  // namespace
 
 FileStamp StampOfBytes(std::string_view bytes) {
   // FNV-1a: the stamp guards against accidents, not against a forger.

@@ -13,14 +13,6 @@ namespace {
 // earlier import of the same second is never replaced.
 constexpr int kGenerationTries = 60;
 
-std::string Stamp(std::time_t when) {
-  std::tm local{};
-  localtime_r(&when, &local);
-  char buffer[32];
-  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
-  return buffer;
-}
-
 bool Taken(const std::filesystem::path& path) {
   std::error_code ec;
   return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
@@ -142,7 +134,7 @@ ImportResult ApplyImport(Game& game, const CheckedImport& checked, std::time_t w
   kept.generation = true;
   const std::filesystem::path folder = GamePath(game.folder, kBackupFolder);
   for (int i = 0; i < kGenerationTries; ++i) {
-    const std::string name = Stamp(when + i) + std::string(kImportSuffix) + ".edb";
+    const std::string name = FileTimestamp(when + i) + std::string(kImportSuffix) + ".edb";
     kept.path = GamePath(folder, name);
     kept.file = std::string(kBackupFolder) + "/" + name;
     if (!Taken(kept.path)) break;
