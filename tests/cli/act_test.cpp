@@ -243,7 +243,7 @@ TEST_F(ActTest, ATakenPlaceIsNoJoinAndAnEmptyOneNoLeave) {
 
 TEST_F(ActTest, AFolderThatDoesNotLoadIsAnError) {
   std::ostringstream out, err;
-  EXPECT_EQ(RunCli({"act", "--dir", (folder_ / "none").string(), "enhance", "1"}, out, err), 1);
+  EXPECT_EQ(RunCli({"act", "--dir", Utf8OfPath(folder_ / "none"), "enhance", "1"}, out, err), 1);
   fs::remove(GamePath(folder_, kSkillDataFile));
   EXPECT_EQ(Act({"enhance", "1"}).code, 1);
   EXPECT_EQ(RunCli({"act", "enhance", "1"}, out, err), 2);  // no --dir: a usage error

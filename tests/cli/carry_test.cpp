@@ -117,9 +117,9 @@ TEST_F(CliCarryTest, UsageAndFoldersAreChecked) {
   Ran unknown = RunCommand({"export", "a", "--dir", Utf8OfPath(Home()), "--yes"});
   EXPECT_EQ(unknown.code, 2);
   EXPECT_EQ(unknown.err.substr(0, unknown.err.find('\n')), "export: unknown option --yes");
-  Ran missing = RunCommand({"import", "x.edb", "--dir", (root_ / "nowhere").string()});
+  Ran missing = RunCommand({"import", "x.edb", "--dir", Utf8OfPath(root_ / "nowhere")});
   EXPECT_EQ(missing.code, 1);
-  EXPECT_EQ(missing.err, "import: no such folder: " + (root_ / "nowhere").string() + "\n");
+  EXPECT_EQ(missing.err, "import: no such folder: " + Utf8OfPath(root_ / "nowhere") + "\n");
   // An export onto the folder's own save is refused.
   Ran own =
       RunCommand({"export", GamePath(Home(), kSaveFile).string(), "--dir", Utf8OfPath(Home())});

@@ -41,7 +41,7 @@ class CodecTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  std::string Path(const std::string& name) const { return Utf8OfPath(folder_ / name); }
   void Write(const std::string& name, std::string_view bytes) const {
     std::ofstream(folder_ / name, std::ios::binary).write(bytes.data(), bytes.size());
   }

@@ -227,7 +227,7 @@ TEST_F(FightTest, SaveRecordsEveryBattleInTheHistoryAndStatsCountsThem) {
   EXPECT_EQ(won_lines, wins);
 
   std::ostringstream out, stats_err;
-  ASSERT_EQ(RunCli({"stats", "--dir", folder_.string()}, out, stats_err), 0) << stats_err.str();
+  ASSERT_EQ(RunCli({"stats", "--dir", Utf8OfPath(folder_)}, out, stats_err), 0) << stats_err.str();
   const std::vector<std::string> lines = SplitLines(ReplaceAll(out.str(), "\n", "\r\n"));
   ASSERT_GE(lines.size(), 3u) << out.str();
   EXPECT_EQ(lines[0].substr(0, lines[0].find(" length_ms")),
@@ -235,7 +235,7 @@ TEST_F(FightTest, SaveRecordsEveryBattleInTheHistoryAndStatsCountsThem) {
   EXPECT_EQ(lines[2],
             "location 2: fought=6 won=" + Str(wins) + " lost=" + Str(6 - wins) + " fled=0");
   std::ostringstream csv, csv_err;
-  ASSERT_EQ(RunCli({"stats", "--csv", "--dir", folder_.string()}, csv, csv_err), 0);
+  ASSERT_EQ(RunCli({"stats", "--csv", "--dir", Utf8OfPath(folder_)}, csv, csv_err), 0);
   // Every row has the header's 17 fields.
   for (const std::string& row : SplitLines(ReplaceAll(csv.str(), "\n", "\r\n")))
     EXPECT_EQ(std::count(row.begin(), row.end(), ','), 16) << row;

@@ -124,7 +124,7 @@ TEST_F(HireListTest, GradeAboveSIsADash) {
 }
 
 TEST_F(HireListTest, Failures) {
-  RunOutput missing_folder = Run({"--dir", (folder_ / "nowhere").string()});
+  RunOutput missing_folder = Run({"--dir", Utf8OfPath(folder_ / "nowhere")});
   EXPECT_EQ(missing_folder.code, 1);
   EXPECT_NE(missing_folder.err.find("no such folder"), std::string::npos);
 

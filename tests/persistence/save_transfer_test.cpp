@@ -6,6 +6,7 @@
 
 #include "model/text.h"
 #include "persistence/cipher.h"
+#include "persistence/files.h"
 #include "persistence/gbk.h"
 #include "sample_game.h"
 #include "temp_folder.h"
@@ -39,7 +40,7 @@ std::vector<std::string> Generations(const TempFolder& folder) {
   std::error_code ec;
   for (auto it = std::filesystem::directory_iterator(folder / kBackupFolder, ec);
        !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-    names.push_back(it->path().filename().string());
+    names.push_back(Utf8OfPath(it->path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -56,7 +57,7 @@ TEST(SaveTransferTest, AnExportImportedIntoAFreshFolderIsTheSameGame) {
   TempFolder carried;
   const std::filesystem::path file = carried / "带走的存档.edb";
   ASSERT_TRUE(ExportSave(home.game, file));
-  EXPECT_EQ(ExportedMessage(file), "存档已导出到“" + file.string() + "”。");
+  EXPECT_EQ(ExportedMessage(file), "存档已导出到“" + Utf8OfPath(file) + "”。");
 
   // A fresh folder: a new game, never saved.
   TempFolder fresh;
