@@ -4,6 +4,8 @@
 # CMakeLists.txt declares them with tolvarn_library(NAME DEPS...). shell and cli
 # sit on top and may include every library but each other. Only shell sees Qt.
 # Prints each include that points up or sideways and fails when there is one.
+# A declared edge widens what every library above may include, so each one must
+# be used: some file of src/A includes "B/..." for every A -> B declared.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,6 +37,17 @@ for lib in "${!direct[@]}"; do allowed[$lib]=$(closure "$lib"); done
 for top in cli shell; do allowed[$top]=" $top ${!direct[*]} "; done
 
 bad=0
+for lib in $(printf '%s\n' "${!direct[@]}" | sort); do
+  for dep in ${direct[$lib]}; do
+    [ -n "${direct[$dep]+set}" ] || continue
+    if ! grep -rqE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"$dep/" "src/$lib"; then
+      echo "CMakeLists.txt: tolvarn_library($lib ...) declares $lib -> $dep," \
+        "but no file of src/$lib includes \"$dep/...\": drop the edge" >&2
+      bad=1
+    fi
+  done
+done
+
 for dir in src/*/; do
   lib=$(basename "$dir")
   if [ -z "${allowed[$lib]+set}" ]; then
@@ -62,7 +75,7 @@ for dir in src/*/; do
   fi
 done
 if [ $bad -ne 0 ]; then
-  echo "check_layers: includes point up the library graph (see above)" >&2
+  echo "check_layers: the library graph and the includes disagree (see above)" >&2
   exit 1
 fi
-echo "check_layers: ${#allowed[@]} libraries, every include points down"
+echo "check_layers: ${#allowed[@]} libraries, every include points down, every declared edge is used"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "economy/diamonds.h"
+#include "change_diamonds.h"
 #include "model/action.h"
 #include "model/dialogs.h"
 #include "model/game.h"
@@ -45,15 +45,4 @@ inline bool AddSkillPoint(Game& game, Dialogs& dialogs, int selection, bool team
 inline bool ResetSkills(Game& game, Dialogs& dialogs, int selection, bool team_view) {
   return PerformAction<ResetSkillsAction>(game, dialogs, selection, team_view);
 }
-// An empty prompt credits without asking; otherwise the charge is performed.
-inline bool ChangeDiamonds(Game& game, Dialogs& dialogs, int64_t amount,
-                           const std::string& prompt) {
-  if (prompt.empty()) {
-    CreditDiamonds(game, amount);
-    return true;
-  }
-  ChangeDiamondsAction action(amount, prompt);
-  return Perform(game, dialogs, action).changed;
-}
-
 }  // namespace tolvarn::testing

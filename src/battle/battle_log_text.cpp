@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/content_words.h"
 #include "model/text.h"
-#include "world/content_words.h"
 
 namespace tolvarn {
 namespace {

@@ -1,9 +1,9 @@
 #include "battle/skills.h"
 
+#include "battle/content_words.h"
 #include "battle/statuses.h"
 #include "model/stats.h"
 #include "model/text.h"
-#include "world/content_words.h"
 
 namespace tolvarn {
 namespace {

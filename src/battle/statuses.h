@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "battle/content_words.h"
 #include "model/rng.h"
-#include "world/content_words.h"
 
 namespace tolvarn {
 
@@ -16,7 +16,7 @@ class BattleUnits;
 enum class StatusCell;
 
 // The status names and their order are kHarmfulStatuses and
-// kBeneficialStatuses of world/content_words.h, which the content checks read too.
+// kBeneficialStatuses of battle/content_words.h, which the content checks read too.
 
 bool IsStatusName(std::string_view name);
 

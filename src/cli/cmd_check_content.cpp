@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/content_words.h"
 #include "model/text.h"
 #include "persistence/content_tables.h"
 #include "persistence/data_files.h"
 #include "persistence/files.h"
-#include "world/content_words.h"
 
 namespace tolvarn::cli {
 namespace {

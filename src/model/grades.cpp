@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "model/game.h"
 #include "model/text.h"
 
 namespace tolvarn {
@@ -47,10 +46,6 @@ std::string GrowthText(const Table& table, int row) {
   if (row < 0 || row >= table.RowCount()) return "";
   return "职业:" + Cell(table, row, "职业") + "\r\n性别:" + Cell(table, row, "性别") + "\r\n" +
          GrowthLinesText(Cell(table, row, "能力值"));
-}
-
-std::string ShowHireGrades(const Game& game, int selected) {
-  return GrowthText(game.hire_list, selected);
 }
 
 }  // namespace tolvarn

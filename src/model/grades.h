@@ -11,8 +11,6 @@
 
 namespace tolvarn {
 
-struct Game;
-
 // "F\r\n" … "S\r\n" for an ability value; "" above 35 (the next label then
 // follows on the same line).
 std::string GradeText(int64_t value);
@@ -37,9 +35,8 @@ std::string GrowthLinesText(std::string_view abilities);
 std::array<std::string, 6> GrowthLetters(std::string_view abilities);
 
 // "职业:" + class, "性别:" + sex, then the growth lines of the row; "" for a
-// row the table does not have. The growth tab and the candidate view share it.
+// row the table does not have. The growth tab and the tavern's candidate view
+// (world/tavern.h) share it.
 std::string GrowthText(const Table& table, int row);
-// The candidate view of a hire-list line; "" when nothing is selected.
-std::string ShowHireGrades(const Game& game, int selected);
 
 }  // namespace tolvarn

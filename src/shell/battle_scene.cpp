@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "battle/content_words.h"
 #include "shell/battle_page.h"
 #include "shell/battle_view_qt.h"
 #include "shell/picture_reader.h"
-#include "world/content_words.h"
 
 namespace tolvarn {
 namespace {

@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "model/grades.h"
 #include "model/tables.h"
 #include "shell/info_panel.h"
 #include "shell/list_selection.h"

@@ -1,6 +1,7 @@
 #include "world/tavern.h"
 
 #include "model/datetime.h"
+#include "model/grades.h"
 #include "model/tables.h"
 #include "model/text.h"
 
@@ -65,6 +66,10 @@ Outcome HireAction::Execute(Game& game) {
   hired.Set("技能等级", std::string(kFreshSkillLevels));
   hired.Set("经验", "0");
   return Outcome::Changed();
+}
+
+std::string ShowHireGrades(const Game& game, int selected) {
+  return GrowthText(game.hire_list, selected);
 }
 
 }  // namespace tolvarn

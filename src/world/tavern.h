@@ -20,6 +20,9 @@ inline constexpr std::string_view kChooseRecruitMessage = "请选择左边需要
 std::vector<std::string> OpenTavernPage(Game& game);
 // The lines of the tavern list as the hire list stands.
 std::vector<std::string> TavernLines(const Game& game);
+// The candidate view of a hire-list line: class, sex and growth grades; "" when
+// nothing is selected.
+std::string ShowHireGrades(const Game& game, int selected);
 // A visit to the tavern page as an action: it always goes and rebuilds the
 // hire list (which reseeds the game's generator).
 class OpenTavernAction : public Action {

@@ -4,8 +4,8 @@
 
 #include <limits>
 
+#include "change_diamonds.h"
 #include "model/tables.h"
-#include "perform_helpers.h"
 
 namespace tolvarn {
 namespace {

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "model/game.h"
-#include "model/tables.h"
-
 namespace tolvarn {
 namespace {
 
@@ -45,20 +42,6 @@ TEST(GrowthLinesTest, NoGradeJoinsTheNextLabel) {
 TEST(GrowthLinesTest, MissingValuesReadZero) {
   EXPECT_EQ(GrowthLinesText("30"),
             "血量成长:S\r\n攻击成长:F\r\n防御成长:F\r\n命中成长:F\r\n闪避成长:F\r\n速度成长:F\r\n");
-}
-
-TEST(ShowHireGradesTest, ClassSexAndGrades) {
-  Game game;
-  Table& hire = game.hire_list;
-  for (int i = 0; i < 2; ++i) hire.AppendRow();
-  SetCell(hire, 1, "职业", "法师");
-  SetCell(hire, 1, "性别", "女");
-  SetCell(hire, 1, "能力值", "3,2,1,3,2,3,1");
-  EXPECT_EQ(ShowHireGrades(game, 1),
-            "职业:法师\r\n性别:女\r\n血量成长:E\r\n攻击成长:F\r\n防御成长:F\r\n命中成长:F\r\n"
-            "闪避成长:E\r\n速度成长:F\r\n");
-  EXPECT_EQ(ShowHireGrades(game, -1), "");
-  EXPECT_EQ(ShowHireGrades(game, 2), "");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include <functional>
 
 #include "battle/battlefield.h"
+#include "battle/content_words.h"
 #include "equipment/items.h"
 #include "model/text.h"
 #include "persistence/save.h"
@@ -35,7 +36,6 @@
 #include "shell/map_controller.h"
 #include "shell/map_page.h"
 #include "test_folder.h"
-#include "world/content_words.h"
 #include "world/map.h"
 
 using namespace tolvarn;

@@ -7,13 +7,13 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "model/grades.h"
 #include "model/tables.h"
 #include "model/text.h"
 #include "shell/balloon.h"
 #include "shell/main_window.h"
 #include "test_folder.h"
 #include "window_steps.h"
+#include "world/tavern.h"
 #include "world/tutorial.h"
 
 using namespace tolvarn;

@@ -184,5 +184,19 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"LinePastTheList", 0, 8, "请选择左边需要雇佣的角色！"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ShowHireGradesTest, ClassSexAndGrades) {
+  Game game;
+  Table& hire = game.hire_list;
+  for (int i = 0; i < 2; ++i) hire.AppendRow();
+  SetCell(hire, 1, "职业", "法师");
+  SetCell(hire, 1, "性别", "女");
+  SetCell(hire, 1, "能力值", "3,2,1,3,2,3,1");
+  EXPECT_EQ(ShowHireGrades(game, 1),
+            "职业:法师\r\n性别:女\r\n血量成长:E\r\n攻击成长:F\r\n防御成长:F\r\n命中成长:F\r\n"
+            "闪避成长:E\r\n速度成长:F\r\n");
+  EXPECT_EQ(ShowHireGrades(game, -1), "");
+  EXPECT_EQ(ShowHireGrades(game, 2), "");
+}
+
 }  // namespace
 }  // namespace tolvarn

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/content_words.h"
 #include "battle/engine.h"
 #include "content_fixture.h"
 #include "data_totals.h"
@@ -19,7 +20,6 @@
 #include "model/text.h"
 #include "persistence/data_files.h"
 #include "persistence/files.h"
-#include "world/content_words.h"
 #include "world/location_monsters.h"
 #include "world/map.h"
 
