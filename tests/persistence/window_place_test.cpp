@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "persistence/files.h"
 #include "temp_folder.h"
 
 namespace tolvarn {
@@ -50,14 +51,14 @@ TEST(WindowPlaceFile, WritesWhatItReadsAndForgetsADamagedOne) {
   ASSERT_TRUE(WriteWindowPlace(folder.path(), place));
   EXPECT_EQ(ReadWindowPlace(folder.path()), place);
   // Plain text a player can read and delete.
-  const std::string text = *ReadWholeFile(folder.path() / std::string(kWindowPlaceFile));
+  const std::string text = *ReadWholeFile(GamePath(folder.path(), kWindowPlaceFile));
   EXPECT_NE(text.find("width=1200\n"), std::string::npos);
   EXPECT_NE(text.find("maximized=true\n"), std::string::npos);
 
-  ASSERT_TRUE(WriteFileAtomic(folder.path() / std::string(kWindowPlaceFile), "width=oops"));
+  ASSERT_TRUE(WriteFileAtomic(GamePath(folder.path(), kWindowPlaceFile), "width=oops"));
   EXPECT_EQ(ReadWindowPlace(folder.path()), std::nullopt);
   // Over the cap: no place, however it starts.
-  ASSERT_TRUE(WriteFileAtomic(folder.path() / std::string(kWindowPlaceFile),
+  ASSERT_TRUE(WriteFileAtomic(GamePath(folder.path(), kWindowPlaceFile),
                               WindowPlaceText(place) + "#" + std::string(5000, 'x') + "\n"));
   EXPECT_EQ(ReadWindowPlace(folder.path()), std::nullopt);
 }
