@@ -185,6 +185,7 @@ wine_tests() {
     echo "-- $(basename "$t")"
     (cd "$out/win/tests" && "$root/scripts/wine-run.sh" "$t" --gtest_brief=1) || failed=1
   done
+  [ "$gui" = 1 ] && { window_tests || failed=1; }
   echo "-- one save on both systems"
   local both=$out/both linux_cli=$out/host-tools/tolvarn-cli
   local win_cli=("$root/scripts/wine-run.sh" "$out/win/game/tolvarn-cli.exe")
@@ -203,6 +204,29 @@ wine_tests() {
     echo "the save differs between the systems (see $both)" >&2
     failed=1
   fi
+  return $failed
+}
+
+# The window's Qt Tests on the offscreen platform. Wine drops QT_ variables,
+# so the platform is an argument and the plugin lies beside the programs, and
+# the fonts the offscreen platform reads (from Qt's library folder, which a
+# qt.conf beside the programs names) are the Chinese font the Linux build
+# draws with. Each program writes its log to a file: wine's standard output
+# is not the test's.
+window_tests() {
+  local dir=$out/win/tests/shell failed=0 t log font
+  mkdir -p "$dir/platforms" "$dir/qt-lib/fonts"
+  cp "$qt_prefix/plugins/platforms/qoffscreen.dll" "$dir/platforms/"
+  font=$(fc-match -f '%{file}' ':lang=zh-cn')
+  cp "$font" "$dir/qt-lib/fonts/"
+  printf '[Paths]\nLibraries=qt-lib\n' >"$dir/qt.conf"
+  for t in "$dir/"*_test.exe; do
+    log=$dir/$(basename "$t" .exe).txt
+    rm -f "$log"
+    (cd "$dir" && "$root/scripts/wine-run.sh" "$t" -platform offscreen -o "$(basename "$log"),txt" \
+      >/dev/null 2>&1) || { failed=1; grep -E '^(FAIL|QFATAL)' -A2 "$log" 2>/dev/null; }
+    echo "-- $(basename "$t"): $(grep '^Totals' "$log" 2>/dev/null || echo 'no result (crashed?)')"
+  done
   return $failed
 }
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <string_view>
 
+#include "shell/game_arguments.h"
+
 #ifndef TOLVARN_VERSION
 #error "the build defines TOLVARN_VERSION, the project's version"
 #endif
@@ -113,7 +115,7 @@ GameCommandLine ParseGameCommandLine(int argc, const char* const* argv) {
   if (folders.size() > 1) return fail("--dir is given twice");
   if (!folders.isEmpty()) {
     if (folders.first().isEmpty()) return fail("--dir needs a value (FOLDER)");
-    line.folder = std::filesystem::path(Bytes(folders.first()));
+    line.folder = PathOfArgument(Bytes(folders.first()));
   }
   line.exit_when_ready = parser.isSet(exit_when_ready);
 

@@ -13,8 +13,8 @@ namespace tolvarn {
 struct GameCommandLine {
   enum class Kind { kRun, kHelp, kVersion, kUsageError };
   Kind kind = Kind::kRun;
-  // --dir as its bytes: a folder's name may be any bytes, which no QString
-  // holds (Qt would read a stray byte as U+FFFD).
+  // --dir as its bytes (UTF-8 on Windows): a folder's name may be any bytes,
+  // which no QString holds (Qt would read a stray byte as U+FFFD).
   std::filesystem::path folder;
   bool exit_when_ready = false;
   // The program's name and Qt's own options, in the form Qt reads them: the
@@ -23,6 +23,7 @@ struct GameCommandLine {
   std::string error;  // kUsageError: why, as bytes
 };
 
+// argv as GameArguments gives it (game_arguments.h).
 GameCommandLine ParseGameCommandLine(int argc, const char* const* argv);
 
 // What --help prints.

@@ -27,6 +27,7 @@
 #include "shell/command_line.h"
 #include "shell/desktop_identity.h"
 #include "shell/font_warm_up.h"
+#include "shell/game_arguments.h"
 #include "shell/image_plugins.h"
 #include "shell/main_window.h"
 #include "shell/qt_dialogs.h"
@@ -60,7 +61,13 @@ int main(int argc, char** argv) {
 #endif
   // Read before the application object, which needs a display: --help works
   // on a terminal without one.
-  const tolvarn::GameCommandLine line = tolvarn::ParseGameCommandLine(argc, argv);
+  // The arguments as the system gives them (on Windows from the wide command
+  // line), so that a folder's name arrives whole.
+  const std::vector<std::string> arguments = tolvarn::GameArguments(argc, argv);
+  std::vector<const char*> argument_pointers;
+  for (const std::string& argument : arguments) argument_pointers.push_back(argument.c_str());
+  const tolvarn::GameCommandLine line = tolvarn::ParseGameCommandLine(
+      static_cast<int>(argument_pointers.size()), argument_pointers.data());
   switch (line.kind) {
     case tolvarn::GameCommandLine::Kind::kHelp:
       std::fputs(tolvarn::GameHelpText().c_str(), stdout);

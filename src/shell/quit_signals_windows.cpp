@@ -26,13 +26,14 @@ class EndSessionFilter : public QObject, public QAbstractNativeEventFilter {
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override {
     if (type != "windows_generic_MSG") return false;
     const MSG* msg = static_cast<const MSG*>(message);
+    // A message taken from the queue has no answer: Qt passes no result then.
     if (msg->message == WM_QUERYENDSESSION) {
-      *result = TRUE;  // the game may end: its save comes with WM_ENDSESSION
+      if (result) *result = TRUE;  // the game may end: its save comes with WM_ENDSESSION
       return true;
     }
     if (msg->message == WM_ENDSESSION && msg->wParam) {
       if (window_) window_->close();
-      *result = 0;
+      if (result) *result = 0;
       return true;
     }
     return false;

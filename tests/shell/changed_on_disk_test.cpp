@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "model/tables.h"
+#include "persistence/files.h"
 #include "persistence/save.h"
 #include "persistence/save_guard.h"
 #include "shell/game_timer.h"
@@ -34,7 +35,7 @@ int64_t Diamonds(const TestFolder& folder, const std::string& name) {
 std::string FileStartingWith(const TestFolder& folder, const std::string& prefix) {
   std::string found;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-    const std::string name = entry.path().filename().string();
+    const std::string name = Utf8OfPath(entry.path().filename());
     if (name.rfind(prefix, 0) == 0) {
       if (!found.empty()) return "<several>";
       found = name;

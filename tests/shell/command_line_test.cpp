@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "persistence/files.h"
+
 using namespace tolvarn;
 
 namespace {
@@ -48,11 +50,14 @@ void CommandLineTest::FolderInEitherForm() {
   for (const QString& a : args) line.push_back(a.toStdString());
   GameCommandLine parsed = Parse(line);
   QCOMPARE(parsed.kind, GameCommandLine::Kind::kRun);
-  QCOMPARE(parsed.folder.native(), std::string("/srv/游戏"));
+  QCOMPARE(Utf8OfPath(parsed.folder), std::string("/srv/游戏"));
   QCOMPARE(parsed.qt_arguments, Arguments{"/usr/games/tolvarn"});
 }
 
 void CommandLineTest::AFolderNameIsKeptByteForByte() {
+#ifdef _WIN32
+  QSKIP("Windows names files by text: its arguments always arrive as UTF-8");
+#else
   // No UTF-8: a QString made the usual way would hold U+FFFD here.
   const std::string name = "/tmp/\xff\xfe-\xb2\xe2\xca\xd4";  // and GBK
   for (const Arguments& line : {Arguments{"--dir", name}, Arguments{"--dir=" + name}}) {
@@ -63,6 +68,7 @@ void CommandLineTest::AFolderNameIsKeptByteForByte() {
   GameCommandLine bad = Parse({"--\xff"});
   QCOMPARE(bad.kind, GameCommandLine::Kind::kUsageError);
   QCOMPARE(bad.error, std::string("unknown option --\xff"));
+#endif
 }
 
 void CommandLineTest::QtOptionsPassOnAndOursDoNot() {
@@ -71,7 +77,7 @@ void CommandLineTest::QtOptionsPassOnAndOursDoNot() {
              "-style=fusion", "--qwindowtitle", "T", "-qmljsdebugger=port:9"});
   QCOMPARE(parsed.kind, GameCommandLine::Kind::kRun);
   // A folder named like a Qt option is the folder, and Qt never sees it.
-  QCOMPARE(parsed.folder.native(), std::string("-style"));
+  QCOMPARE(Utf8OfPath(parsed.folder), std::string("-style"));
   QVERIFY(parsed.exit_when_ready);
   // Each in the form Qt reads, with its value right after it (Qt's own
   // order of options does not matter to it).

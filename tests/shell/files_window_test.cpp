@@ -16,6 +16,7 @@
 #include "shell/battle_view_qt.h"
 #include "shell/game_timer.h"
 #include "shell/main_window.h"
+#include "shell/native_path.h"
 #include "shell/picture_reader.h"
 #include "shell/save_reports.h"
 #include "test_folder.h"
@@ -41,7 +42,7 @@ std::vector<std::string> Generations(const TestFolder& folder) {
   std::vector<std::string> names;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder.File(kBackupFolder), ec))
-    names.push_back(entry.path().filename().string());
+    names.push_back(Utf8OfPath(entry.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -59,7 +60,7 @@ std::string Png(QSize size) {
 
 void WritePicture(const std::filesystem::path& folder, std::string_view name,
                   const std::string& bytes) {
-  const std::filesystem::path path = folder / kPictureOverrideFolder / std::string(name);
+  const std::filesystem::path path = folder / PathOfUtf8(kPictureOverrideFolder) / PathOfUtf8(name);
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -276,7 +277,7 @@ void FilesWindowTest::AHugeFishSwimsAtTheLargestSizeItIsDrawn() {
 
 void FilesWindowTest::EffectFramesAreReadOnceAtTheirDrawnSize() {
   QTemporaryDir dir;
-  const std::filesystem::path folder(dir.path().toStdString());
+  const std::filesystem::path folder = NativePath(dir.path());
   WritePicture(folder, "tx/火0", Png(QSize(5700, 5700)));
   WritePicture(folder, "tx/火1", Png(QSize(40, 40)));
   EffectSink sink;

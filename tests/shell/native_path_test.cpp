@@ -27,7 +27,7 @@ class NativePathTest : public QObject {
 
 void NativePathTest::TextNamesGoBothWays() {
   for (const char* name : {"/tmp/存档", "/tmp/a b", "relative/名字"}) {
-    const fs::path path(name);
+    const fs::path path = PathOfUtf8(name);
     const std::optional<QString> q = QtPath(path);
     QVERIFY(q);
     QCOMPARE(*q, QString::fromUtf8(name));
@@ -36,6 +36,9 @@ void NativePathTest::TextNamesGoBothWays() {
 }
 
 void NativePathTest::BytesNoQStringHoldsAreNeverAnotherPath() {
+#ifdef _WIN32
+  QSKIP("Windows names files by text: every name is a QString");
+#endif
   QVERIFY(!QtPath(fs::path("/tmp/\xff\xfe")));
   QVERIFY(!QtPath(fs::path("/tmp/\xe5\xad")));  // a cut-off character
   QTemporaryDir dir;

@@ -11,10 +11,12 @@
 
 #include "model/tables.h"
 #include "nettime/http_get.h"
+#include "persistence/files.h"
 #include "persistence/save.h"
 #include "persistence/save_guard.h"
 #include "shell/character_page.h"
 #include "shell/map_page.h"
+#include "shell/native_path.h"
 #include "shell/other_page.h"
 #include "shell/save_transfer_controller.h"
 #include "shell/sign_in_controller.h"
@@ -75,7 +77,7 @@ std::vector<std::string> Generations(const TestFolder& folder) {
   std::error_code ec;
   for (auto it = std::filesystem::directory_iterator(folder.File(kBackupFolder), ec);
        !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-    names.push_back(it->path().filename().string());
+    names.push_back(Utf8OfPath(it->path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -113,15 +115,14 @@ void SaveTransferWindowTest::TheButtonsSitOnTheOtherPage() {
   QCOMPARE(c.chooser->offered.size(), std::size_t{2});
   QVERIFY(c.session.dialogs.shown.empty());
   // The export is offered under a name of its own, never the game's save.
-  QVERIFY(c.chooser->offered[0].filename().string().starts_with("Tolvarn-"));
+  QVERIFY(Utf8OfPath(c.chooser->offered[0].filename()).starts_with("Tolvarn-"));
 }
 
 void SaveTransferWindowTest::AnExportImportedIntoAFreshFolderIsTheSameGame() {
   TestFolder home;
   WriteGame(home, "阿强", 321, 44);
   QTemporaryDir carried;
-  const std::filesystem::path file =
-      std::filesystem::path(carried.path().toStdString()) / "带走.edb";
+  const std::filesystem::path file = GamePath(NativePath(carried.path()), "带走.edb");
   std::string exported_text;
   {
     Carried c(home.path());
@@ -130,7 +131,7 @@ void SaveTransferWindowTest::AnExportImportedIntoAFreshFolderIsTheSameGame() {
     c.chooser->answers = {file};
     c.Click(c.page()->export_save);
     QCOMPARE(c.session.dialogs.informed,
-             std::vector<std::string>{"存档已导出到“" + file.string() + "”。"});
+             std::vector<std::string>{"存档已导出到“" + Utf8OfPath(file) + "”。"});
     exported_text = BuildSaveText(c.session.game);
   }
   TestFolder fresh;  // no save: a new game
@@ -171,8 +172,7 @@ void SaveTransferWindowTest::ADamagedFileIsRefusedWithItsReason() {
   WriteGame(folder, "阿强", 5, 0);
   const std::string before = folder.Bytes(kSaveFile);
   QTemporaryDir elsewhere;
-  const std::filesystem::path file =
-      std::filesystem::path(elsewhere.path().toStdString()) / "坏了.edb";
+  const std::filesystem::path file = GamePath(NativePath(elsewhere.path()), "坏了.edb");
   std::ofstream(file, std::ios::binary) << "this is no save of the game at all";
   Carried c(folder.path());
   QVERIFY(c.Start());

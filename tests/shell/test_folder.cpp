@@ -7,6 +7,7 @@
 #include "persistence/files.h"
 #include "persistence/gbk.h"
 #include "persistence/save.h"
+#include "shell/native_path.h"
 #include "shell/startup.h"
 
 namespace tolvarn::testing {
@@ -18,11 +19,11 @@ const std::vector<std::string>& ShippedFiles() {
 }
 
 TestFolder::TestFolder(const std::vector<std::string>& leave_out) {
-  std::filesystem::path shipped(TOLVARN_PROGRAM_DIR);
+  const std::filesystem::path shipped = PathOfUtf8(TOLVARN_PROGRAM_DIR);
   for (const std::string& name : ShippedFiles()) {
     if (std::find(leave_out.begin(), leave_out.end(), name) != leave_out.end()) continue;
     std::error_code ec;
-    std::filesystem::copy_file(shipped / name, path() / name,
+    std::filesystem::copy_file(GamePath(shipped, name), File(name),
                                std::filesystem::copy_options::overwrite_existing, ec);
   }
   // The window tests never reach the web: no time sources (a test may name its own).
@@ -30,9 +31,7 @@ TestFolder::TestFolder(const std::vector<std::string>& leave_out) {
       << "time_source1=\ntime_source2=\ntime_source3=\ntime_source4=\n";
 }
 
-std::filesystem::path TestFolder::path() const {
-  return std::filesystem::path(dir_.path().toStdString());
-}
+std::filesystem::path TestFolder::path() const { return NativePath(dir_.path()); }
 
 std::filesystem::path TestFolder::File(std::string_view name) const {
   return GamePath(path(), name);

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "shell/native_path.h"
+
 using namespace tolvarn;
 
 class WindowPictureTest : public QObject {
@@ -73,7 +75,7 @@ void WindowPictureTest::RowsComeBackAsTheyWereAfterARest() {
   const QImage original = Picture(size, static_cast<QImage::Format>(format));
   QTemporaryDir folder;
   WindowPicture picture;
-  if (in_file) picture.SetBandFolder(folder.path().toStdString());
+  if (in_file) picture.SetBandFolder(NativePath(folder.path()));
   picture.Set(original);
   QCOMPARE(picture.size(), size);
   QVERIFY(!picture.resting());
@@ -113,13 +115,16 @@ void WindowPictureTest::NothingDecodedNothingToLetGo() {
 void WindowPictureTest::BandsGoToAnUnnamedFileOrStayInMemory() {
   const QImage original = Picture(QSize(64, 100), QImage::Format_RGB888);
   QTemporaryDir folder;
-  const std::filesystem::path place = folder.path().toStdString();
+  const std::filesystem::path place = NativePath(folder.path());
   {
     PackedPicture packed(original, place);
     QVERIFY(packed.InFile());
     QCOMPARE(packed.HeldBytes(), qsizetype{0});
-    // Nothing with a name is left in the folder, now or later.
+    // Nothing with a name is left in the folder, now or later (Windows has no
+    // unnamed files: there the file's name goes when the file closes).
+#ifndef _WIN32
     QVERIFY(std::filesystem::is_empty(place));
+#endif
     // Copies share the file; it stays readable while one is left.
     PackedPicture copy = packed;
     packed = PackedPicture();

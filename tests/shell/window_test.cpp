@@ -16,6 +16,9 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#ifdef _WIN32
+#include <windows.h>  // PostThreadMessageW
+#endif
 
 #include "model/text.h"
 #include "persistence/data_files.h"
@@ -333,7 +336,12 @@ void WindowTest::AQuitSignalClosesTheWindowWithItsSave() {
   s.window->show();
   SetInfoInt(s.game.info, kInfoAutoBattles, 777);
   CloseOnQuitSignals(s.window.get());
+#ifdef _WIN32
+  // What Windows sends at a logout, once the session may end.
+  PostThreadMessageW(GetCurrentThreadId(), WM_ENDSESSION, TRUE, 0);
+#else
   ::raise(SIGTERM);  // as a logout would
+#endif
   QTRY_VERIFY(!s.window->isVisible());
   std::unique_ptr<Game> saved = folder.ReadSave();
   QVERIFY(saved);
@@ -659,6 +667,9 @@ void WindowTest::TabControlFollowsTheWindowSize() {
 }
 
 void WindowTest::WithoutX11TheGameRunsWithoutTheBossKey() {
+#ifdef _WIN32
+  QSKIP("Windows' hot key needs no display server");
+#endif
   TestFolder folder;
   Session s(folder.path());
   QVERIFY(s.window->Start());
@@ -705,9 +716,14 @@ void WindowTest::BossKeyListStartsAtNoneAndSaysTheKeyIsOff() {
     QCOMPARE(list->currentText(), QString("无"));
     QCOMPARE(list->itemText(1), QString("A"));
     QCOMPARE(state->text(), QString("老板键已关闭"));
-    // Here no hot key exists at all: a letter is refused, and said so.
     list->setCurrentIndex(3);
+#ifdef _WIN32
+    // Windows' hot key needs no display: the letter is taken.
+    QCOMPARE(state->text(), QString("按ALT+C隐藏或显示窗口"));
+#else
+    // Here no hot key exists at all: a letter is refused, and said so.
     QCOMPARE(state->text(), QString("老板键不可用"));
+#endif
     list->setCurrentIndex(0);
     QCOMPARE(state->text(), QString("老板键已关闭"));
     QTest::mouseClick(Find<QPushButton>(s, "保存设置"), Qt::LeftButton);
