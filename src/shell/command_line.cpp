@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <string_view>
 
-#include "shell/game_arguments.h"
+#include "persistence/files.h"
 
 #ifndef TOLVARN_VERSION
 #error "the build defines TOLVARN_VERSION, the project's version"
@@ -115,7 +115,7 @@ GameCommandLine ParseGameCommandLine(int argc, const char* const* argv) {
   if (folders.size() > 1) return fail("--dir is given twice");
   if (!folders.isEmpty()) {
     if (folders.first().isEmpty()) return fail("--dir needs a value (FOLDER)");
-    line.folder = PathOfArgument(Bytes(folders.first()));
+    line.folder = PathOfUtf8(Bytes(folders.first()));
   }
   line.exit_when_ready = parser.isSet(exit_when_ready);
 

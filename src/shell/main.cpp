@@ -23,11 +23,11 @@
 
 #include "model/game.h"
 #include "persistence/game_folders.h"
+#include "persistence/program_arguments.h"
 #include "persistence/user_folders.h"
 #include "shell/command_line.h"
 #include "shell/desktop_identity.h"
 #include "shell/font_warm_up.h"
-#include "shell/game_arguments.h"
 #include "shell/image_plugins.h"
 #include "shell/main_window.h"
 #include "shell/qt_dialogs.h"
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   // on a terminal without one.
   // The arguments as the system gives them (on Windows from the wide command
   // line), so that a folder's name arrives whole.
-  const std::vector<std::string> arguments = tolvarn::GameArguments(argc, argv);
+  const std::vector<std::string> arguments = tolvarn::ProgramArguments(argc, argv);
   std::vector<const char*> argument_pointers;
   for (const std::string& argument : arguments) argument_pointers.push_back(argument.c_str());
   const tolvarn::GameCommandLine line = tolvarn::ParseGameCommandLine(

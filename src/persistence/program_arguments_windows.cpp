@@ -2,8 +2,7 @@
 // shellapi.h needs windows.h first.
 #include <shellapi.h>
 
-#include "persistence/files.h"
-#include "shell/game_arguments.h"
+#include "persistence/program_arguments.h"
 
 namespace tolvarn {
 namespace {
@@ -20,7 +19,7 @@ std::string Utf8(const wchar_t* wide) {
 
 // argv is in the narrow code page, where a Chinese name becomes "?": the wide
 // command line is read instead (argv only when the system gives none).
-std::vector<std::string> GameArguments(int argc, char** argv) {
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
   std::vector<std::string> arguments;
   int count = 0;
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -32,8 +31,5 @@ std::vector<std::string> GameArguments(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) arguments.emplace_back(argv[i]);
   return arguments;
 }
-
-// The arguments are UTF-8 here; a narrow path would read them as Latin-1.
-std::filesystem::path PathOfArgument(std::string_view argument) { return PathOfUtf8(argument); }
 
 }  // namespace tolvarn
