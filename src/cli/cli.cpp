@@ -14,7 +14,7 @@ namespace {
 // standard output.
 void PrintCommands(std::ostream& to) {
   to << "usage: tolvarn-cli COMMAND [options]\ncommands:\n";
-  for (const Command& command : AllCommands()) to << "  " << command.spec.usage << "\n";
+  for (const Command& command : AllCommands()) to << "  " << command.form.usage << "\n";
 }
 
 void PrintHelp(std::ostream& out) {

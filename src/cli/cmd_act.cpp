@@ -51,7 +51,7 @@ int Act(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
   const std::filesystem::path dir = PathOfUtf8(args.Value("--dir"));
   const Args& words = args.operands();  // the verb and its own arguments
   const Verb* verb = FindVerb(words[0]);
-  if (!verb) return UsageError(ActCommand().spec, "no action " + words[0], err);
+  if (!verb) return UsageError(ActCommand().form, "no action " + words[0], err);
   if (!std::filesystem::is_directory(dir)) {
     err << "act: no such folder: " << Utf8OfPath(dir) << "\n";
     return kExitFailure;

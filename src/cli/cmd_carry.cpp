@@ -78,7 +78,7 @@ int Import(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
-constexpr OptionSpec kFolderOption = {
+constexpr OptionForm kFolderOption = {
     .name = "--dir",
     .value = "FOLDER",
     .help =

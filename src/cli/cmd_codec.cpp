@@ -139,7 +139,7 @@ int Encode(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
-constexpr OptionSpec kKeyOption = {
+constexpr OptionForm kKeyOption = {
     .name = "--key",
     .value = "TEXT",
     .help =

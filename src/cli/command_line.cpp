@@ -20,8 +20,8 @@ bool LooksLikeOption(std::string_view arg) {
   return arg[1] == '-' || !(arg[1] >= '0' && arg[1] <= '9');
 }
 
-const OptionSpec* Find(const CommandSpec& spec, std::string_view name) {
-  for (const OptionSpec& option : spec.options)
+const OptionForm* Find(const CommandForm& form, std::string_view name) {
+  for (const OptionForm& option : form.options)
     if (option.name == name) return &option;
   return nullptr;
 }
@@ -33,7 +33,7 @@ std::string Range(const NumberRange& range) {
 }
 
 // Why value is no value of option, or "".
-std::string CheckValue(const OptionSpec& option, std::string_view value) {
+std::string CheckValue(const OptionForm& option, std::string_view value) {
   if (value.empty() && !option.may_be_empty)
     return std::string(option.name) + " needs a value (" + std::string(option.value) + ")";
   if (!option.number) return {};
@@ -64,7 +64,7 @@ std::vector<std::string> ParsedArgs::Values(std::string_view name) const {
 }
 
 struct Parser {
-  static ParseResult Parse(const CommandSpec& spec, const Args& args) {
+  static ParseResult Parse(const CommandForm& form, const Args& args) {
     ParseResult result;
     // --help wins over everything else on the line, also over its mistakes.
     for (const std::string& arg : args) {
@@ -93,7 +93,7 @@ struct Parser {
       }
       const std::size_t equals = arg.find('=');
       const std::string name = arg.substr(0, equals);
-      const OptionSpec* option = arg.rfind("--", 0) == 0 ? Find(spec, name) : nullptr;
+      const OptionForm* option = arg.rfind("--", 0) == 0 ? Find(form, name) : nullptr;
       if (!option) return fail("unknown option " + name);
       std::vector<std::string>& values = parsed.values_[name];
       if (!values.empty() && !option->repeatable) {
@@ -116,43 +116,43 @@ struct Parser {
       if (std::string why = CheckValue(*option, value); !why.empty()) return fail(why);
       values.push_back(std::move(value));
     }
-    for (const OptionSpec& option : spec.options)
+    for (const OptionForm& option : form.options)
       if (option.required && !parsed.Has(option.name))
         return fail(std::string(option.name) + " " + std::string(option.value) + " is required");
     const std::size_t count = parsed.operands_.size();
-    if (count > spec.max_operands) {
-      const std::string& extra = parsed.operands_[spec.max_operands];
+    if (count > form.max_operands) {
+      const std::string& extra = parsed.operands_[form.max_operands];
       return fail("unexpected argument " + Quoted(extra));
     }
-    if (count < spec.min_operands) return fail("missing " + std::string(spec.operands));
+    if (count < form.min_operands) return fail("missing " + std::string(form.operands));
     return result;
   }
 };
 
-ParseResult ParseCommandLine(const CommandSpec& spec, const Args& args) {
-  return Parser::Parse(spec, args);
+ParseResult ParseCommandLine(const CommandForm& form, const Args& args) {
+  return Parser::Parse(form, args);
 }
 
-int PrintUsage(const CommandSpec& spec, std::ostream& err) {
-  err << "usage: tolvarn-cli " << spec.usage << "\n";
-  if (spec.more_usage) spec.more_usage(err);
+int PrintUsage(const CommandForm& form, std::ostream& err) {
+  err << "usage: tolvarn-cli " << form.usage << "\n";
+  if (form.more_usage) form.more_usage(err);
   return kExitUsage;
 }
 
-int UsageError(const CommandSpec& spec, std::string_view why, std::ostream& err) {
-  err << spec.name << ": " << why << "\n";
-  return PrintUsage(spec, err);
+int UsageError(const CommandForm& form, std::string_view why, std::ostream& err) {
+  err << form.name << ": " << why << "\n";
+  return PrintUsage(form, err);
 }
 
-void PrintHelp(const CommandSpec& spec, std::ostream& out) {
+void PrintHelp(const CommandForm& form, std::ostream& out) {
   // The command list's line may say what the command does after two spaces;
   // the help says it below.
-  const std::string_view usage = spec.usage.substr(0, spec.usage.find("  "));
+  const std::string_view usage = form.usage.substr(0, form.usage.find("  "));
   out << "usage: tolvarn-cli " << usage << "\n";
-  if (spec.more_usage) spec.more_usage(out);
-  if (!spec.summary.empty()) out << "\n" << spec.summary << "\n";
+  if (form.more_usage) form.more_usage(out);
+  if (!form.summary.empty()) out << "\n" << form.summary << "\n";
   std::vector<std::pair<std::string, std::string_view>> lines;
-  for (const OptionSpec& option : spec.options) {
+  for (const OptionForm& option : form.options) {
     std::string left(option.name);
     if (!option.value.empty()) left += " " + std::string(option.value);
     lines.emplace_back(std::move(left), option.help);

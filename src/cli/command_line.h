@@ -1,5 +1,5 @@
 // The command lines of tolvarn-cli. Each command declares its options and
-// operands once (a CommandSpec); the parse, the usage errors and the
+// operands once (a CommandForm); the parse, the usage errors and the
 // command's --help all come from that declaration.
 //
 // The conventions: "--name value" and "--name=value" alike; options may stand
@@ -37,7 +37,7 @@ struct NumberRange {
   int64_t max = std::numeric_limits<int64_t>::max();
 };
 
-struct OptionSpec {
+struct OptionForm {
   std::string_view name{};   // "--dir"
   std::string_view value{};  // "FOLDER"; empty: a flag, which takes no value
   std::string_view help{};   // one line of the command's --help
@@ -47,11 +47,11 @@ struct OptionSpec {
   std::optional<NumberRange> number{};  // the value is a whole number in this range
 };
 
-struct CommandSpec {
+struct CommandForm {
   std::string_view name{};     // "fight"
   std::string_view usage{};    // after "tolvarn-cli ": the line of the command list
   std::string_view summary{};  // what the command does, for its --help
-  std::vector<OptionSpec> options{};
+  std::vector<OptionForm> options{};
   std::string_view operands{};  // "FILE", "IN OUT", "ACTION ARGS"; empty for none
   std::size_t min_operands = 0;
   std::size_t max_operands = 0;  // kAnyNumber: no limit
@@ -60,7 +60,7 @@ struct CommandSpec {
   std::function<void(std::ostream&)> more_usage{};
 };
 
-// What a command line gave, already checked against its spec.
+// What a command line gave, already checked against its form.
 class ParsedArgs {
  public:
   bool Has(std::string_view name) const { return values_.count(std::string(name)) > 0; }
@@ -86,14 +86,14 @@ struct ParseResult {
 };
 
 // args excludes the command's name.
-ParseResult ParseCommandLine(const CommandSpec& spec, const Args& args);
+ParseResult ParseCommandLine(const CommandForm& form, const Args& args);
 
 // The command's --help: usage, what it does, its options.
-void PrintHelp(const CommandSpec& spec, std::ostream& out);
+void PrintHelp(const CommandForm& form, std::ostream& out);
 // "fight: <why>" and the usage line on err; returns kExitUsage.
-int UsageError(const CommandSpec& spec, std::string_view why, std::ostream& err);
+int UsageError(const CommandForm& form, std::string_view why, std::ostream& err);
 // The usage line alone (and the more_usage lines); returns kExitUsage. For a
 // command's own usage errors that have told their reason already.
-int PrintUsage(const CommandSpec& spec, std::ostream& err);
+int PrintUsage(const CommandForm& form, std::ostream& err);
 
 }  // namespace tolvarn::cli

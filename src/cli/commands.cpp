@@ -19,7 +19,7 @@ const std::vector<Command>& AllCommands() {
         FightCommand(), HireListCommand(),     ImportCommand(), StatsCommand(),
     };
     std::sort(all.begin(), all.end(),
-              [](const Command& a, const Command& b) { return a.spec.name < b.spec.name; });
+              [](const Command& a, const Command& b) { return a.form.name < b.form.name; });
     return all;
   }();
   return commands;
@@ -27,18 +27,18 @@ const std::vector<Command>& AllCommands() {
 
 const Command* FindCommand(std::string_view name) {
   for (const Command& command : AllCommands())
-    if (command.spec.name == name) return &command;
+    if (command.form.name == name) return &command;
   return nullptr;
 }
 
 int RunCommand(const Command& command, const Args& args, std::ostream& out, std::ostream& err) {
-  ParseResult parsed = ParseCommandLine(command.spec, args);
+  ParseResult parsed = ParseCommandLine(command.form, args);
   switch (parsed.kind) {
     case ParseResult::Kind::kHelp:
-      PrintHelp(command.spec, out);
+      PrintHelp(command.form, out);
       return kExitOk;
     case ParseResult::Kind::kUsageError:
-      return UsageError(command.spec, parsed.error, err);
+      return UsageError(command.form, parsed.error, err);
     case ParseResult::Kind::kRun:
       break;
   }

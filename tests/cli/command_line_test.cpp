@@ -1,5 +1,5 @@
 // tolvarn-cli's command lines: a table of lines and what they give (exit code,
-// standard output, standard error), the parse of a spec on its own, and every
+// standard output, standard error), the parse of a form on its own, and every
 // option of every help text in the manual page.
 #include "cli/command_line.h"
 
@@ -303,10 +303,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandHelp, EveryCommandHasOne) {
   for (const Command& command : AllCommands()) {
     std::ostringstream out, err;
-    EXPECT_EQ(RunCli({std::string(command.spec.name), "--help"}, out, err), 0);
-    EXPECT_TRUE(out.str().starts_with("usage: tolvarn-cli " + std::string(command.spec.name)))
+    EXPECT_EQ(RunCli({std::string(command.form.name), "--help"}, out, err), 0);
+    EXPECT_TRUE(out.str().starts_with("usage: tolvarn-cli " + std::string(command.form.name)))
         << out.str();
-    for (const OptionSpec& option : command.spec.options)
+    for (const OptionForm& option : command.form.options)
       EXPECT_TRUE(Holds(out.str(), "  " + std::string(option.name))) << option.name;
     EXPECT_TRUE(Holds(out.str(), "  -h, --help  ")) << out.str();
     EXPECT_EQ(err.str(), "");
@@ -325,12 +325,12 @@ TEST(CommandHelp, TheManualPageNamesEveryOption) {
   }
   for (const Command& command : AllCommands()) {
     std::ostringstream out, err;
-    RunCli({std::string(command.spec.name), "--help"}, out, err);
+    RunCli({std::string(command.form.name), "--help"}, out, err);
     helps.push_back(out.str());
-    EXPECT_TRUE(Holds(page, ".B " + ReplaceAll(std::string(command.spec.name), "\\-", "-")) ||
-                Holds(page, ".BR " + std::string(command.spec.name)) ||
-                Holds(page, ".BI " + std::string(command.spec.name)))
-        << command.spec.name;
+    EXPECT_TRUE(Holds(page, ".B " + ReplaceAll(std::string(command.form.name), "\\-", "-")) ||
+                Holds(page, ".BR " + std::string(command.form.name)) ||
+                Holds(page, ".BI " + std::string(command.form.name)))
+        << command.form.name;
   }
   const std::regex option("(^|[^a-z-])(--?[a-z][a-z-]*)");
   for (const std::string& help : helps)
@@ -339,8 +339,8 @@ TEST(CommandHelp, TheManualPageNamesEveryOption) {
       EXPECT_TRUE(Holds(page, (*it)[2].str())) << (*it)[2].str() << " in\n" << help;
 }
 
-// The parse of a spec, without any command behind it.
-const CommandSpec kSpec = {
+// The parse of a form, without any command behind it.
+const CommandForm kForm = {
     .name = "try",
     .usage = "try [--n N] [--flag] [--say TEXT]... WORDS",
     .options = {{.name = "--n", .value = "N", .number = NumberRange{1, 9}},
@@ -352,24 +352,24 @@ const CommandSpec kSpec = {
 
 TEST(ParseCommandLine, OptionsStandAnywhereAndKeepTheirOrder) {
   ParseResult r = ParseCommandLine(
-      kSpec, {"a", "--say", "x", "-", "--flag", "--say=", "-5", "--n=3", "--flag"});
+      kForm, {"a", "--say", "x", "-", "--flag", "--say=", "-5", "--n=3", "--flag"});
   ASSERT_EQ(r.kind, ParseResult::Kind::kRun) << r.error;
   EXPECT_EQ(r.args.operands(), (Args{"a", "-", "-5"}));
   EXPECT_EQ(r.args.Values("--say"), (Args{"x", ""}));
   EXPECT_TRUE(r.args.Has("--flag"));
   EXPECT_EQ(r.args.Number("--n", 0), 3);
-  EXPECT_FALSE(ParseCommandLine(kSpec, {"a"}).args.Has("--n"));
-  EXPECT_EQ(ParseCommandLine(kSpec, {"a"}).args.Number("--n", 7), 7);
+  EXPECT_FALSE(ParseCommandLine(kForm, {"a"}).args.Has("--n"));
+  EXPECT_EQ(ParseCommandLine(kForm, {"a"}).args.Number("--n", 7), 7);
 }
 
 TEST(ParseCommandLine, ADoubleDashEndsTheOptions) {
-  ParseResult r = ParseCommandLine(kSpec, {"--flag", "--", "--n", "--", "-h"});
+  ParseResult r = ParseCommandLine(kForm, {"--flag", "--", "--n", "--", "-h"});
   ASSERT_EQ(r.kind, ParseResult::Kind::kRun) << r.error;
   EXPECT_EQ(r.args.operands(), (Args{"--n", "--", "-h"}));
 }
 
 TEST(ParseCommandLine, AValueIsTakenAsGivenEvenWhenItLooksLikeAnOption) {
-  ParseResult r = ParseCommandLine(kSpec, {"--say", "--flag", "w"});
+  ParseResult r = ParseCommandLine(kForm, {"--say", "--flag", "w"});
   ASSERT_EQ(r.kind, ParseResult::Kind::kRun) << r.error;
   EXPECT_EQ(r.args.Values("--say"), (Args{"--flag"}));
   EXPECT_FALSE(r.args.Has("--flag"));
@@ -377,9 +377,9 @@ TEST(ParseCommandLine, AValueIsTakenAsGivenEvenWhenItLooksLikeAnOption) {
 
 TEST(ParseCommandLine, NoPrefixOfAnOptionIsTheOption) {
   // A shortened name would change its meaning when a longer option comes.
-  EXPECT_EQ(ParseCommandLine(kSpec, {"w", "--fl"}).error, "unknown option --fl");
-  EXPECT_EQ(ParseCommandLine(kSpec, {"w", "--n=0"}).error, "--n: 0 is out of range (1 to 9)");
-  EXPECT_EQ(ParseCommandLine(kSpec, {"w", "--n", "+3"}).error, "--n: \"+3\" is not a whole number");
+  EXPECT_EQ(ParseCommandLine(kForm, {"w", "--fl"}).error, "unknown option --fl");
+  EXPECT_EQ(ParseCommandLine(kForm, {"w", "--n=0"}).error, "--n: 0 is out of range (1 to 9)");
+  EXPECT_EQ(ParseCommandLine(kForm, {"w", "--n", "+3"}).error, "--n: \"+3\" is not a whole number");
 }
 
 }  // namespace
