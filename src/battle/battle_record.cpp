@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "battle/battlefield.h"
 #include "equipment/items.h"
 
 namespace tolvarn {
@@ -107,10 +108,8 @@ void BattleRecorder::Prepared(const BattleSnapshot& snapshot) {
   record_.effects_at_start = game_.options.show_effects;
   record_.content_hash = content_hash_;
   const Table& bf = game_.battlefield;
-  std::array<int, kRecordedColumns> columns{};
-  for (int i = 0; i < kRecordedColumns; ++i)
-    columns[static_cast<std::size_t>(i)] =
-        bf.FindColumn(kCharacterColumns[static_cast<std::size_t>(i)]);
+  static_assert(kRecordedColumns == kCharacterColumns.size());
+  const std::array<int, kRecordedColumns> columns = BattlefieldColumns::Of(bf).record;
   for (int row = 0; row < kBattlefieldRows; ++row) {
     std::vector<std::string>& cells = record_.units[static_cast<std::size_t>(row)];
     cells.clear();
@@ -268,10 +267,11 @@ BattleReplay::BattleReplay(const Game& source, const BattleRecord& record, Battl
   g.read_only_folder = source.read_only_folder;
   g.sprite_ids = source.sprite_ids;
   Table& bf = g.battlefield;
+  const std::array<int, kCharacterColumns.size()> columns = BattlefieldColumns::Of(bf).record;
   for (int row = 0; row < kBattlefieldRows; ++row) {
     const std::vector<std::string>& cells = record.units[static_cast<std::size_t>(row)];
     for (std::size_t i = 0; i < cells.size() && i < kCharacterColumns.size(); ++i)
-      bf.SetCell(row, bf.FindColumn(kCharacterColumns[i]), cells[i]);
+      bf.SetCell(row, columns[i], cells[i]);
   }
   // Only whether the list had room decides the drop.
   for (int i = 0; i < std::min(record.items_before_drop, kDropRowLimit); ++i) g.items.AppendRow();

@@ -76,9 +76,9 @@ std::string EnemyRecord(const Game& game, const EnemyDraw& draw) {
   record += '|';
   record.append(draw.name);
   const int class_row = game.classes.FindRow(draw.name);
-  for (std::string_view stat : kBaseStats) {
+  for (int column : ColumnsOf<ClassColumns>(game.classes).base) {
     record += '|';
-    record += Cell(game.classes, class_row, stat);
+    record += game.classes.Cell(class_row, column);
   }
   record += "||";  // monsters have no sex
   AppendList(record, draw.growth);
@@ -119,10 +119,11 @@ void PlaceRecord(Table& battlefield, int row, std::string_view record) {
 void PlaceEnemy(Game& game, int row, const EnemyDraw& draw) {
   Table& bf = game.battlefield;
   const int class_row = game.classes.FindRow(draw.name);
+  const ClassColumns& class_columns = ColumnsOf<ClassColumns>(game.classes);
   std::array<const std::string*, kBaseStats.size()> stats{};
   bool plain = draw.name.find('|') == std::string_view::npos;
   for (std::size_t i = 0; i < kBaseStats.size(); ++i) {
-    stats[i] = &Cell(game.classes, class_row, kBaseStats[i]);
+    stats[i] = &game.classes.Cell(class_row, class_columns.base[i]);
     plain = plain && stats[i]->find('|') == std::string::npos;
   }
   // A "|" inside a text would split the record elsewhere: that monster takes the record's way.
