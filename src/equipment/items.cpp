@@ -22,7 +22,7 @@ std::string_view SlotForRoll(int64_t roll) {
 void RollBonus(Game& game, int row, std::string_view field, double low, double high,
                int64_t plus = 0) {
   int64_t value = SatAdd(game.rng.Rand(Trunc(low), Trunc(high)), plus);
-  if (value > 0) SetIntCell(game.items, row, field, value);
+  if (value > 0) ItemRow(game.items, row).SetInt(ItemColumn::Checked(field), value);
 }
 
 void RollSlotBonuses(Game& game, int row, std::string_view slot, int64_t tier) {
@@ -60,17 +60,18 @@ DropOutcome GenerateDrop(Game& game) {
   if (game.items.RowCount() >= kDropRowLimit) return DropOutcome::kListFull;
 
   const int row = game.items.AppendRow();
-  SetCell(game.items, row, "名称", std::string(slot));
+  ItemRow(game.items, row).Set("名称", std::string(slot));
   RollSlotBonuses(game, row, slot, tier);
   const int64_t luck = game.rng.Rand(1, 80);
   const int64_t luck_gain = game.rng.Rand(35, 60);
-  SetCell(game.items, row, "人品", Str(luck) + "。。" + Str(luck_gain));
+  ItemRow(game.items, row).Set("人品", Str(luck) + "。。" + Str(luck_gain));
   return DropOutcome::kTaken;
 }
 
 std::vector<std::string> ItemListLines(const Game& game) {
   std::vector<std::string> lines;
-  for (int r = 0; r < game.items.RowCount(); ++r) lines.push_back(Cell(game.items, r, "名称"));
+  const int name_column = game.items.FindColumn("名称");
+  for (int r = 0; r < game.items.RowCount(); ++r) lines.push_back(game.items.Cell(r, name_column));
   return lines;
 }
 

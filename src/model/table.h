@@ -130,15 +130,15 @@ const Columns& ColumnsOf(const Table& table) {
     std::optional<Columns> columns;
   };
   struct Kept {
-    Slot slots[2];
+    Slot held[2];
     int last = 0;  // the slot asked about last
   };
   thread_local Kept kept;
   const uint64_t layout = table.layout();
-  Slot& last = kept.slots[kept.last];
+  Slot& last = kept.held[kept.last];
   if (last.columns && last.layout == layout) return *last.columns;
   kept.last = 1 - kept.last;
-  Slot& other = kept.slots[kept.last];
+  Slot& other = kept.held[kept.last];
   if (!other.columns || other.layout != layout) {
     other.columns.emplace(table);
     other.layout = layout;
