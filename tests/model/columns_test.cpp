@@ -24,6 +24,8 @@ struct LayoutCase {
   int hp, name;  // what FindColumn answers for this layout
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.label; }
+
 // A table of the layout with row 0 holding each header's own text.
 Table Labelled(const std::vector<std::string>& headers) {
   Table t(headers);
