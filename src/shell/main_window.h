@@ -22,7 +22,7 @@
 #include "persistence/save.h"
 #include "persistence/save_guard.h"
 #include "persistence/save_writer.h"
-#include "shell/background_cycle.h"
+#include "world/background_cycle.h"
 #include "shell/save_reports.h"
 #include "shell/startup.h"
 #include "shell/window_picture.h"

@@ -11,7 +11,7 @@
 #include "persistence/files.h"
 #include "persistence/picture_archive.h"
 #include "persistence/save.h"
-#include "shell/background_cycle.h"
+#include "world/background_cycle.h"
 #include "shell/battle_page.h"
 #include "shell/battle_view_qt.h"
 #include "shell/game_timer.h"

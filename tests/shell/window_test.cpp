@@ -25,7 +25,7 @@
 #include "persistence/picture_archive.h"
 #include "persistence/save.h"
 #include "persistence/settings.h"
-#include "shell/background_cycle.h"
+#include "world/background_cycle.h"
 #include "shell/balloon.h"
 #include "shell/battle_page.h"
 #include "shell/boss_key.h"
