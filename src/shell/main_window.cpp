@@ -26,6 +26,7 @@
 #include "economy/diamonds.h"
 #include "economy/shop.h"
 #include "model/text.h"
+#include "persistence/battle_history_file.h"
 #include "persistence/files.h"
 #include "persistence/picture_archive.h"
 #include "persistence/save.h"

@@ -38,8 +38,8 @@ struct OpenedGame {
   // battle history's (damaged lines skipped, the file kept aside).
   std::string save_notice;
   std::string history_notice;
-  bool new_game = false;    // no save: a new game, which got its gift
-  bool privileged = false;  // 新手/权限 >= 99: the game's values are set for it
+  bool new_game = false;      // no save: a new game, which got its gift
+  bool privileged = false;    // 新手/权限 >= 99: the game's values are set for it
   std::string settings_text;  // the decrypted settings, "" for the design values
   // The three save files as start-up left them: no save replaces one that
   // another program changed since without asking (save_guard.h).

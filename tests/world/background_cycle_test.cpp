@@ -27,8 +27,8 @@ using testing::TempFolder;
 std::unique_ptr<Game> ReadSave(const TempFolder& folder, std::string_view name) {
   auto game = std::make_unique<Game>();
   game->folder = folder.path();
-  std::string text = GbkToUtf8(DecryptBytes(ReadWholeFile(folder / name).value_or(""),
-                                            game->save_key_text));
+  std::string text =
+      GbkToUtf8(DecryptBytes(ReadWholeFile(folder / name).value_or(""), game->save_key_text));
   if (text.empty()) return nullptr;
   LoadGame(*game, text);
   return game;

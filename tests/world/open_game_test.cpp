@@ -37,7 +37,8 @@ class GameFolder : public TempFolder {
       fs::copy_file(GamePath(TOLVARN_PROGRAM_DIR, name), *this / name);
   }
   // A save of the current version (unless told), with the given diamonds.
-  void Save(int mode, int64_t diamonds, int64_t version = kClientVersion, int64_t tutorial = 3) const {
+  void Save(int mode, int64_t diamonds, int64_t version = kClientVersion,
+            int64_t tutorial = 3) const {
     Game game;
     game.folder = path();
     SetInfoInt(game.info, kInfoDiamonds, diamonds);
@@ -226,7 +227,8 @@ TEST_P(OpenGameTest, LoadsInOrderAndTellsWhatHappened) {
   const std::map<std::string, std::string> before = folder.Files();
   OpenGameOptions options;
   options.access = c.access;
-  if (c.shipped_offset != 0) options.shipped_data_total = ExpectedDataTotal() + c.shipped_offset - 1;
+  if (c.shipped_offset != 0)
+    options.shipped_data_total = ExpectedDataTotal() + c.shipped_offset - 1;
   Game game;
   const OpenedGame opened = OpenGame(game, {folder.path(), {}}, options);
 
