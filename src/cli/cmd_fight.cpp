@@ -73,13 +73,6 @@ std::string Mean(int64_t total, std::size_t count) {
 
 }  // namespace
 
-void FightTotals::Add(const FightRecord& record) {
-  ++battles;
-  if (record.summary.result == BattleResult::kVictory) ++wins;
-  sweeps += record.summary.sweeps;
-  actions += record.summary.actions;
-}
-
 std::string FightLine(int number, const FightRecord& record) {
   const BattleSummary& s = record.summary;
   std::string line;
@@ -115,10 +108,10 @@ std::string FightLine(int number, const FightRecord& record) {
   return line;
 }
 
-std::string FightSummaryLine(int location, const FightTotals& t) {
+std::string FightSummaryLine(int location, const BattleTotals& t) {
   const std::size_t count = static_cast<std::size_t>(t.battles);
   return "summary: location=" + Str(location) + " battles=" + Str(t.battles) +
-         " wins=" + Str(t.wins) + " losses=" + Str(t.battles - t.wins) + " stalled=0" +
+         " wins=" + Str(t.wins) + " losses=" + Str(t.losses) + " stalled=0" +
          " mean_sweeps=" + Mean(t.sweeps, count) + " mean_actions=" + Mean(t.actions, count);
 }
 
@@ -190,7 +183,7 @@ int Fight(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
   }
 
   StderrDialogs dialogs(err);
-  FightTotals totals;
+  BattleTotals totals;
   const bool times = args.Has("--times");
   int64_t all_pauses_ms = 0;
   for (int64_t n = 1; n <= battles; ++n) {
@@ -204,7 +197,7 @@ int Fight(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
     out << FightLine(static_cast<int>(n), record) << "\n";
     if (times) out << FightTimeLine(static_cast<int>(n), record.pauses_ms) << "\n";
     all_pauses_ms += record.pauses_ms;
-    totals.Add(record);
+    totals.Add(record.summary, game.battlefield);
   }
   out << FightSummaryLine(static_cast<int>(location), totals) << "\n";
   if (times)
