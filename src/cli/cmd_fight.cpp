@@ -9,6 +9,7 @@
 #include "battle/battle_record.h"
 #include "battle/engine.h"
 #include "cli/program_folder.h"
+#include "cli/terminal_dialogs.h"
 #include "model/dialogs.h"
 #include "model/game.h"
 #include "model/text.h"
@@ -19,25 +20,6 @@
 
 namespace tolvarn::cli {
 namespace {
-
-// The rules never open a dialog here: what they would show goes to standard
-// error, every question is answered "no" and every input is cancelled.
-class StderrDialogs : public Dialogs {
- public:
-  explicit StderrDialogs(std::ostream& err) : err_(err) {}
-  void Inform(const std::string& text) override { err_ << text << "\n"; }
-  bool Ask(const std::string& text) override {
-    err_ << text << " (no)\n";
-    return false;
-  }
-  std::optional<std::string> AskText(const std::string& prompt, const std::string&) override {
-    err_ << prompt << " (cancelled)\n";
-    return std::nullopt;
-  }
-
- private:
-  std::ostream& err_;
-};
 
 std::vector<std::string> TeamLevels(const Game& game) {
   const Table& bf = game.battlefield;
@@ -182,7 +164,9 @@ int Fight(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
     game.rng.Seed(seed);
   }
 
-  StderrDialogs dialogs(err);
+  // No question is asked in a fight: whatever the rules would ask is
+  // answered "no", an input cancelled.
+  TerminalDialogs dialogs(err);
   BattleTotals totals;
   const bool times = args.Has("--times");
   int64_t all_pauses_ms = 0;
