@@ -11,8 +11,7 @@ bool TerminalDialogs::Ask(const std::string& text) {
   return yes_;
 }
 
-std::optional<std::string> TerminalDialogs::AskText(const std::string& prompt,
-                                                    const std::string&) {
+std::optional<std::string> TerminalDialogs::AskText(const std::string& prompt, const std::string&) {
   if (inputs_.empty()) {
     // Nobody is left to answer: an action that would ask again stops here.
     abandoned_ = true;

@@ -69,8 +69,10 @@ ResultText BuildResultText(const Game& game, const BattleEnd& end, const BattleT
   if (totals.battles > 1 || end.next_battle) {
     QStringList gains;
     for (const auto& [name, gain] : totals.experience) gains << Q(name) + QString(" +%1").arg(gain);
-    QString line =
-        QString("连续战斗 %1 场：胜 %2 负 %3").arg(totals.battles).arg(totals.wins).arg(totals.losses);
+    QString line = QString("连续战斗 %1 场：胜 %2 负 %3")
+                       .arg(totals.battles)
+                       .arg(totals.wins)
+                       .arg(totals.losses);
     if (!gains.isEmpty()) line += "；经验 " + gains.join("、");
     if (totals.level_ups > 0) line += QString("；升级 %1 次").arg(totals.level_ups);
     if (totals.items > 0) line += QString("；拾取装备 %1 件").arg(totals.items);

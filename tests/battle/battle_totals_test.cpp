@@ -50,8 +50,7 @@ BattleSummary Lost(BattleResult result = BattleResult::kDefeat, bool both_fell =
 struct TotalsCase {
   const char* name;
   std::vector<BattleSummary> battles;
-  int64_t wins, losses, level_ups, items, sweeps, actions;
-  std::map<std::string, int64_t> experience;
+  BattleTotals expected;
 };
 
 class BattleTotalsTest : public ::testing::TestWithParam<TotalsCase> {};
@@ -61,46 +60,83 @@ TEST_P(BattleTotalsTest, CountsWhatTheBattlesCameTo) {
   const Table team = Team();
   BattleTotals totals;
   for (const BattleSummary& s : c.battles) totals.Add(s, team);
-  EXPECT_EQ(totals.battles, static_cast<int64_t>(c.battles.size()));
-  EXPECT_EQ(totals.wins, c.wins);
-  EXPECT_EQ(totals.losses, c.losses);
-  EXPECT_EQ(totals.level_ups, c.level_ups);
-  EXPECT_EQ(totals.items, c.items);
-  EXPECT_EQ(totals.sweeps, c.sweeps);
-  EXPECT_EQ(totals.actions, c.actions);
-  EXPECT_EQ(totals.experience, c.experience);
+  EXPECT_EQ(totals.battles, c.expected.battles);
+  EXPECT_EQ(totals.wins, c.expected.wins);
+  EXPECT_EQ(totals.losses, c.expected.losses);
+  EXPECT_EQ(totals.level_ups, c.expected.level_ups);
+  EXPECT_EQ(totals.items, c.expected.items);
+  EXPECT_EQ(totals.sweeps, c.expected.sweeps);
+  EXPECT_EQ(totals.actions, c.expected.actions);
+  EXPECT_EQ(totals.experience, c.expected.experience);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, BattleTotalsTest,
     ::testing::Values(
-        TotalsCase{"NoBattle", {}, 0, 0, 0, 0, 0, 0, {}},
-        TotalsCase{"AWin", {Won(7, {0, 6})}, 1, 0, 0, 0, 30, 8, {{"甲", 7}, {"乙", 7}}},
+        TotalsCase{"NoBattle", {}, {}},
+        TotalsCase{"AWin",
+                   {Won(7, {0, 6})},
+                   {.battles = 1,
+                    .wins = 1,
+                    .sweeps = 30,
+                    .actions = 8,
+                    .experience = {{"甲", 7}, {"乙", 7}}}},
         // A member who fell gets nothing and has no entry.
-        TotalsCase{"AWinWithOneFallen", {Won(7, {6})}, 1, 0, 0, 0, 30, 8, {{"乙", 7}}},
-        TotalsCase{"ALoss", {Lost()}, 0, 1, 0, 0, 20, 5, {}},
-        TotalsCase{"BothFell", {Lost(BattleResult::kDefeat, true)}, 0, 1, 0, 0, 20, 5, {}},
-        TotalsCase{"TimedOut", {Lost(BattleResult::kDefeat, false, true)}, 0, 1, 0, 0, 100000, 5,
-                   {}},
-        TotalsCase{"Fled", {Lost(BattleResult::kFled)}, 0, 1, 0, 0, 20, 5, {}},
+        TotalsCase{
+            "AWinWithOneFallen",
+            {Won(7, {6})},
+            {.battles = 1, .wins = 1, .sweeps = 30, .actions = 8, .experience = {{"乙", 7}}}},
+        TotalsCase{"ALoss", {Lost()}, {.battles = 1, .losses = 1, .sweeps = 20, .actions = 5}},
+        TotalsCase{"BothFell",
+                   {Lost(BattleResult::kDefeat, true)},
+                   {.battles = 1, .losses = 1, .sweeps = 20, .actions = 5}},
+        TotalsCase{"TimedOut",
+                   {Lost(BattleResult::kDefeat, false, true)},
+                   {.battles = 1, .losses = 1, .sweeps = 100000, .actions = 5}},
+        TotalsCase{"Fled",
+                   {Lost(BattleResult::kFled)},
+                   {.battles = 1, .losses = 1, .sweeps = 20, .actions = 5}},
         // Each member that gained a level counts once for the battle.
-        TotalsCase{"ALevelUp", {Won(40, {0, 6}, {0, 6})}, 1, 0, 2, 0, 30, 8,
-                   {{"甲", 40}, {"乙", 40}}},
+        TotalsCase{"ALevelUp",
+                   {Won(40, {0, 6}, {0, 6})},
+                   {.battles = 1,
+                    .wins = 1,
+                    .level_ups = 2,
+                    .sweeps = 30,
+                    .actions = 8,
+                    .experience = {{"甲", 40}, {"乙", 40}}}},
         // Only a drop taken into the item list is an item gained.
-        TotalsCase{"ADropTaken", {Won(3, {0}, {}, DropOutcome::kTaken)}, 1, 0, 0, 1, 30, 8,
-                   {{"甲", 3}}},
-        TotalsCase{"ADropNotTaken",
-                   {Won(3, {0}, {}, DropOutcome::kListFull),
-                    Won(3, {0}, {}, DropOutcome::kLeftBehind)},
-                   2, 0, 0, 0, 60, 16, {{"甲", 6}}},
+        TotalsCase{"ADropTaken",
+                   {Won(3, {0}, {}, DropOutcome::kTaken)},
+                   {.battles = 1,
+                    .wins = 1,
+                    .items = 1,
+                    .sweeps = 30,
+                    .actions = 8,
+                    .experience = {{"甲", 3}}}},
+        TotalsCase{
+            "ADropNotTaken",
+            {Won(3, {0}, {}, DropOutcome::kListFull), Won(3, {0}, {}, DropOutcome::kLeftBehind)},
+            {.battles = 2, .wins = 2, .sweeps = 60, .actions = 16, .experience = {{"甲", 6}}}},
         TotalsCase{"AChain",
                    {Won(5, {0, 6}), Won(5, {0, 6}, {6}, DropOutcome::kTaken),
                     Lost(BattleResult::kDefeat, true), Won(6, {0, 1, 6}, {0, 1})},
-                   3, 1, 3, 1, 110, 29, {{"丙", 6}, {"乙", 16}, {"甲", 16}}},
+                   {.battles = 4,
+                    .wins = 3,
+                    .losses = 1,
+                    .level_ups = 3,
+                    .items = 1,
+                    .sweeps = 110,
+                    .actions = 29,
+                    .experience = {{"丙", 6}, {"乙", 16}, {"甲", 16}}}},
         // An edited table's experience stops at the limit instead of wrapping.
         TotalsCase{"ExperienceAtTheLimit",
                    {Won(kInt64Max, {0}), Won(kInt64Max, {0})},
-                   2, 0, 0, 0, 60, 16, {{"甲", kInt64Max}}}),
+                   {.battles = 2,
+                    .wins = 2,
+                    .sweeps = 60,
+                    .actions = 16,
+                    .experience = {{"甲", kInt64Max}}}}),
     [](const ::testing::TestParamInfo<TotalsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
