@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/dice.h"
 #include "battle/session.h"
 #include "battle/statuses.h"
 #include "battle/targeting.h"
@@ -37,13 +38,13 @@ struct ActionState {
 class ActionRun {
  public:
   // The action's start: the reseed, Acted, the starting statuses, the actor's
-  // own skills and the target plan.
-  ActionRun(BattleContext& context, int actor_row);
+  // own skills and the target plan, drawn from dice.
+  ActionRun(BattleContext& context, Dice dice, int actor_row);
 
-  // Lands the hit whose pause has just ended, then draws hits until the next
-  // one's pause, whose length it returns. nullopt once the action is over
-  // (its end statuses applied, the fallen reported).
-  std::optional<int64_t> Resume(BattleContext& context);
+  // Lands the hit whose pause has just ended, then draws hits from dice until
+  // the next one's pause, whose length it returns. nullopt once the action is
+  // over (its end statuses applied, the fallen reported).
+  std::optional<int64_t> Resume(BattleContext& context, Dice dice);
   // Frames of the effect the last Resume began, 0 when it began none.
   int effect_frames() const { return effect_frames_; }
 

@@ -57,10 +57,12 @@ struct StartResult {
   std::string refusal;  // the message to show, or "" (also when a battle already runs)
 };
 
-// Checks StartRefusal at current_location, reseeds from the clock, places the
-// location's monsters into battlefield rows 9-17 and marks the battle as
-// running. The battle itself is run by the engine.
-StartResult StartBattle(Game& game);
+// Checks StartRefusal at current_location, reseeds rng from clock, places the
+// location's monsters drawn from rng into battlefield rows 9-17 and marks the
+// battle as running. The battle itself is run by the engine.
+StartResult StartBattle(Game& game, Rng& rng, Clock& clock);
+// The same on the game's own generator and clock (a battle the player starts).
+inline StartResult StartBattle(Game& game) { return StartBattle(game, game.rng, *game.clock); }
 
 // The number of enemies a battle start may place.
 struct EnemyCountBounds {
