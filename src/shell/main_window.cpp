@@ -19,9 +19,6 @@
 #include <QVBoxLayout>
 #include <ctime>
 #include <functional>
-#if defined(__GLIBC__)
-#include <malloc.h>  // malloc_trim
-#endif
 
 #include "data_totals.h"
 #include "economy/diamonds.h"
@@ -48,6 +45,7 @@
 #include "shell/map_controller.h"
 #include "shell/map_page.h"
 #include "shell/other_page.h"
+#include "shell/performance/heap.h"
 #include "shell/picture_reader.h"
 #include "shell/qt_dialogs.h"
 #include "shell/save_transfer_controller.h"
@@ -922,9 +920,7 @@ void MainWindow::RestBackground() {
   // window does (the battle's last paint starts the timer again).
   if (game_.battle_running) return;
   if (!background_.Rest()) return;
-#if defined(__GLIBC__)
-  malloc_trim(0);  // the decoded rows sat among other blocks of the heap: hand the pages back
-#endif
+  ReturnFreeHeapPages();  // the decoded rows sat among other blocks of the heap
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {

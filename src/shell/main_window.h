@@ -23,9 +23,9 @@
 #include "persistence/save_guard.h"
 #include "persistence/save_writer.h"
 #include "shell/background_cycle.h"
+#include "shell/performance/window_picture.h"
 #include "shell/save_reports.h"
 #include "shell/startup.h"
-#include "shell/window_picture.h"
 
 class QGroupBox;
 class QPushButton;
