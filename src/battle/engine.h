@@ -128,6 +128,7 @@ class BattleRun {
     const BattleRun& run_;
     std::shared_ptr<Clock> wall_;
   };
+  // What every rule of this run and its hooks draw from.
   Dice dice() { return Dice{rng_, clock_}; }
 
   void Prepare();
