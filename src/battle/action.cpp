@@ -174,7 +174,7 @@ void ApplyEndStatuses(BattleUnits& units, const ActionState& a, StatusMask held)
 
 }  // namespace
 
-ActionRun::ActionRun(BattleContext& context, Dice dice, int actor_row) {
+ActionRun::ActionRun(BattleContext& context, Dice dice, int actor_row) : dice_(dice) {
   context.Sync();
   BattleUnits& units = context.units();
   dice.Reseed();
@@ -195,7 +195,8 @@ ActionRun::ActionRun(BattleContext& context, Dice dice, int actor_row) {
                       a_.active ? a_.active->targeting_word : TargetWord::kOther, a_.base);
 }
 
-std::optional<int64_t> ActionRun::Resume(BattleContext& context, Dice dice) {
+std::optional<int64_t> ActionRun::Resume(BattleContext& context) {
+  const Dice dice = dice_;
   Game& game = context.game();
   BattleUnits& units = context.units();
   effect_frames_ = 0;

@@ -38,19 +38,20 @@ struct ActionState {
 class ActionRun {
  public:
   // The action's start: the reseed, Acted, the starting statuses, the actor's
-  // own skills and the target plan, drawn from dice.
+  // own skills and the target plan. The action draws from dice to its end.
   ActionRun(BattleContext& context, Dice dice, int actor_row);
 
-  // Lands the hit whose pause has just ended, then draws hits from dice until
-  // the next one's pause, whose length it returns. nullopt once the action is
-  // over (its end statuses applied, the fallen reported).
-  std::optional<int64_t> Resume(BattleContext& context, Dice dice);
+  // Lands the hit whose pause has just ended, then draws hits until the next
+  // one's pause, whose length it returns. nullopt once the action is over
+  // (its end statuses applied, the fallen reported).
+  std::optional<int64_t> Resume(BattleContext& context);
   // Frames of the effect the last Resume began, 0 when it began none.
   int effect_frames() const { return effect_frames_; }
 
  private:
   void Land(BattleContext& context);
 
+  Dice dice_;
   ActionState a_;
   StatusMask held_ = 0;  // the actor's statuses as they were before the action
   TargetPlan plan_;

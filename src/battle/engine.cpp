@@ -112,7 +112,7 @@ std::optional<int64_t> BattleRun::Sweep() {
 }
 
 std::optional<int64_t> BattleRun::ContinueAction() {
-  if (std::optional<int64_t> pause = action_->Resume(context_, dice())) return pause;
+  if (std::optional<int64_t> pause = action_->Resume(context_)) return pause;
   action_.reset();
   view_.Refreshed(context_.Snapshot());
   ++row_;

@@ -514,7 +514,7 @@ TEST_F(ActionTest, LinePickMessageIsOwedToTheCallerNotShownInTheMiddle) {
   BattleContext context(*game_, view_);
   context.MarkShownAlive();
   ActionRun action(context, GameDice(*game_), kStriker);
-  EXPECT_FALSE(action.Resume(context, GameDice(*game_)));
+  EXPECT_FALSE(action.Resume(context));
   EXPECT_EQ(context.TakeMessages(), (std::vector<std::string>{"选择数据溢出"}));
   EXPECT_TRUE(context.TakeMessages().empty()) << "handed over once";
   EXPECT_TRUE(view_.hits.empty());

@@ -205,7 +205,7 @@ bool Act(Game& game, int row, BattleView& view, FleeingPacer& pacer, Dialogs& di
   ActionRun action(context, GameDice(game), row);
   bool done = true;
   // The table is written back at every pause, as a battle step does.
-  while (std::optional<int64_t> pause = action.Resume(context, GameDice(game))) {
+  while (std::optional<int64_t> pause = action.Resume(context)) {
     context.Flush();
     if (!pacer.Wait(*pause)) {
       done = false;
