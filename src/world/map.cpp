@@ -221,13 +221,13 @@ void PlaceEnemies(Game& game, const EnemySlots& slots) {
   }
 }
 
-StartResult StartBattle(Game& game) {
+StartResult StartBattle(Game& game, Rng& rng, Clock& clock) {
   const int location = game.current_location;
   if (std::optional<std::string> refusal = StartRefusal(game, location))
     return {false, std::move(*refusal)};
   const LocationMonsters* monsters = MonstersAt(game, location);
 
-  SeedFromClock(game);
+  rng.SeedFromTicks(clock.Ticks());
   const EnemyCountBounds bounds = EnemyBoundsAt(game, location);
   const std::array<std::vector<std::string_view>, 3> lists = {
       ListPieces(monsters->front), ListPieces(monsters->middle), ListPieces(monsters->back)};
@@ -238,13 +238,13 @@ StartResult StartBattle(Game& game) {
   // A pass that places fewer than the minimum keeps its enemies and draws on.
   do {
     for (int turn = 0; turn < bounds.max; ++turn) {
-      const int p = static_cast<int>(game.rng.Rand(1, kEnemySlots));
+      const int p = static_cast<int>(rng.Rand(1, kEnemySlots));
       const std::vector<std::string_view>& names = lists[static_cast<std::size_t>((p - 1) / 3)];
       const std::string_view name =
-          names[static_cast<std::size_t>(game.rng.Rand(1, static_cast<int64_t>(names.size())) - 1)];
+          names[static_cast<std::size_t>(rng.Rand(1, static_cast<int64_t>(names.size())) - 1)];
       if (name.empty()) continue;
       draws[static_cast<std::size_t>(p - 1)] =
-          DrawEnemy(game.rng, name, ranges);  // a later draw replaces the earlier
+          DrawEnemy(rng, name, ranges);  // a later draw replaces the earlier
       ++placed;
     }
     if (placed > bounds.max) {
