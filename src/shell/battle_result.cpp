@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "battle/battlefield.h"
 #include "model/text.h"
 
 namespace tolvarn {
@@ -15,7 +16,7 @@ namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QString MemberName(const Game& game, int row) {
-  QString name = Q(Cell(game.battlefield, row, "名称"));
+  QString name = Q(game.battlefield.Cell(row, BattlefieldColumns::Of(game.battlefield).name));
   return name.isEmpty() ? QString("第%1位").arg(row + 1) : name;
 }
 
@@ -39,19 +40,7 @@ QString DropLine(const BattleSummary& s) {
 
 }  // namespace
 
-void ChainTotals::Add(const Game& game, const BattleSummary& s) {
-  ++battles;
-  if (s.result == BattleResult::kVictory) {
-    ++won;
-  } else {
-    ++lost;
-  }
-  for (int row : s.rewarded_rows) experience[Cell(game.battlefield, row, "名称")] += s.experience;
-  level_ups += static_cast<int>(s.levelled_rows.size());
-  if (s.drop == DropOutcome::kTaken) ++items;
-}
-
-ResultText BuildResultText(const Game& game, const BattleEnd& end, const ChainTotals& totals) {
+ResultText BuildResultText(const Game& game, const BattleEnd& end, const BattleTotals& totals) {
   const BattleSummary& s = end.summary;
   ResultText text;
   const QString place = QString("地点%1").arg(s.location);
@@ -65,10 +54,11 @@ ResultText BuildResultText(const Game& game, const BattleEnd& end, const ChainTo
     text.title = "失败 · " + place;
   }
   if (s.result == BattleResult::kVictory) {
+    const int level_column = BattlefieldColumns::Of(game.battlefield).level;
     for (int row : s.rewarded_rows) {
       QString line = MemberName(game, row) + QString("  经验 +%1").arg(s.experience);
       if (Contains(s.levelled_rows, row))
-        line += QString("  升级！现在 %1 级").arg(Q(Cell(game.battlefield, row, "等级")));
+        line += QString("  升级！现在 %1 级").arg(Q(game.battlefield.Cell(row, level_column)));
       text.lines << line;
     }
     if (s.story_advanced) text.lines << "剧情进度：已通关" + place;
@@ -81,8 +71,10 @@ ResultText BuildResultText(const Game& game, const BattleEnd& end, const ChainTo
   if (totals.battles > 1 || end.next_battle) {
     QStringList gains;
     for (const auto& [name, gain] : totals.experience) gains << Q(name) + QString(" +%1").arg(gain);
-    QString line =
-        QString("连续战斗 %1 场：胜 %2 负 %3").arg(totals.battles).arg(totals.won).arg(totals.lost);
+    QString line = QString("连续战斗 %1 场：胜 %2 负 %3")
+                       .arg(totals.battles)
+                       .arg(totals.wins)
+                       .arg(totals.losses);
     if (!gains.isEmpty()) line += "；经验 " + gains.join("、");
     if (totals.level_ups > 0) line += QString("；升级 %1 次").arg(totals.level_ups);
     if (totals.items > 0) line += QString("；拾取装备 %1 件").arg(totals.items);

@@ -20,11 +20,10 @@
 #include <ctime>
 #include <functional>
 
-#include "data_totals.h"
 #include "economy/diamonds.h"
 #include "economy/shop.h"
 #include "model/text.h"
-#include "persistence/data_files.h"
+#include "persistence/battle_history_file.h"
 #include "persistence/files.h"
 #include "persistence/picture_archive.h"
 #include "persistence/save.h"
@@ -58,7 +57,6 @@
 #include "shell/window_geometry.h"
 #include "world/map.h"
 #include "world/names.h"
-#include "world/new_game.h"
 #include "world/team.h"
 #include "world/tutorial.h"
 
@@ -344,26 +342,17 @@ bool MainWindow::EndFatally(const std::string& message) {
 }
 
 bool MainWindow::Start() {
+  // The game was opened before the window was built (startup.h): the data
+  // files, the save with its version rules, the history, the new game's gift.
   // The history is the game's own file: a damaged one is told, never fatal.
-  // It comes first, so that it counts the new game's diamonds.
-  game_.history = std::move(inputs_.history.history);
-  if (!inputs_.history.notice.empty()) Tell(inputs_.history.notice);
+  if (!inputs_.history_notice.empty()) Tell(inputs_.history_notice);
   // 1. A new game starts with 100 diamonds.
-  if (inputs_.pending.text.empty()) {
-    StartNewGame(game_);
-    RefreshMoney();
-  }
+  if (inputs_.new_game) RefreshMoney();
   // 2.
   tabs_->setCurrentIndex(kMapPage);
   // 3. The boss key, with the letter the list shows now.
   map_page_->ShowBossKeyState(boss_key_->Register(map_page_->BossKeyIndex()));
-  // 4.
-  game_.battle_tick_delay = 120;
-  game_.drop_chance = 5;
-  // 5. Read once: the check of step 9 is known from the same reading.
-  const bool data_intact = LoadIntactDataCompendium(game_);
-  // 6.
-  game_.client_version = kClientVersion;
+  // 4. to 6., and the load of 11.: OpenGame, before the window was built.
   // 7.
   SizeToScreen();
   // 8. The skin was put on when the window was built.
@@ -371,20 +360,15 @@ bool MainWindow::Start() {
     dialogs_.Inform(std::string(kSkinErrorMessage));
     if (closed_) return false;
   }
-  // 9.
-  if (DataFilesTotal(game_.ReadOnlyFolder()) != ExpectedDataTotal() || !data_intact) {
-    return EndFatally(std::string(kDataErrorMessage));
-  }
-  // 10.
-  CreateSprites();
-  // 11.
-  if (!inputs_.pending.notice.empty()) {
-    dialogs_.Inform(inputs_.pending.notice);
+  // 9. and 11. What the load has to tell, then whether the game may start.
+  if (!inputs_.save_notice.empty()) {
+    dialogs_.Inform(inputs_.save_notice);
     if (closed_) return false;
   }
-  LoadResult loaded = LoadGame(game_, inputs_.pending.text);
-  if (loaded.too_new) return EndFatally(std::string(kTooNewMessage));
-  if (loaded.privileged) ApplyPrivilegedMode();
+  if (!inputs_.fatal.empty()) return EndFatally(inputs_.fatal);
+  // 10.
+  CreateSprites();
+  if (inputs_.privileged) ApplyPrivilegedMode();
   ApplySettings();
   RefreshLocationList();
   RefreshMoney();

@@ -22,10 +22,10 @@
 #include "persistence/save.h"
 #include "persistence/save_guard.h"
 #include "persistence/save_writer.h"
-#include "shell/background_cycle.h"
 #include "shell/performance/window_picture.h"
 #include "shell/save_reports.h"
 #include "shell/startup.h"
+#include "world/background_cycle.h"
 
 class QGroupBox;
 class QPushButton;
