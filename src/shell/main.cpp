@@ -82,9 +82,11 @@ int main(int argc, char** argv) {
 
   tolvarn::FontWarmUp fonts;
   QApplication app(qt_argc, qt_argv.data());
+  // Before the icon: adding an icon's file asks Qt which reader reads it, and
+  // Qt would load every image plug-in it finds to ask them.
+  tolvarn::HoldBackImagePlugins();
   tolvarn::SetDesktopIdentity();
   fonts.ApplicationStarted();
-  tolvarn::HoldBackImagePlugins();
 
   // Paths stay bytes from the command line to the files: a folder's name may
   // be any bytes, which no QString holds.
