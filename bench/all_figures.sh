@@ -45,7 +45,7 @@ run des "$build/bench/des_bench" 21 4
 run save "$build/bench/save_bench" 31
 xdg=$(mktemp -d)
 run battle_memory env QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" XDG_RUNTIME_DIR="$xdg" \
-  "$build/bench/battle_memory" "$build/game" 1000
+  "$build/bench/battle_memory" "$build/game" 1500
 rm -rf "$xdg"
 
 # engine FILE COLUMN SCALE UNIT: the column of the rows of locations 1, 25 and

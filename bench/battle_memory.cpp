@@ -1,9 +1,11 @@
 // Memory over a long chain of battles in the real window: a strong warrior on
-// location 1 with 自动连续战斗 and 显示技能效果 ticked and 1,000 automatic
+// location 1 with 自动连续战斗 and 显示技能效果 ticked and 1,500 automatic
 // battles, at 跳过, stepped by the window's own battle timer in the event loop.
 // Prints the heap (mallinfo2: in use, mapped and the arena) and VmRSS after
-// battle 100 and after battle 1,000; exits 1 when either grew by more than
-// 1 MB between the two.
+// battle 600 and after battle 1,500; exits 1 when either grew by more than
+// 1 MB between the two. The battle history keeps the last kBattleHistoryLimit
+// battles on purpose, so the first measure comes once it is full (a tenth of
+// the battles past it): what grows after that never stops growing.
 //
 //   build/bench/battle_memory [PROGRAM_DIR] [BATTLES]
 //
@@ -29,6 +31,7 @@
 
 #include <QComboBox>
 
+#include "model/battle_history.h"
 #include "model/dialogs.h"
 #include "model/game.h"
 #include "model/tables.h"
@@ -91,8 +94,10 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsSet("PIXMAP_CACHE_KB"))
     QPixmapCache::setCacheLimit(qEnvironmentVariableIntValue("PIXMAP_CACHE_KB"));
   const std::filesystem::path program = argc > 1 ? argv[1] : TOLVARN_PROGRAM_DIR;
-  const int battles = argc > 2 ? std::atoi(argv[2]) : 1000;
-  const int early_at = battles / 10;
+  const int battles = argc > 2 ? std::atoi(argv[2]) : 1500;
+  const int early_at = battles > kBattleHistoryLimit
+                           ? kBattleHistoryLimit + (battles - kBattleHistoryLimit) / 10
+                           : battles / 10;
 
   QTemporaryDir dir;
   const std::filesystem::path folder(dir.path().toStdString());
