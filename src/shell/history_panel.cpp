@@ -192,8 +192,15 @@ StatsPanel::StatsPanel(QWidget* parent) : QWidget(parent) {
 HistoryController::HistoryController(MainWindow& window, BattleController& battle)
     : QObject(&window), window_(window), battle_(battle) {
   OtherPage* page = window.other_page();
-  connect(page->history->list, &QListWidget::currentRowChanged, this, &HistoryController::ShowLog);
-  connect(page->history->replay, &QPushButton::clicked, this, &HistoryController::Replay);
+  // The history's panel is built when first chosen, and then refreshed by the
+  // click that chose it (connected below, after the page's own).
+  connect(page, &OtherPage::PanelBuilt, this, [this, page] {
+    if (!page->history || history_connected_) return;
+    history_connected_ = true;
+    connect(page->history->list, &QListWidget::currentRowChanged, this,
+            &HistoryController::ShowLog);
+    connect(page->history->replay, &QPushButton::clicked, this, &HistoryController::Replay);
+  });
   // Filled when shown: a battle's end never waits on the history's logs.
   connect(window.tabs(), &QTabWidget::currentChanged, this, [this](int index) {
     if (index == MainWindow::kOtherPage) Refresh();
@@ -210,26 +217,31 @@ int HistoryController::RecordIndexOfLine(int line) const {
 void HistoryController::Refresh() {
   OtherPage* page = window_.other_page();
   const BattleHistory& history = window_.game().history;
-  QListWidget* list = page->history->list;
-  const QSignalBlocker block(list);
-  list->clear();
-  for (auto it = history.records.rbegin(); it != history.records.rend(); ++it)
-    list->addItem(Q(HistoryListLine(*it)));
-  page->history->note->setText(history.records.empty() ? "还没有战斗记录"
-                                                       : QString("最近%1场战斗（最多保留%2场）")
-                                                             .arg(history.records.size())
-                                                             .arg(kBattleHistoryLimit));
-  page->history->replay->setEnabled(!history.records.empty());
-  // The battle that ended last is chosen, so its log is there to read.
-  if (!history.records.empty()) list->setCurrentRow(0);
-  ShowLog(list->currentRow());
-  QStringList lines;
-  for (const std::string& line : StatsPanelLines(history)) lines << Q(line);
-  page->stats->text->setPlainText(lines.join('\n'));
-  page->stats->chart->Show(history);
+  if (page->history) {
+    QListWidget* list = page->history->list;
+    const QSignalBlocker block(list);
+    list->clear();
+    for (auto it = history.records.rbegin(); it != history.records.rend(); ++it)
+      list->addItem(Q(HistoryListLine(*it)));
+    page->history->note->setText(history.records.empty() ? "还没有战斗记录"
+                                                         : QString("最近%1场战斗（最多保留%2场）")
+                                                               .arg(history.records.size())
+                                                               .arg(kBattleHistoryLimit));
+    page->history->replay->setEnabled(!history.records.empty());
+    // The battle that ended last is chosen, so its log is there to read.
+    if (!history.records.empty()) list->setCurrentRow(0);
+    ShowLog(list->currentRow());
+  }
+  if (page->stats) {
+    QStringList lines;
+    for (const std::string& line : StatsPanelLines(history)) lines << Q(line);
+    page->stats->text->setPlainText(lines.join('\n'));
+    page->stats->chart->Show(history);
+  }
 }
 
 void HistoryController::ShowLog(int line) {
+  if (!window_.other_page()->history) return;
   QPlainTextEdit* box = window_.other_page()->history->log;
   const int index = RecordIndexOfLine(line);
   if (index < 0) {
@@ -251,6 +263,7 @@ void HistoryController::ShowLog(int line) {
 }
 
 void HistoryController::Replay() {
+  if (!window_.other_page()->history) return;
   const int index = RecordIndexOfLine(window_.other_page()->history->list->currentRow());
   if (index < 0) return;
   if (battle_.running()) {

@@ -81,6 +81,7 @@ class HistoryController : public QObject {
 
   MainWindow& window_;
   BattleController& battle_;
+  bool history_connected_ = false;
 };
 
 }  // namespace tolvarn

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "shell/history_panel.h"
+#include "shell/keyboard.h"
 #include "shell/release_notes.h"
 
 namespace tolvarn {
@@ -19,8 +20,6 @@ OtherPage::OtherPage(QWidget* parent) : Page(parent) {
   show_notes = Place(MakeButton(this, "显示更新说明", "更新说明"), {96, 30, 72, 28}, kButton);
   show_history = Place(MakeButton(this, "显示战绩", "战绩"), {176, 30, 72, 28}, kButton);
   show_stats = Place(MakeButton(this, "显示统计", "统计"), {256, 30, 72, 28}, kButton);
-  history = Place(new HistoryPanel(this), {8, 70, 776, 492});
-  stats = Place(new StatsPanel(this), {8, 70, 776, 492});
   connect(show_notes, &QPushButton::clicked, this, [this] { ShowView(View::kNotes); });
   connect(show_history, &QPushButton::clicked, this, [this] { ShowView(View::kHistory); });
   connect(show_stats, &QPushButton::clicked, this, [this] { ShowView(View::kStats); });
@@ -28,9 +27,27 @@ OtherPage::OtherPage(QWidget* parent) : Page(parent) {
 }
 
 void OtherPage::ShowView(View view) {
+  // The panels (a list, two text boxes, a chart) come when first chosen, in
+  // the page's text size and with their names for screen readers.
+  const auto build = [this](auto* panel) {
+    Place(panel, {8, 70, 776, 492});
+    ScaleFonts(panel, TextScaleOf(panel));
+    NameControls(panel);
+    return panel;
+  };
+  bool built = false;
+  if (view == View::kHistory && !history) {
+    history = build(new HistoryPanel(this));
+    built = true;
+  }
+  if (view == View::kStats && !stats) {
+    stats = build(new StatsPanel(this));
+    built = true;
+  }
+  if (built) emit PanelBuilt();
   notes->setVisible(view == View::kNotes);
-  history->setVisible(view == View::kHistory);
-  stats->setVisible(view == View::kStats);
+  if (history) history->setVisible(view == View::kHistory);
+  if (stats) stats->setVisible(view == View::kStats);
 }
 
 }  // namespace tolvarn

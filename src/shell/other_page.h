@@ -24,11 +24,16 @@ class OtherPage : public Page {
   QPushButton* show_notes;    // 显示更新说明
   QPushButton* show_history;  // 显示战绩
   QPushButton* show_stats;    // 显示统计
-  HistoryPanel* history;      // 战绩
-  StatsPanel* stats;          // 统计
+  // Built when first chosen: most visits to the page never open them.
+  HistoryPanel* history = nullptr;  // 战绩
+  StatsPanel* stats = nullptr;      // 统计
 
   enum class View { kNotes, kHistory, kStats };
   void ShowView(View view);
+
+ signals:
+  // The history's or the statistics' panel was just built, before it shows.
+  void PanelBuilt();
 };
 
 }  // namespace tolvarn
