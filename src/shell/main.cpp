@@ -25,6 +25,7 @@
 #include "shell/command_line.h"
 #include "shell/desktop_identity.h"
 #include "shell/main_window.h"
+#include "shell/performance/code_pages.h"
 #include "shell/performance/font_warm_up.h"
 #include "shell/performance/heap.h"
 #include "shell/performance/image_plugins.h"
@@ -42,6 +43,7 @@ namespace {
 void ReleaseStartUpMemory() {
   QThreadPool::globalInstance()->waitForDone(0);  // ends idle threads; a busy pool is left alone
   tolvarn::ReturnFreeHeapPages();
+  tolvarn::LetGoOfStartUpCode();
 }
 
 }  // namespace
