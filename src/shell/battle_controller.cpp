@@ -79,6 +79,10 @@ BattleController::BattleController(MainWindow& window)
   }
   page->speed->setToolTip(page->speed->toolTip() + "（Ctrl+1至Ctrl+4）");
   connect(&window, &MainWindow::Activated, this, &BattleController::WindowActivated);
+  // The last battle's result belongs to a game that was replaced.
+  connect(&window, &MainWindow::GameReplaced, this, [this] {
+    if (result_) result_->hide();
+  });
   // A replay lasts while the battle page is shown.
   connect(window.tabs(), &QTabWidget::currentChanged, this, [this](int index) {
     if (replay_ && index != MainWindow::kBattlePage) StopReplay();
@@ -372,9 +376,7 @@ void BattleController::ReturnToRest() {
     if (i != MainWindow::kBattlePage) bar->setTabEnabled(i, true);
   tabs->setCurrentIndex(MainWindow::kMapPage);
   bar->setTabEnabled(MainWindow::kBattlePage, false);
-  window_.RefreshLocationList();
-  window_.ShowAutoBattleCount();
-  window_.RefreshMoney();
+  // The window looks at the tables again as the battle state changes.
   emit ReturnedToRest();
 }
 
@@ -477,8 +479,6 @@ void BattleController::ApplyEnd(const BattleEnd& end) {
     // the player sees this one's result before it, and has the time to stop
     // the chain.
     holding_ = speed_ == BattleSpeed::kSkip;
-    window_.ShowAutoBattleCount();
-    window_.RefreshMoney();
   }
   emit BattleFinished();
 }
