@@ -67,14 +67,15 @@ MapController::MapController(MainWindow& window, BattleController& battle)
   connect(window.tabs(), &QTabWidget::currentChanged, this, [this](int index) {
     if (index != MainWindow::kMapPage) return;
     ShowLocations();
-    ShowCounters();
+    ShowAutoBattles();
+    ShowPlayerLines();
   });
   connect(&window, &MainWindow::LocationsChanged, this, &MapController::ShowLocations);
+  connect(&window, &MainWindow::AutoBattlesChanged, this, &MapController::ShowAutoBattles);
   // The player's lines count the story, the team, the characters and the items.
-  for (auto signal :
-       {&MainWindow::AutoBattlesChanged, &MainWindow::LocationsChanged, &MainWindow::RosterChanged,
-        &MainWindow::TeamChanged, &MainWindow::ItemsChanged})
-    connect(&window, signal, this, &MapController::ShowCounters);
+  for (auto signal : {&MainWindow::LocationsChanged, &MainWindow::RosterChanged,
+                      &MainWindow::TeamChanged, &MainWindow::ItemsChanged})
+    connect(&window, signal, this, &MapController::ShowPlayerLines);
 }
 
 void MapController::ShowLocations() {
@@ -83,10 +84,12 @@ void MapController::ShowLocations() {
   page->ShowLocations(LocationListLines(window_.game(), world));
 }
 
-void MapController::ShowCounters() {
-  MapPage* page = window_.map_page();
-  page->counters->setText(QString::fromStdString(AutoBattleLabel(window_.game())));
-  page->ShowPlayerLines(PlayerInfoLines(window_.game()));
+void MapController::ShowAutoBattles() {
+  window_.map_page()->counters->setText(QString::fromStdString(AutoBattleLabel(window_.game())));
+}
+
+void MapController::ShowPlayerLines() {
+  window_.map_page()->ShowPlayerLines(PlayerInfoLines(window_.game()));
 }
 
 void MapController::DescribeLocation(int line) {

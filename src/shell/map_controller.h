@@ -23,9 +23,10 @@ class MapController : public QObject {
   void DescribeLocation(int line);
   // 地图表: the locations open in the world chosen.
   void ShowLocations();
-  // 透明标签7 and the player's lines: the automatic battles left, the story,
-  // the team and the counts of characters and items.
-  void ShowCounters();
+  // 透明标签7: the automatic battles left.
+  void ShowAutoBattles();
+  // 玩家统计: the story, the team and the counts of characters and items.
+  void ShowPlayerLines();
 
  private:
   MainWindow& window_;
