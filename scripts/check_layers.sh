@@ -74,8 +74,36 @@ for dir in src/*/; do
     done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$dir" || true)
   fi
 done
+# A library's tests see what the library sees: tests/LIB may include what src/LIB
+# may (and gtest), also through the shared headers of tests/ that it includes.
+# The one test program that links a further library (tests/CMakeLists.txt says
+# why) may include that library too.
+declare -A test_extra=([economy]=persistence)
+for dir in tests/*/; do
+  lib=$(basename "$dir")
+  [ -n "${allowed[$lib]+set}" ] || continue  # install, link: no library of their own
+  seen_lib="${allowed[$lib]}"
+  for extra in ${test_extra[$lib]:-}; do seen_lib+="$(closure "$extra")"; done
+  while IFS=: read -r file line text; do
+    targets=$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([A-Za-z_]*\)\/.*/\1/p' <<<"$text")
+    shared=$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([A-Za-z_]*\.h\)".*/\1/p' <<<"$text")
+    if [ -n "$shared" ] && [ -f "tests/$shared" ]; then
+      targets+=" $(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([A-Za-z_]*\)\/.*/\1/p' "tests/$shared" | tr '\n' ' ')"
+    fi
+    for target in $(tr ' ' '\n' <<<"$targets" | sort -u); do
+      [ -d "src/$target" ] || continue
+      case "$seen_lib" in
+        *" $target "*) ;;
+        *)
+          echo "$file:$line: tests of $lib may not include $target (through: $text)" >&2
+          bad=1
+          ;;
+      esac
+    done
+  done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$dir" || true)
+done
 if [ $bad -ne 0 ]; then
   echo "check_layers: the library graph and the includes disagree (see above)" >&2
   exit 1
 fi
-echo "check_layers: ${#allowed[@]} libraries, every include points down, every declared edge is used"
+echo "check_layers: ${#allowed[@]} libraries, every include points down (tests too), every declared edge is used"

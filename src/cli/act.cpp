@@ -1,5 +1,6 @@
 #include "cli/act.h"
 
+#include "battle/battle_totals.h"
 #include "cli/cmd_fight.h"
 #include "economy/verbs.h"
 #include "equipment/verbs.h"
@@ -51,8 +52,8 @@ std::optional<Outcome> RunVerb(const Verb& verb, const std::vector<std::string>&
     // timer would fight it, and told as fight tells one battle.
     const int location = game.current_location;
     const FightRecord record = FightToTheEnd(game, dialogs, /*record=*/true);
-    FightTotals totals;
-    totals.Add(record);
+    BattleTotals totals;
+    totals.Add(record.summary, game.battlefield);
     out << FightLine(1, record) << "\n" << FightSummaryLine(location, totals) << "\n";
   }
   return outcome;

@@ -8,6 +8,7 @@
 
 #include "cli/cmd_fight.h"
 #include "cli/program_folder.h"
+#include "cli/terminal_dialogs.h"
 #include "model/dialogs.h"
 #include "model/game.h"
 #include "nettime/http_get.h"
@@ -22,30 +23,6 @@ void ListActions(std::ostream& to) {
   to << "actions:\n";
   for (const Verb& verb : AllVerbs()) to << "  " << VerbUsage(verb) << "\n";
 }
-
-}  // namespace
-
-void ActDialogs::Inform(const std::string& text) { err_ << text << "\n"; }
-
-bool ActDialogs::Ask(const std::string& text) {
-  err_ << text << (yes_ ? " (yes)" : " (no)") << "\n";
-  return yes_;
-}
-
-std::optional<std::string> ActDialogs::AskText(const std::string& prompt, const std::string&) {
-  if (inputs_.empty()) {
-    // Nobody is left to answer: an action that would ask again stops here.
-    abandoned_ = true;
-    err_ << prompt << " (cancelled)\n";
-    return std::nullopt;
-  }
-  std::string text = std::move(inputs_.front());
-  inputs_.pop_front();
-  err_ << prompt << " (" << text << ")\n";
-  return text;
-}
-
-namespace {
 
 int Act(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
   const std::filesystem::path dir = PathOfUtf8(args.Value("--dir"));
@@ -73,7 +50,8 @@ int Act(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
     game.rng.Seed(seed);
   }
   const std::vector<std::string> inputs = args.Values("--input");
-  ActDialogs dialogs(err, args.Has("--yes"), std::deque<std::string>(inputs.begin(), inputs.end()));
+  TerminalDialogs dialogs(err, args.Has("--yes"),
+                          std::deque<std::string>(inputs.begin(), inputs.end()));
   const std::vector<std::string> verb_args(words.begin() + 1, words.end());
   // One client for the process: tolvarn-cli runs one verb and ends.
   const std::unique_ptr<HttpGet> http = MakeSystemHttpGet();

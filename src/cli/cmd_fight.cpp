@@ -9,6 +9,7 @@
 #include "battle/battle_record.h"
 #include "battle/engine.h"
 #include "cli/program_folder.h"
+#include "cli/terminal_dialogs.h"
 #include "model/dialogs.h"
 #include "model/game.h"
 #include "model/text.h"
@@ -19,25 +20,6 @@
 
 namespace tolvarn::cli {
 namespace {
-
-// The rules never open a dialog here: what they would show goes to standard
-// error, every question is answered "no" and every input is cancelled.
-class StderrDialogs : public Dialogs {
- public:
-  explicit StderrDialogs(std::ostream& err) : err_(err) {}
-  void Inform(const std::string& text) override { err_ << text << "\n"; }
-  bool Ask(const std::string& text) override {
-    err_ << text << " (no)\n";
-    return false;
-  }
-  std::optional<std::string> AskText(const std::string& prompt, const std::string&) override {
-    err_ << prompt << " (cancelled)\n";
-    return std::nullopt;
-  }
-
- private:
-  std::ostream& err_;
-};
 
 std::vector<std::string> TeamLevels(const Game& game) {
   const Table& bf = game.battlefield;
@@ -72,13 +54,6 @@ std::string Mean(int64_t total, std::size_t count) {
 }
 
 }  // namespace
-
-void FightTotals::Add(const FightRecord& record) {
-  ++battles;
-  if (record.summary.result == BattleResult::kVictory) ++wins;
-  sweeps += record.summary.sweeps;
-  actions += record.summary.actions;
-}
 
 std::string FightLine(int number, const FightRecord& record) {
   const BattleSummary& s = record.summary;
@@ -115,10 +90,10 @@ std::string FightLine(int number, const FightRecord& record) {
   return line;
 }
 
-std::string FightSummaryLine(int location, const FightTotals& t) {
+std::string FightSummaryLine(int location, const BattleTotals& t) {
   const std::size_t count = static_cast<std::size_t>(t.battles);
   return "summary: location=" + Str(location) + " battles=" + Str(t.battles) +
-         " wins=" + Str(t.wins) + " losses=" + Str(t.battles - t.wins) + " stalled=0" +
+         " wins=" + Str(t.wins) + " losses=" + Str(t.losses) + " stalled=0" +
          " mean_sweeps=" + Mean(t.sweeps, count) + " mean_actions=" + Mean(t.actions, count);
 }
 
@@ -189,8 +164,10 @@ int Fight(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
     game.rng.Seed(seed);
   }
 
-  StderrDialogs dialogs(err);
-  FightTotals totals;
+  // No question is asked in a fight: whatever the rules would ask is
+  // answered "no", an input cancelled.
+  TerminalDialogs dialogs(err);
+  BattleTotals totals;
   const bool times = args.Has("--times");
   int64_t all_pauses_ms = 0;
   for (int64_t n = 1; n <= battles; ++n) {
@@ -204,7 +181,7 @@ int Fight(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
     out << FightLine(static_cast<int>(n), record) << "\n";
     if (times) out << FightTimeLine(static_cast<int>(n), record.pauses_ms) << "\n";
     all_pauses_ms += record.pauses_ms;
-    totals.Add(record);
+    totals.Add(record.summary, game.battlefield);
   }
   out << FightSummaryLine(static_cast<int>(location), totals) << "\n";
   if (times)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_totals.h"
 #include "battle/battle_view.h"
 #include "battle/engine.h"
 #include "cli/cli.h"
@@ -52,15 +53,6 @@ struct FightRecord {
   int64_t pauses_ms = 0;             // the battle's length at 1×: its pauses added up
 };
 
-// The run so far: totals only, so a long run's memory stays flat.
-struct FightTotals {
-  int64_t battles = 0;
-  int64_t wins = 0;
-  int64_t sweeps = 0;
-  int64_t actions = 0;
-  void Add(const FightRecord& record);
-};
-
 // Fights the battle StartBattle has just begun to its end, as the window's
 // timer would but without the pauses; what the rules say goes to dialogs.
 // With record the battle goes into game.history (written with the save).
@@ -72,7 +64,7 @@ FightRecord FightToTheEnd(Game& game, Dialogs& dialogs, bool record = false);
 std::string FightLine(int number, const FightRecord& record);
 // "summary: location=1 battles=10 wins=9 losses=1 stalled=0 mean_sweeps=30.4 mean_actions=8.7"
 // (every battle ends now, so stalled stays 0; the field is kept for scripts).
-std::string FightSummaryLine(int location, const FightTotals& totals);
+std::string FightSummaryLine(int location, const BattleTotals& totals);
 // With --times: "time 3: pauses_ms=48720", the game time of battle 3 at 1× (the pauses
 // between sweeps and of every hit, as the window waits them with 显示技能效果 off), and after
 // the summary "times: location=1 battles=10 pauses_ms=487200 mean_pauses_s=48.7".

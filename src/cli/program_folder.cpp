@@ -2,18 +2,13 @@
 
 #include <system_error>
 
-#include "persistence/battle_history_file.h"
-#include "persistence/data_files.h"
 #include "persistence/files.h"
 #include "persistence/game_folders.h"
-#include "persistence/program_config.h"
 #include "persistence/save.h"
 #include "persistence/user_folders.h"
-#include "world/new_game.h"
+#include "world/open_game.h"
 
 namespace tolvarn::cli {
-
-std::filesystem::path UserDataFolder() { return tolvarn::UserDataFolder(); }
 
 std::filesystem::path ProgramFolder() {
   // Nothing is created: a command that only reads leaves no trace, and a
@@ -41,24 +36,14 @@ GameFolders FoldersFor(const std::filesystem::path& folder) {
 
 bool LoadProgramFolder(Game& game, const std::filesystem::path& folder, std::ostream& err,
                        SaveAccess access) {
-  game.folder = folder;
-  game.read_only_folder = FoldersFor(folder).read_only;
-  ApplyProgramConfig(game, ReadProgramConfig(game));
-  if (!LoadIntactDataCompendium(game)) {
-    err << kDataErrorMessage << "\n";
+  OpenGameOptions options;
+  options.access = access;
+  const OpenedGame opened = OpenGame(game, {folder, FoldersFor(folder).read_only}, options);
+  for (const std::string& notice : opened.Notices()) err << notice << "\n";
+  if (!opened.fatal.empty()) {
+    err << opened.fatal << "\n";
     return false;
   }
-  PendingSave pending = ReadPendingSave(folder, game.save_key_text, access);
-  if (!pending.notice.empty()) err << pending.notice << "\n";
-  if (LoadGame(game, pending.text).too_new) {
-    err << kTooNewMessage << "\n";
-    return false;
-  }
-  HistoryRead history = ReadBattleHistory(folder, access);
-  if (!history.notice.empty()) err << history.notice << "\n";
-  game.history = std::move(history.history);
-  // Without a save a new game begins, as in the window.
-  if (pending.text.empty()) StartNewGame(game);
   return true;
 }
 

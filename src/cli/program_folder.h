@@ -14,13 +14,10 @@
 
 namespace tolvarn::cli {
 
-// The per-user data folder of an installed game (persistence/user_folders.h:
-// the same rule as the window's).
-std::filesystem::path UserDataFolder();
-
 // The folder tolvarn-cli works on without --dir: where the game keeps its
 // files (the executable's folder of a portable game, else the user data
-// folder). Nothing is created; the user data folder may not exist yet.
+// folder, persistence/user_folders.h). Nothing is created; the user data
+// folder may not exist yet.
 std::filesystem::path ProgramFolder();
 
 // The lock a command that writes takes before it reads anything of folder
@@ -35,12 +32,13 @@ std::optional<FolderLock> LockForWriting(const std::filesystem::path& folder,
 // files, else the installed game's share folder.
 GameFolders FoldersFor(const std::filesystem::path& folder);
 
-// Program config, data compendium, then the save with its version rules.
-// False (after a message) when the game would close instead of starting. The
-// data files must be present and well formed (DataFilesIntact) but may differ
-// from the shipped ones, so that modders can try edited content. A folder
-// without data files reads those of the installed game. With kReadOnly
-// (commands that only read) no file is moved, copied or removed.
+// The window's start-up load (OpenGame, world/open_game.h) on folder, its
+// notices and fatal message written to err, one a line. False when the game
+// would close instead of starting. The data files must be present and well
+// formed (DataFilesIntact) but may differ from the shipped ones, so that
+// modders can try edited content. A folder without data files reads those of
+// the installed game. With kReadOnly (commands that only read) no file is
+// moved, copied or removed.
 bool LoadProgramFolder(Game& game, const std::filesystem::path& folder, std::ostream& err,
                        SaveAccess access = SaveAccess::kMayMoveFiles);
 

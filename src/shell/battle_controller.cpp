@@ -174,7 +174,7 @@ void BattleController::Begin() {
   // with the first battle: until then it would only be styled, hidden.
   if (!result_) result_ = new BattleResultPanel(window_.map_page());
   result_->hide();
-  totals_ = ChainTotals{};
+  totals_ = BattleTotals{};
   view_->set_skipping(speed_ == BattleSpeed::kSkip);
   run_ = std::make_unique<BattleRun>(window_.game(), *recorder_);
   pause_ms_ = paused_ms_ = slice_ms_ = 0;
@@ -323,7 +323,7 @@ void BattleController::Stop() { FleeNow(); }
 
 void BattleController::ShowResult(const BattleEnd& end) {
   const Game& g = window_.game();
-  totals_.Add(g, end.summary);
+  totals_.Add(end.summary, g.battlefield);
   BattlePage* page = window_.battle_page();
   if (end.return_to_rest) {
     // Where the player lands: the map page.
@@ -460,7 +460,7 @@ void BattleController::ApplyEnd(const BattleEnd& end) {
     BattlePage* page = window_.battle_page();
     if (!result_) result_ = new BattleResultPanel(page);
     result_->setParent(page);
-    ResultText text = BuildResultText(replay_->game(), end, ChainTotals{});
+    ResultText text = BuildResultText(replay_->game(), end, BattleTotals{});
     text.title = "回放 · " + text.title;
     result_->Show(text);
     page->SetResultPanel(result_);

@@ -158,7 +158,7 @@ class BattleController : public QObject, private BattleEventSink {
   int skip_result_ms_ = kSkipResultMs;
   BattleLog log_;
   BattleResultPanel* result_ = nullptr;
-  ChainTotals totals_;
+  BattleTotals totals_;
   bool asking_ = false;
   std::optional<BattleEnd> pending_end_;
   std::optional<BattleEnd> last_end_;

@@ -39,19 +39,7 @@ QString DropLine(const BattleSummary& s) {
 
 }  // namespace
 
-void ChainTotals::Add(const Game& game, const BattleSummary& s) {
-  ++battles;
-  if (s.result == BattleResult::kVictory) {
-    ++won;
-  } else {
-    ++lost;
-  }
-  for (int row : s.rewarded_rows) experience[Cell(game.battlefield, row, "名称")] += s.experience;
-  level_ups += static_cast<int>(s.levelled_rows.size());
-  if (s.drop == DropOutcome::kTaken) ++items;
-}
-
-ResultText BuildResultText(const Game& game, const BattleEnd& end, const ChainTotals& totals) {
+ResultText BuildResultText(const Game& game, const BattleEnd& end, const BattleTotals& totals) {
   const BattleSummary& s = end.summary;
   ResultText text;
   const QString place = QString("地点%1").arg(s.location);
@@ -81,8 +69,10 @@ ResultText BuildResultText(const Game& game, const BattleEnd& end, const ChainTo
   if (totals.battles > 1 || end.next_battle) {
     QStringList gains;
     for (const auto& [name, gain] : totals.experience) gains << Q(name) + QString(" +%1").arg(gain);
-    QString line =
-        QString("连续战斗 %1 场：胜 %2 负 %3").arg(totals.battles).arg(totals.won).arg(totals.lost);
+    QString line = QString("连续战斗 %1 场：胜 %2 负 %3")
+                       .arg(totals.battles)
+                       .arg(totals.wins)
+                       .arg(totals.losses);
     if (!gains.isEmpty()) line += "；经验 " + gains.join("、");
     if (totals.level_ups > 0) line += QString("；升级 %1 次").arg(totals.level_ups);
     if (totals.items > 0) line += QString("；拾取装备 %1 件").arg(totals.items);

@@ -7,25 +7,14 @@
 #include <QFrame>
 #include <QString>
 #include <QStringList>
-#include <map>
 
+#include "battle/battle_totals.h"
 #include "battle/battle_view.h"
 #include "model/game.h"
 
 class QLabel;
 
 namespace tolvarn {
-
-// What the battles of one run (a battle and its automatic chain) came to.
-struct ChainTotals {
-  int battles = 0;
-  int won = 0;
-  int lost = 0;
-  int level_ups = 0;
-  int items = 0;                              // taken into the item list
-  std::map<std::string, int64_t> experience;  // by member name, in name order
-  void Add(const Game& game, const BattleSummary& summary);
-};
 
 struct ResultText {
   QString title;
@@ -35,7 +24,7 @@ struct ResultText {
 // The panel's text for the battle that just ended, read from the tables as
 // they stand after it (names, levels, the new item). Totals are left out for
 // a run of one battle.
-ResultText BuildResultText(const Game& game, const BattleEnd& end, const ChainTotals& totals);
+ResultText BuildResultText(const Game& game, const BattleEnd& end, const BattleTotals& totals);
 
 class BattleResultPanel : public QFrame {
   Q_OBJECT

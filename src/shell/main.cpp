@@ -17,9 +17,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-#if defined(__GLIBC__)
-#include <malloc.h>  // malloc_trim, mallopt
-#endif
 
 #include "model/game.h"
 #include "persistence/game_folders.h"
@@ -27,9 +24,10 @@
 #include "persistence/user_folders.h"
 #include "shell/command_line.h"
 #include "shell/desktop_identity.h"
-#include "shell/font_warm_up.h"
-#include "shell/image_plugins.h"
 #include "shell/main_window.h"
+#include "shell/performance/font_warm_up.h"
+#include "shell/performance/heap.h"
+#include "shell/performance/image_plugins.h"
 #include "shell/qt_dialogs.h"
 #include "shell/quit_signals.h"
 #include "shell/startup.h"
@@ -43,22 +41,14 @@ namespace {
 // window's picture). The threads come back by themselves when a battle paints.
 void ReleaseStartUpMemory() {
   QThreadPool::globalInstance()->waitForDone(0);  // ends idle threads; a busy pool is left alone
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
+  tolvarn::ReturnFreeHeapPages();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   auto started = std::chrono::steady_clock::now();
-#if defined(__GLIBC__)
-  // One heap for every thread. The workers allocate little and seldom, but
-  // each thread that allocates at all (Qt's event and bus threads, the
-  // picture and save workers, the thread pool's painters) would otherwise get
-  // an arena of its own, which keeps some tens of kB resident for good.
-  mallopt(M_ARENA_MAX, 1);
-#endif
+  tolvarn::ShareOneHeapAcrossThreads();
   // Read before the application object, which needs a display: --help works
   // on a terminal without one.
   // The arguments as the system gives them (on Windows from the wide command

@@ -15,12 +15,12 @@
 #include "model/dialogs.h"
 #include "model/game.h"
 #include "persistence/save.h"
-#include "shell/background_cycle.h"
 #include "shell/change_watch.h"
 #include "shell/page_tabs.h"
 #include "shell/save_cycle.h"
 #include "shell/startup.h"
 #include "shell/window_close.h"
+#include "world/background_cycle.h"
 
 class QGroupBox;
 class QPushButton;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "persistence/picture_archive.h"
-#include "shell/image_plugins.h"
+#include "shell/performance/image_plugins.h"
 
 namespace tolvarn {
 namespace {

@@ -7,8 +7,8 @@
 #include <QThread>
 #include <cstdio>
 
-#include "shell/image_plugins.h"
 #include "shell/page.h"
+#include "shell/performance/image_plugins.h"
 
 namespace tolvarn {
 namespace {

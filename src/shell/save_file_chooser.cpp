@@ -2,9 +2,9 @@
 
 #include <QFileDialog>
 
-#include "shell/image_plugins.h"
 #include "shell/native_path.h"
 #include "shell/page.h"
+#include "shell/performance/image_plugins.h"
 
 namespace tolvarn {
 namespace {

@@ -1,20 +1,14 @@
 #include "shell/startup.h"
 
+#include "data_totals.h"
 #include "model/text.h"
-#include "persistence/program_config.h"
-#include "persistence/settings.h"
 
 namespace tolvarn {
 
 StartupInputs ReadStartupInputs(Game& game) {
-  ApplyProgramConfig(game, ReadProgramConfig(game));
-  StartupInputs inputs;
-  inputs.pending = ReadPendingSave(game.folder, game.save_key_text);
-  inputs.history = ReadBattleHistory(game.folder);
-  inputs.settings_text = ReadSettingsText(game.folder, game.save_key_text);
-  inputs.guard = std::make_shared<SaveGuard>();
-  for (int mode : {1, 2, 3}) inputs.guard->Watch(GamePath(game.folder, SaveFileName(mode)));
-  return inputs;
+  OpenGameOptions options;
+  options.shipped_data_total = ExpectedDataTotal();
+  return OpenGame(game, {game.folder, game.read_only_folder}, options);
 }
 
 std::string WindowCaption(int client_version) {

@@ -6,9 +6,6 @@
 #include <QTimer>
 #include <filesystem>
 #include <vector>
-#if defined(__GLIBC__)
-#include <malloc.h>  // malloc_trim
-#endif
 
 #include "model/tables.h"
 #include "model/text.h"
@@ -16,6 +13,7 @@
 #include "persistence/picture_archive.h"
 #include "shell/battle_page.h"
 #include "shell/main_window.h"
+#include "shell/performance/heap.h"
 #include "shell/picture_reader.h"
 #include "shell/save_cycle.h"
 
@@ -196,9 +194,7 @@ void WindowPictures::Rest() {
   // window does (the battle's last paint starts the timer again).
   if (game_.battle_running) return;
   if (!background_.Rest()) return;
-#if defined(__GLIBC__)
-  malloc_trim(0);  // the decoded rows sat among other blocks of the heap: hand the pages back
-#endif
+  ReturnFreeHeapPages();  // the decoded rows sat among other blocks of the heap
 }
 
 }  // namespace tolvarn

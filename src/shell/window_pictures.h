@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "model/game.h"
-#include "shell/window_picture.h"
+#include "shell/performance/window_picture.h"
 
 class QPaintEvent;
 class QPainter;

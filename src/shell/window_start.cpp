@@ -2,9 +2,6 @@
 
 #include <QTabWidget>
 
-#include "data_totals.h"
-#include "persistence/data_files.h"
-#include "persistence/save.h"
 #include "shell/boss_key.h"
 #include "shell/keyboard.h"
 #include "shell/main_window.h"
@@ -12,34 +9,25 @@
 #include "shell/skin.h"
 #include "shell/tutorial_runner.h"
 #include "shell/window_pictures.h"
-#include "world/new_game.h"
 #include "world/tutorial.h"
 
 namespace tolvarn {
 
 bool WindowStart::Run(MainWindow& w) {
-  Game& game = w.game_;
   Dialogs& dialogs = w.dialogs_;
-  StartupInputs& inputs = w.inputs_;
+  const StartupInputs& inputs = w.inputs_;
+  // The game was opened before the window was built (startup.h): the data
+  // files, the save with its version rules, the history, the new game's gift.
   // The history is the game's own file: a damaged one is told, never fatal.
-  // It comes first, so that it counts the new game's diamonds.
-  game.history = std::move(inputs.history.history);
-  if (!inputs.history.notice.empty()) w.saves_->Tell(inputs.history.notice);
-  // 1. A new game starts with 100 diamonds.
-  if (inputs.pending.text.empty()) StartNewGame(game);
+  if (!inputs.history_notice.empty()) w.saves_->Tell(inputs.history_notice);
+  // 1. A new game starts with 100 diamonds: the first look shows them.
   w.NoticeChanges();
   // 2.
   w.tabs()->setCurrentIndex(MainWindow::kMapPage);
   // 3. The boss key, with the letter the list shows now.
   MapPage* map = w.map_page();
   map->ShowBossKeyState(w.boss_key_->Register(map->BossKeyIndex()));
-  // 4.
-  game.battle_tick_delay = kBattleTickDelayMs;
-  game.drop_chance = kDropChancePercent;
-  // 5. Read once: the check of step 9 is known from the same reading.
-  const bool data_intact = LoadIntactDataCompendium(game);
-  // 6.
-  game.client_version = kClientVersion;
+  // 4. to 6., and the load of 11.: OpenGame, before the window was built.
   // 7.
   w.SizeToScreen();
   // 8. The skin was put on when the window was built.
@@ -47,20 +35,15 @@ bool WindowStart::Run(MainWindow& w) {
     dialogs.Inform(std::string(kSkinErrorMessage));
     if (w.closed()) return false;
   }
-  // 9.
-  if (DataFilesTotal(game.ReadOnlyFolder()) != ExpectedDataTotal() || !data_intact) {
-    return w.EndFatally(std::string(kDataErrorMessage));
-  }
-  // 10.
-  w.pictures_->CreateSprites();
-  // 11.
-  if (!inputs.pending.notice.empty()) {
-    dialogs.Inform(inputs.pending.notice);
+  // 9. and 11. What the load has to tell, then whether the game may start.
+  if (!inputs.save_notice.empty()) {
+    dialogs.Inform(inputs.save_notice);
     if (w.closed()) return false;
   }
-  LoadResult loaded = LoadGame(game, inputs.pending.text);
-  if (loaded.too_new) return w.EndFatally(std::string(kTooNewMessage));
-  if (loaded.privileged) w.pages_->SetPrivileged(true);
+  if (!inputs.fatal.empty()) return w.EndFatally(inputs.fatal);
+  // 10.
+  w.pictures_->CreateSprites();
+  if (inputs.privileged) w.pages_->SetPrivileged(true);
   w.ApplySettings();
   w.NoticeChanges();
   // 12. Unpacking writes a few hundred files; it runs beside the window, which
@@ -68,7 +51,7 @@ bool WindowStart::Run(MainWindow& w) {
   w.pictures_->StartUnpacking();
   // 13. The slot grids are filled when the character page is built.
   // 14.
-  w.setWindowTitle(QString::fromStdString(WindowCaption(game.client_version)));
+  w.setWindowTitle(QString::fromStdString(WindowCaption(w.game_.client_version)));
   // 15.
   w.StartCycle();
   w.ready_ = true;

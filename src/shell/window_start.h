@@ -1,9 +1,9 @@
-// The start-up of the opened window, step by step: the history, a new game's
-// diamonds, the boss key, the battle's pace, the data files and their check,
-// the window's size, the skin's and the data's messages, the sprites, the
-// save loaded (or the fatal message that ends the start), the settings, the
-// unpacking beside the window, the caption, the background cycle, the window
-// shown, the tutorial offer.
+// The start-up of the opened window, step by step, once the game was opened
+// (startup.h): the history's notice, the first look at the tables, the boss
+// key, the window's size, the skin's message, the load's notice and its fatal
+// message (which ends the start), the sprites, privileged mode, the settings,
+// the unpacking beside the window, the caption, the background cycle, the
+// window shown, the tutorial offer.
 #pragma once
 
 namespace tolvarn {

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "cli/act.h"
-#include "cli/cmd_act.h"
+#include "cli/terminal_dialogs.h"
 #include "family/marriage.h"
 #include "family/verbs.h"
 #include "model/tables.h"
@@ -53,7 +53,7 @@ TEST_F(ActMarryTest, TheRightLineCountsOnlyTheOtherSex) {
 
 TEST_F(ActMarryTest, ANameThatCannotBeCancelledStopsWhenTheInputsRunOut) {
   std::ostringstream err;
-  ActDialogs dialogs(err, true, {});
+  TerminalDialogs dialogs(err, true, {});
   std::optional<Outcome> outcome = Marry({"1", "1"}, dialogs);
   ASSERT_TRUE(outcome);
   EXPECT_FALSE(outcome->changed);

@@ -249,22 +249,5 @@ TEST_F(ActTest, AFolderThatDoesNotLoadIsAnError) {
   EXPECT_EQ(RunCli({"act", "enhance", "1"}, out, err), 2);  // no --dir: a usage error
 }
 
-TEST(ActDialogs, AnswersFromTheCommandLineAndShowsEveryText) {
-  std::ostringstream err;
-  ActDialogs dialogs(err, true, {"小明", ""});
-  dialogs.Inform("强化成功！");
-  EXPECT_TRUE(dialogs.Ask("确定?"));
-  EXPECT_EQ(dialogs.AskText("名称?", "默认"), std::optional<std::string>("小明"));
-  EXPECT_EQ(dialogs.AskText("名称?", "默认"), std::optional<std::string>(""));
-  EXPECT_FALSE(dialogs.Abandoned());
-  EXPECT_EQ(dialogs.AskText("名称?", "默认"), std::nullopt);
-  EXPECT_TRUE(dialogs.Abandoned());
-  EXPECT_EQ(err.str(), "强化成功！\n确定? (yes)\n名称? (小明)\n名称? ()\n名称? (cancelled)\n");
-  std::ostringstream no_err;
-  ActDialogs no(no_err, false, {});
-  EXPECT_FALSE(no.Ask("确定?"));
-  EXPECT_EQ(no_err.str(), "确定? (no)\n");
-}
-
 }  // namespace
 }  // namespace tolvarn::cli

@@ -325,7 +325,7 @@ TEST(FightLine, ALostBattleSaysWhyWhenNobodyIsLeftOrTimeRunsOut) {
                         (c.result == BattleResult::kVictory ? "won" : "lost") +
                         " enemies=史莱姆/2 exp=0 levels=- drop=- sweeps=31 " + c.tail);
   }
-  FightTotals totals;
+  BattleTotals totals;
   FightRecord won;
   won.summary.result = BattleResult::kVictory;
   won.summary.sweeps = 10;
@@ -333,8 +333,8 @@ TEST(FightLine, ALostBattleSaysWhyWhenNobodyIsLeftOrTimeRunsOut) {
   FightRecord lost;
   lost.summary.sweeps = kBattleSweepLimit;
   lost.reason = BattleEndReason::kTimeout;
-  totals.Add(won);
-  totals.Add(lost);
+  totals.Add(won.summary, Table{});
+  totals.Add(lost.summary, Table{});
   EXPECT_EQ(FightSummaryLine(2, totals),
             "summary: location=2 battles=2 wins=1 losses=1 stalled=0 mean_sweeps=50005.0 "
             "mean_actions=2.0");

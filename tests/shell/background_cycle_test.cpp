@@ -1,8 +1,6 @@
-// The background cycle as the window steps it: its save schedule, the fish,
-// and its timer, driven by hand (no clock), which waits while a box is open.
-// Also the table views of the privileged pages.
-#include "shell/background_cycle.h"
-
+// The background cycle as the window steps it: its timer, driven by hand (no
+// clock), which waits while a box is open. The cycle's own schedule is tested
+// in tests/world. Also the table views of the privileged pages.
 #include <QDialog>
 #include <QSignalSpy>
 #include <QtTest>
@@ -20,70 +18,10 @@ class BackgroundCycleTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void SavesTheMainFileThenTheBackupOnSchedule();
-  void TheFishAppearsInsideTheWindowNowAndThen();
   void TheWindowsTimerStepsTheCycle();
   void ACycleDueWhileABoxIsOpenSavesAfterItCloses();
   void TableViewsRefreshOnlyOnChange();
 };
-
-void BackgroundCycleTest::SavesTheMainFileThenTheBackupOnSchedule() {
-  TestFolder folder;
-  Game game;
-  game.folder = folder.path();
-  SetInfoInt(game.info, kInfoDiamonds, 12);
-  std::vector<int> saved;
-  int hidden = 0;
-  BackgroundCycle::Hooks hooks;
-  hooks.save = [&](int mode) {
-    saved.push_back(mode);
-    QVERIFY(SaveGameNow(game, mode));
-  };
-  hooks.hide_fish = [&] { ++hidden; };
-  BackgroundCycle cycle(game, hooks);
-  std::vector<int> pauses = {cycle.Start()};
-  std::vector<std::pair<bool, bool>> seen;  // (main, backup) after each pause
-  for (int i = 0; i < 5; ++i) {
-    pauses.push_back(cycle.Step());
-    seen.emplace_back(folder.Exists(kSaveFile), folder.Exists(kBackupFile));
-  }
-  // 150 s to the save, 150 s more to the backup, the fish's second, again.
-  QCOMPARE(pauses, (std::vector<int>{150000, 150000, 1000, 150000, 150000, 1000}));
-  QCOMPARE(saved, (std::vector<int>{1, 2, 1, 2}));
-  QCOMPARE(seen[0], std::make_pair(true, false));
-  QCOMPARE(seen[1], std::make_pair(true, true));
-  QCOMPARE(hidden, 2);  // at the start of each turn
-  QVERIFY(!folder.Exists(kManualSaveFile));
-  for (std::string_view name : {kSaveFile, kBackupFile}) {
-    auto loaded = folder.ReadSave(name);
-    QVERIFY(loaded);
-    QCOMPARE(InfoInt(loaded->info, kInfoDiamonds), 12);
-  }
-}
-
-void BackgroundCycleTest::TheFishAppearsInsideTheWindowNowAndThen() {
-  Game game;
-  std::vector<FishPlacement> shown;
-  int hidden = 0;
-  FishBounds bounds{1024, 614, 100};
-  BackgroundCycle::Hooks hooks;
-  hooks.hide_fish = [&] { ++hidden; };
-  hooks.bounds = [&] { return bounds; };
-  hooks.show_fish = [&](const FishPlacement& p) { shown.push_back(p); };
-  BackgroundCycle cycle(game, hooks);
-  cycle.Start();
-  for (int i = 0; i < 3 * 300; ++i) cycle.Step();
-  QCOMPARE(hidden, 301);
-  // One turn in six on average.
-  QVERIFY(shown.size() > 20 && shown.size() < 100);
-  for (const FishPlacement& p : shown) {
-    QVERIFY(p.frame >= 50);
-    QVERIFY(p.left >= 0 && p.left <= 1024 - 100);
-    QVERIFY(p.top >= 0 && p.top <= 614 - 75);
-    QVERIFY(p.width >= 80 && p.width <= 200);
-    QCOMPARE(p.height, 75);  // three quarters of the width before the move
-  }
-}
 
 void BackgroundCycleTest::TheWindowsTimerStepsTheCycle() {
   TestFolder folder;

@@ -11,7 +11,6 @@
 #include "persistence/files.h"
 #include "persistence/picture_archive.h"
 #include "persistence/save.h"
-#include "shell/background_cycle.h"
 #include "shell/battle_page.h"
 #include "shell/battle_view_qt.h"
 #include "shell/game_timer.h"
@@ -20,6 +19,7 @@
 #include "shell/picture_reader.h"
 #include "shell/save_reports.h"
 #include "test_folder.h"
+#include "world/background_cycle.h"
 
 using namespace tolvarn;
 using namespace tolvarn::testing;

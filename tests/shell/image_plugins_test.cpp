@@ -1,6 +1,6 @@
 // Image plug-ins held back at start-up: the game's PNG pictures still read,
 // and a picture that needs a plug-in puts Qt's plug-ins folder back first.
-#include "shell/image_plugins.h"
+#include "shell/performance/image_plugins.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // The window's picture packed at rest: what a paint gets back is the picture
 // it was given, pixel for pixel, for the rows it asks for, whatever the
 // picture's format and height, and wherever the bands are kept.
-#include "shell/window_picture.h"
+#include "shell/performance/window_picture.h"
 
 #include <QImage>
 #include <QTemporaryDir>

@@ -25,7 +25,6 @@
 #include "persistence/picture_archive.h"
 #include "persistence/save.h"
 #include "persistence/settings.h"
-#include "shell/background_cycle.h"
 #include "shell/balloon.h"
 #include "shell/battle_page.h"
 #include "shell/boss_key.h"
@@ -38,6 +37,7 @@
 #include "shell/startup.h"
 #include "shell/tavern_page.h"
 #include "test_folder.h"
+#include "world/background_cycle.h"
 #include "world/tutorial.h"
 
 using namespace tolvarn;

@@ -6,6 +6,8 @@
 // file cache holds them, not this program's memory; the file goes when the
 // program does), or stay in memory where no such file can be made. Lossless:
 // the screen is the same pixel for pixel.
+// Serves the figure "Resident memory at rest vs one-label window" of
+// docs/performance.md.
 #pragma once
 
 #include <QByteArray>

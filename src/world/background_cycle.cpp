@@ -1,4 +1,4 @@
-#include "shell/background_cycle.h"
+#include "world/background_cycle.h"
 
 #include <algorithm>
 

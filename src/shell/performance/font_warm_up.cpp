@@ -1,4 +1,4 @@
-#include "shell/font_warm_up.h"
+#include "shell/performance/font_warm_up.h"
 
 #include <QFontDatabase>
 #include <QStringList>

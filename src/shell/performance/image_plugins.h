@@ -7,6 +7,8 @@
 // name their reader (picture_reader.h). So the plug-ins folder is left out of
 // Qt's search from start-up until something may need a plug-in: a picture in
 // another format, or a box (its icon may come from the desktop's icon theme).
+// Serves the figure "Resident memory at rest vs one-label window" of
+// docs/performance.md.
 #pragma once
 
 namespace tolvarn {

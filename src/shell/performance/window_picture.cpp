@@ -1,4 +1,4 @@
-#include "shell/window_picture.h"
+#include "shell/performance/window_picture.h"
 
 #include <algorithm>
 #include <cstring>

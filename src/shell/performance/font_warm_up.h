@@ -4,6 +4,8 @@
 // thread would otherwise do it in the middle of building the window. Neither
 // helper touches the game: they only fill the font libraries' own caches,
 // which are shared between threads.
+// Serves the figure "Start-up, `main()` to ready vs one-label window" of
+// docs/performance.md.
 #pragma once
 
 #include <thread>

@@ -1,4 +1,4 @@
-#include "shell/image_plugins.h"
+#include "shell/performance/image_plugins.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,8 +1,9 @@
 // The background cycle: the automatic save, the backup save 150 s later, and
 // now and then the fish, for as long as the game runs. A state machine on the
-// window's thread: each step does what is due and says how long until the
-// next, and the window's timer (a GameTimer, so never while a box is open)
-// comes back then.
+// game's thread: each step does what is due and says how long until the next,
+// and whoever drives it comes back then (the window's timer, a GameTimer, so
+// never while a box is open). The saves and the fish are hooks: the cycle
+// itself writes no file and draws nothing.
 #pragma once
 
 #include <functional>

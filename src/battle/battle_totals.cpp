@@ -1,0 +1,25 @@
+#include "battle/battle_totals.h"
+
+#include "model/saturating.h"
+
+namespace tolvarn {
+
+void BattleTotals::Add(const BattleSummary& s, const Table& battlefield) {
+  ++battles;
+  if (s.result == BattleResult::kVictory) {
+    ++wins;
+  } else {
+    ++losses;
+  }
+  // An edited table's experience may be near the limit: the sums stop there.
+  for (int row : s.rewarded_rows) {
+    int64_t& gained = experience[Cell(battlefield, row, "名称")];
+    gained = SatAdd(gained, s.experience);
+  }
+  level_ups += static_cast<int64_t>(s.levelled_rows.size());
+  if (s.drop == DropOutcome::kTaken) ++items;
+  sweeps = SatAdd(sweeps, s.sweeps);
+  actions = SatAdd(actions, s.actions);
+}
+
+}  // namespace tolvarn
