@@ -150,15 +150,7 @@ void CharacterController::RefreshCharacterList(bool keep_selection) {
   const int kept = keep_selection ? Selection() : -1;
   shown_members_ = Members();
   RefreshClassFilter();
-  // The nine positions of the team stand in their order; the reserve is
-  // listed in the order and filter chosen above the list.
-  std::vector<int> rows;
-  if (team_view) {
-    for (int r = 0; r < kTeamRows; ++r) rows.push_back(r);
-  } else {
-    rows = RosterViewRows(g.roster, page_->roster_sort->currentIndex(),
-                          FilterChoice(page_->roster_class), S(page_->roster_filter->text()));
-  }
+  const std::vector<int> rows = CharacterRows();
   for (QWidget* w :
        {static_cast<QWidget*>(page_->roster_sort), static_cast<QWidget*>(page_->roster_class),
         static_cast<QWidget*>(page_->roster_filter)})
@@ -166,6 +158,17 @@ void CharacterController::RefreshCharacterList(bool keep_selection) {
   FillTableView(page_->characters, CharacterListLines(g, team_view), rows);
   const int line = kept >= 0 ? LineOfTableRow(page_->characters, kept) : -1;
   if (line >= 0) page_->characters->setCurrentRow(line);
+}
+
+std::vector<int> CharacterController::CharacterRows() const {
+  // The nine positions of the team stand in their order; the reserve is
+  // listed in the order and filter chosen above the list.
+  if (!TeamView())
+    return RosterViewRows(window_->game().roster, page_->roster_sort->currentIndex(),
+                          FilterChoice(page_->roster_class), S(page_->roster_filter->text()));
+  std::vector<int> rows;
+  for (int r = 0; r < kTeamRows; ++r) rows.push_back(r);
+  return rows;
 }
 
 std::pair<int, unsigned> CharacterController::Members() const {
@@ -182,20 +185,11 @@ void CharacterController::ShowChangedCharacters(bool team) {
   // Characters that came or went leave no line selected; otherwise every
   // character keeps its line, and a list that reads the same is left as it
   // is (its scrolling too).
-  const Game& g = window_->game();
   const bool moved = Members() != shown_members_;
-  std::vector<int> rows;
-  if (TeamView()) {
-    for (int r = 0; r < kTeamRows; ++r) rows.push_back(r);
-  } else {
-    rows = RosterViewRows(g.roster, page_->roster_sort->currentIndex(),
-                          FilterChoice(page_->roster_class), S(page_->roster_filter->text()));
-  }
-  if (moved || !ShowsTableView(page_->characters, CharacterListLines(g, TeamView()), rows)) {
+  if (!moved) RefreshClassFilter();
+  if (moved || !ShowsTableView(page_->characters, CharacterListLines(window_->game(), TeamView()),
+                               CharacterRows()))
     RefreshCharacterList(!moved);
-  } else {
-    RefreshClassFilter();
-  }
   ShowCharacterPanel();
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/panel.h"
 
@@ -71,6 +72,8 @@ class CharacterController : public QObject {
   // Which characters the list was drawn for: the reserve's count and the
   // team's filled positions.
   std::pair<int, unsigned> Members() const;
+  // The table rows the character list shows, in its order.
+  std::vector<int> CharacterRows() const;
   // The formation stays locked while a battle runs.
   void WatchBattle();
 

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -36,12 +35,6 @@
 #include "world/names.h"
 
 namespace tolvarn {
-namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
-
 void FishPicture::mousePressEvent(QMouseEvent* event) {
   QLabel::mousePressEvent(event);
   if (event->button() == Qt::LeftButton) emit Pressed();
@@ -62,7 +55,7 @@ MainWindow::MainWindow(Game& game, Dialogs& dialogs, StartupInputs inputs, QWidg
   // The saves first: the pages' controllers tell through its notes.
   saves_ = new SaveCycle(this, game_, dialogs_, inputs_.guard, [this] { return closed(); });
   BuildControls();
-  saves_->SetNotes(save_note_, status_note_);
+  saves_->SetNotes(strip_->save_note(), strip_->status_note());
   // The pages hear of a battle's start and end, and of what it changed.
   connect(this, &MainWindow::BattleStateChanged, this, &MainWindow::NoticeChanges);
   connect(this, &MainWindow::MoneyChanged, this, &MainWindow::ShowMoney);
@@ -110,26 +103,7 @@ MainWindow::~MainWindow() {
 bool MainWindow::pictures_ready() const { return pictures_->ready(); }
 
 void MainWindow::BuildControls() {
-  status_box_ = MakeGroup(this, "分组框1", "");
-  status_box_->setGeometry(0, -6, 792, 35);
-  copper_label_ = MakeLabel(status_box_, "透明标签1", "");
-  copper_label_->setGeometry(8, 8, 300, 25);
-  diamond_label_ = MakeLabel(status_box_, "透明标签2", "");
-  diamond_label_->setGeometry(408, 8, 300, 25);
-  for (QLabel* l : {copper_label_, diamond_label_}) {
-    // Centred, so the texts stay clear of the two buttons at the left.
-    l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(false);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-  }
-
-  save_button_ = MakeButton(this, "保存", "手动保存");
-  save_button_->setGeometry(4, 2, 56, 24);
-  settings_button_ = MakeButton(this, "保存设置", "保存设置");
-  settings_button_->setGeometry(60, 2, 56, 24);
-
+  strip_ = std::make_unique<StatusStrip>(this);
   pages_ = new WindowPages(*this);
 
   fish_ = new FishPicture(this);
@@ -138,25 +112,6 @@ void MainWindow::BuildControls() {
   fish_->setScaledContents(true);
   fish_->hide();
   fish_->setEnabled(false);
-
-  // Saves that keep failing are noted here rather than in box after box.
-  save_note_ = MakeLabel(status_box_, "存档提示", "");
-  save_note_->setGeometry(712, 8, 78, 25);
-  save_note_->setAlignment(Qt::AlignCenter);
-  QPalette red = save_note_->palette();
-  red.setColor(QPalette::WindowText, QColor(0xb0, 0, 0));
-  save_note_->setPalette(red);
-  QFont bold = save_note_->font();
-  bold.setBold(true);
-  save_note_->setFont(bold);
-  save_note_->hide();
-  // A short word on what the last action did; it fades after a few seconds.
-  status_note_ = MakeLabel(status_box_, "状态提示", "");
-  status_note_->setGeometry(560, 8, 150, 25);
-  status_note_->setAlignment(Qt::AlignCenter);
-  status_note_->setWordWrap(false);
-  status_note_->setStyleSheet(QStringLiteral("color: #1d5a1d; font-weight: bold;"));
-  status_note_->hide();
 
   info_label_ = MakeLabel(this, "透明标签8", ".");
   info_label_->setGeometry(272, 56, 200, 220);
@@ -167,15 +122,14 @@ void MainWindow::BuildControls() {
   boss_key_ = new BossKey(this);
   tutorial_ = new TutorialRunner(this);
 
-  save_button_->raise();
-  settings_button_->raise();
+  strip_->RaiseButtons();
   info_label_->raise();
   fish_->raise();
 }
 
 void MainWindow::ConnectControls() {
-  connect(save_button_, &QPushButton::clicked, this, &MainWindow::ManualSave);
-  connect(settings_button_, &QPushButton::clicked, this, &MainWindow::SaveSettings);
+  connect(strip_->save_button(), &QPushButton::clicked, this, &MainWindow::ManualSave);
+  connect(strip_->settings_button(), &QPushButton::clicked, this, &MainWindow::SaveSettings);
   connect(fish_, &FishPicture::Pressed, this, &MainWindow::FishClicked);
   MapPage* map = map_page();
   connect(map->auto_continue, &QCheckBox::toggled, this,
@@ -187,7 +141,7 @@ void MainWindow::ConnectControls() {
   connect(map->boss_key, &QComboBox::currentIndexChanged, this,
           [this, map] { map->ShowBossKeyState(boss_key_->Register(map->BossKeyIndex())); });
   connect(boss_key_, &BossKey::Pressed, this, &MainWindow::ToggleVisible);
-  InstallWindowShortcuts(this, tabs(), save_button_, settings_button_);
+  InstallWindowShortcuts(this, tabs(), strip_->save_button(), strip_->settings_button());
   NameControls(this);
 }
 
@@ -265,10 +219,7 @@ void MainWindow::StopTimers() {
   if (saves_) saves_->Stop();
 }
 
-void MainWindow::ShowMoney() {
-  copper_label_->setText(Q(CopperLabel(game_)));
-  diamond_label_->setText(Q(DiamondLabel(game_)));
-}
+void MainWindow::ShowMoney() { strip_->ShowMoney(game_); }
 
 void MainWindow::SaveSettings() {
   MapPage* map = map_page();
@@ -343,20 +294,12 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     ScaleFonts(this, text_scale_, battle_page());
   }
   // The top strip grows with the text; the tab control takes the rest.
-  auto grow = [text](int v) { return static_cast<int>(v * text); };
-  const int strip = grow(27);
+  const int strip = strip_->Place(size(), text);
   tabs()->setGeometry(0, strip, width(), std::max(0, height() - strip));
-  // The status strip and the panel spread with the window as the pages do.
+  // The panel spreads with the window as the pages do.
   const double sx = std::max(1.0, width() / double(Page::kDesignSize.width()));
   const double sy = std::max(1.0, (height() - strip) / double(Page::kDesignSize.height()));
   auto spread = [sx](int x) { return static_cast<int>(x * sx); };
-  save_button_->setGeometry(grow(4), grow(2), grow(56), grow(24));
-  settings_button_->setGeometry(grow(60), grow(2), grow(56), grow(24));
-  status_box_->setGeometry(0, grow(-6), spread(792), grow(35));
-  copper_label_->setGeometry(spread(8), grow(8), grow(300), grow(25));
-  diamond_label_->setGeometry(spread(408), grow(8), grow(300), grow(25));
-  status_note_->setGeometry(spread(560), grow(8), grow(150), grow(25));
-  save_note_->setGeometry(spread(712), grow(8), grow(78), grow(25));
   info_label_->setGeometry(spread(272), static_cast<int>(strip + 29 * sy), spread(200),
                            static_cast<int>(220 * sy));
 }

@@ -19,6 +19,7 @@
 #include "shell/page_tabs.h"
 #include "shell/save_cycle.h"
 #include "shell/startup.h"
+#include "shell/status_strip.h"
 #include "shell/window_close.h"
 #include "world/background_cycle.h"
 
@@ -116,14 +117,14 @@ class MainWindow : public QWidget {
   AgencyPage* agency_page() { return pages_->agency_page(); }
   OtherPage* other_page() const { return pages_->other_page(); }
   DebugPages* debug_pages() { return pages_->debug_pages(); }
-  QLabel* copper_label() const { return copper_label_; }    // 透明标签1
-  QLabel* diamond_label() const { return diamond_label_; }  // 透明标签2
-  QLabel* info_label() const { return info_label_; }        // 透明标签8
-  InfoPanel* info_panel() const { return info_panel_; }     // the text written into 透明标签8
-  FishPicture* fish() const { return fish_; }               // 彩蛋
-  Balloon* balloon() const { return balloon_; }             // 气球提示框1
-  QLabel* save_note() const { return save_note_; }          // 存档提示
-  QLabel* status_note() const { return status_note_; }      // 状态提示
+  QLabel* copper_label() const { return strip_->copper(); }     // 透明标签1
+  QLabel* diamond_label() const { return strip_->diamonds(); }  // 透明标签2
+  QLabel* info_label() const { return info_label_; }            // 透明标签8
+  InfoPanel* info_panel() const { return info_panel_; }      // the text written into 透明标签8
+  FishPicture* fish() const { return fish_; }                // 彩蛋
+  Balloon* balloon() const { return balloon_; }              // 气球提示框1
+  QLabel* save_note() const { return strip_->save_note(); }  // 存档提示
+  QLabel* status_note() const { return strip_->status_note(); }  // 状态提示
   BossKey* boss_key() const { return boss_key_; }
   // The timer that steps the background cycle (tests drive it by Fire()).
   GameTimer* cycle_timer() const { return cycle_timer_; }
@@ -211,18 +212,12 @@ class MainWindow : public QWidget {
   double text_scale_ = 0;  // the window's text over the design's (TextScaleFor); 0: none yet
   std::optional<ShownStamps> shown_;  // what the pages were last told of; none: nothing yet
 
-  QGroupBox* status_box_ = nullptr;
-  QLabel* copper_label_ = nullptr;
-  QLabel* diamond_label_ = nullptr;
-  QPushButton* save_button_ = nullptr;
-  QPushButton* settings_button_ = nullptr;
+  std::unique_ptr<StatusStrip> strip_;
   WindowPages* pages_ = nullptr;
   QLabel* info_label_ = nullptr;
   InfoPanel* info_panel_ = nullptr;
   FishPicture* fish_ = nullptr;
   Balloon* balloon_ = nullptr;
-  QLabel* save_note_ = nullptr;
-  QLabel* status_note_ = nullptr;
   BossKey* boss_key_ = nullptr;
   TutorialRunner* tutorial_ = nullptr;
   WindowGeometry* geometry_ = nullptr;  // where the window opens; kept at closing
