@@ -89,7 +89,8 @@ BattleController::BattleController(MainWindow& window)
   });
   // At rest the result keeps to the lower right corner of the map page's
   // 地点信息 box, which moves when the page is resized.
-  window.map_page()->location_box->installEventFilter(this);
+  location_box_ = window.map_page()->location_box;
+  location_box_->installEventFilter(this);
   // The battle must be over before the window's last save.
   window.installEventFilter(this);
   // At rest the battle page is locked; only a battle opens it.
@@ -386,8 +387,10 @@ void BattleController::WindowActivated() {
 }
 
 bool BattleController::eventFilter(QObject* watched, QEvent* event) {
+  // Only the watched objects' own pointers are compared: while the window is
+  // taken down, its children's removal still comes here.
   if (watched == &window_ && event->type() == QEvent::Close) Stop();
-  if (watched == window_.map_page()->location_box &&
+  if (watched == location_box_ &&
       (event->type() == QEvent::Resize || event->type() == QEvent::Move))
     PlaceResultOnMap();
   return QObject::eventFilter(watched, event);
