@@ -37,7 +37,7 @@ void ApplyStartStatuses(BattleUnits& units, ActionState& a, StatusMask held) {
   }
 }
 
-void ApplyOwnSkill(Game& game, BattleUnits& units, ActionState& a, const SkillData& skill,
+void ApplyOwnSkill(Rng& rng, BattleUnits& units, ActionState& a, const SkillData& skill,
                    int64_t level) {
   double g = skill.power_growth * static_cast<double>(level);
   switch (skill.own) {
@@ -51,7 +51,7 @@ void ApplyOwnSkill(Game& game, BattleUnits& units, ActionState& a, const SkillDa
       break;
     }
     case OwnEffect::kBlessing:
-      a.power = game.rng.Rand(a.power, Trunc(static_cast<double>(a.power) * (g + 1.0)));
+      a.power = rng.Rand(a.power, Trunc(static_cast<double>(a.power) * (g + 1.0)));
       break;
     case OwnEffect::kCritChance:
       a.crit = Trunc(static_cast<double>(a.crit) + g);
@@ -76,15 +76,15 @@ void ApplyOwnSkill(Game& game, BattleUnits& units, ActionState& a, const SkillDa
   }
 }
 
-void ApplyOwnSkills(Game& game, BattleUnits& units, ActionState& a) {
+void ApplyOwnSkills(Rng& rng, BattleUnits& units, ActionState& a) {
   for (const LearnedSlot& slot : units[a.actor].skills) {
-    int64_t draw = game.rng.Rand(1, 100);
+    int64_t draw = rng.Rand(1, 100);
     // A name missing from the skill table never triggers.
     if (!slot.skill) continue;
     if (!ActorSkillTriggers(slot.skill->chance, slot.skill->chance_growth, slot.level,
                             a.chance_bonus, draw))
       continue;
-    ApplyOwnSkill(game, units, a, *slot.skill, slot.level);
+    ApplyOwnSkill(rng, units, a, *slot.skill, slot.level);
   }
 }
 
@@ -118,10 +118,10 @@ void ApplyTargetStatuses(BattleUnits& units, ActionState& a, Defender& d, int ta
   }
 }
 
-void ApplyTargetPassives(Game& game, BattleUnits& units, const ActionState& a, Defender& d,
+void ApplyTargetPassives(Rng& rng, BattleUnits& units, const ActionState& a, Defender& d,
                          int target) {
   for (const LearnedSlot& slot : units[target].skills) {
-    int64_t draw = game.rng.Rand(1, 100);
+    int64_t draw = rng.Rand(1, 100);
     if (!slot.skill) continue;
     if (!PassiveTriggers(slot.skill->chance, slot.skill->chance_growth, slot.level, a.chance_bonus,
                          draw))
@@ -174,11 +174,10 @@ void ApplyEndStatuses(BattleUnits& units, const ActionState& a, StatusMask held)
 
 }  // namespace
 
-ActionRun::ActionRun(BattleContext& context, int actor_row) {
-  Game& game = context.game();
+ActionRun::ActionRun(BattleContext& context, Dice dice, int actor_row) : dice_(dice) {
   context.Sync();
   BattleUnits& units = context.units();
-  SeedFromClock(game);
+  dice.Reseed();
   context.view().Acted(actor_row);
 
   a_.actor = actor_row;
@@ -191,19 +190,20 @@ ActionRun::ActionRun(BattleContext& context, int actor_row) {
   held_ = units.held(actor_row);
 
   ApplyStartStatuses(units, a_, held_);
-  ApplyOwnSkills(game, units, a_);
-  plan_ = PlanTargets(game, units, actor_row,
+  ApplyOwnSkills(dice.rng, units, a_);
+  plan_ = PlanTargets(dice.rng, units, actor_row,
                       a_.active ? a_.active->targeting_word : TargetWord::kOther, a_.base);
 }
 
 std::optional<int64_t> ActionRun::Resume(BattleContext& context) {
+  const Dice dice = dice_;
   Game& game = context.game();
   BattleUnits& units = context.units();
   effect_frames_ = 0;
   if (pending_) Land(context);
   std::vector<std::string> messages;
   for (; next_hit_ <= plan_.hits; ++next_hit_) {
-    HitTarget target = TargetOfHit(game, units, plan_, next_hit_, &messages);
+    HitTarget target = TargetOfHit(dice, units, plan_, next_hit_, &messages);
     if (!messages.empty()) context.Messages(messages);
     if (target.stop) break;
     if (!target.row || !units.living(*target.row)) continue;
@@ -211,7 +211,7 @@ std::optional<int64_t> ActionRun::Resume(BattleContext& context) {
 
     Defender d = ReadDefender(units, row);
     ApplyTargetStatuses(units, a_, d, row);
-    ApplyTargetPassives(game, units, a_, d, row);
+    ApplyTargetPassives(dice.rng, units, a_, d, row);
     HitEvent hit;
     hit.actor_row = a_.actor;
     hit.target_row = row;
@@ -234,15 +234,15 @@ std::optional<int64_t> ActionRun::Resume(BattleContext& context) {
     }
     if (rolls) {
       // One draw decides both whether the hit lands and whether it is critical.
-      int64_t r = game.rng.Rand(1, 100);
+      int64_t r = dice.rng.Rand(1, 100);
       bool lands = HitChance(a_.hit, d.dodge) >= r || (active && active->sure);
       if (lands) {
-        int64_t spread = game.rng.Rand(35, 70);
+        int64_t spread = dice.rng.Rand(35, 70);
         hit.critical = a_.crit >= r;
         // The critical factor grows with the actor's 暴击伤害 (B8).
         hit.damage = HitDamage(a_.power, d.defence, spread, hit.critical, a_.crit_multiplier,
                                units[a_.actor].crit_damage_bonus);
-        PlaceHitStatuses(units, game.rng, a_.statuses, a_.actor, row);
+        PlaceHitStatuses(units, dice.rng, a_.statuses, a_.actor, row);
         a_.total_damage = SatAdd(a_.total_damage, hit.damage);
       } else {
         hit.missed = true;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/dice.h"
 #include "battle/session.h"
 #include "battle/statuses.h"
 #include "battle/targeting.h"
@@ -37,8 +38,8 @@ struct ActionState {
 class ActionRun {
  public:
   // The action's start: the reseed, Acted, the starting statuses, the actor's
-  // own skills and the target plan.
-  ActionRun(BattleContext& context, int actor_row);
+  // own skills and the target plan. The action draws from dice to its end.
+  ActionRun(BattleContext& context, Dice dice, int actor_row);
 
   // Lands the hit whose pause has just ended, then draws hits until the next
   // one's pause, whose length it returns. nullopt once the action is over
@@ -50,6 +51,7 @@ class ActionRun {
  private:
   void Land(BattleContext& context);
 
+  Dice dice_;
   ActionState a_;
   StatusMask held_ = 0;  // the actor's statuses as they were before the action
   TargetPlan plan_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "battle/battlefield.h"
 #include "equipment/items.h"
 
 namespace tolvarn {
@@ -93,24 +94,18 @@ BattleRecorder::BattleRecorder(Game& game, BattleView& inner, std::string source
       content_hash_(ContentHash(game)) {}
 
 void BattleRecorder::Prepared(const BattleSnapshot& snapshot) {
-  // During a step the game's generator and clock are the battle's own: what
-  // they read now is what the battle starts from.
+  // The generator and the battle's clock it starts from come with its summary.
   under_way_ = true;
   record_ = BattleRecord{};
   record_.source = source_;
   record_.location = game_.current_location;
-  record_.rng_state = game_.rng.state();
-  record_.rng_counter = game_.rng.counter();
-  record_.start_ticks = game_.clock->Ticks();
   record_.tick_delay = game_.battle_tick_delay;
   record_.drop_chance = game_.drop_chance;
   record_.effects_at_start = game_.options.show_effects;
   record_.content_hash = content_hash_;
   const Table& bf = game_.battlefield;
-  std::array<int, kRecordedColumns> columns{};
-  for (int i = 0; i < kRecordedColumns; ++i)
-    columns[static_cast<std::size_t>(i)] =
-        bf.FindColumn(kCharacterColumns[static_cast<std::size_t>(i)]);
+  static_assert(kRecordedColumns == kCharacterColumns.size());
+  const std::array<int, kRecordedColumns> columns = BattlefieldColumns::Of(bf).record;
   for (int row = 0; row < kBattlefieldRows; ++row) {
     std::vector<std::string>& cells = record_.units[static_cast<std::size_t>(row)];
     cells.clear();
@@ -193,17 +188,20 @@ void BattleRecorder::Progress(const BattleSnapshot& snapshot) {
 
 void BattleRecorder::Ended(const BattleEnd& end) {
   // Recorded before the window hears of it: its pages show the new record.
-  Finish(end.summary, game_.clock->Ticks());
+  Finish(end.summary);
   inner_.Ended(end);
 }
 
-const BattleRecord& BattleRecorder::Finish(const BattleSummary& s, uint32_t end_ticks) {
+const BattleRecord& BattleRecorder::Finish(const BattleSummary& s) {
   if (!under_way_) return last_ ? *last_ : record_;
   under_way_ = false;
   BattleRecord& r = record_;
   r.when = TimeText(game_.clock->Now());
+  r.rng_state = s.rng_state;
+  r.rng_counter = s.rng_counter;
+  r.start_ticks = s.start_ticks;
   r.result = ResultOf(s);
-  r.length_ms = static_cast<int64_t>(static_cast<uint32_t>(end_ticks - r.start_ticks));
+  r.length_ms = static_cast<int64_t>(static_cast<uint32_t>(s.end_ticks - s.start_ticks));
   r.sweeps = s.sweeps;
   r.actions = s.actions;
   r.experience = s.experience;
@@ -268,10 +266,11 @@ BattleReplay::BattleReplay(const Game& source, const BattleRecord& record, Battl
   g.read_only_folder = source.read_only_folder;
   g.sprite_ids = source.sprite_ids;
   Table& bf = g.battlefield;
+  const std::array<int, kCharacterColumns.size()> columns = BattlefieldColumns::Of(bf).record;
   for (int row = 0; row < kBattlefieldRows; ++row) {
     const std::vector<std::string>& cells = record.units[static_cast<std::size_t>(row)];
     for (std::size_t i = 0; i < cells.size() && i < kCharacterColumns.size(); ++i)
-      bf.SetCell(row, bf.FindColumn(kCharacterColumns[i]), cells[i]);
+      bf.SetCell(row, columns[i], cells[i]);
   }
   // Only whether the list had room decides the drop.
   for (int i = 0; i < std::min(record.items_before_drop, kDropRowLimit); ++i) g.items.AppendRow();
@@ -292,7 +291,8 @@ BattleReplay::BattleReplay(const Game& source, const BattleRecord& record, Battl
   same_content_ = record.content_hash == 0 || ContentHash(g) == record.content_hash;
   view_ = std::make_unique<SwitchingView>(g, view, record);
   // A replay never chains: the battle ends where the original did.
-  BattleHooks hooks{GenerateDrop, [](Game&) { return StartResult{}; }};
+  BattleHooks hooks = DefaultBattleHooks();
+  hooks.start_battle = [](Game&, Dice) { return StartResult{}; };
   run_ = std::make_unique<BattleRun>(g, *view_, std::move(hooks), BattleRun::Mode::kChain);
   start_ticks_ = run_->ticks();
 }
@@ -317,8 +317,8 @@ CommandLineBattle RunCommandLineBattle(Game& game, const BattleHooks& hooks, boo
   run.RunThroughPauses();  // nothing here reads the tables or waits between steps
   while (!run.over())
     for (const std::string& text : run.Resume().messages) tell(text);
-  // One battle has no Ended: its record is made here, at the battle's own clock.
-  if (recorder) recorder->Finish(run.summary(), run.ticks());
+  // One battle has no Ended: its record is made here.
+  if (recorder) recorder->Finish(run.summary());
   return CommandLineBattle{run.summary(), run.end_reason(), run.paused_ms()};
 }
 

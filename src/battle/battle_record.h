@@ -42,9 +42,9 @@ class BattleRecorder : public BattleView {
   void Progress(const BattleSnapshot& snapshot) override;
   void Ended(const BattleEnd& end) override;
 
-  // The battle under way ended with this summary at this reading of the
-  // battle's clock: its record is made (and added to the history).
-  const BattleRecord& Finish(const BattleSummary& summary, uint32_t end_ticks);
+  // The battle under way ended with this summary: its record is made (and
+  // added to the history).
+  const BattleRecord& Finish(const BattleSummary& summary);
   // The record and the whole log of the battle that ended last.
   const std::optional<BattleRecord>& last() const { return last_; }
   const std::vector<std::string>& last_log() const { return last_log_; }

@@ -1,5 +1,6 @@
 #include "battle/battle_totals.h"
 
+#include "battle/battlefield.h"
 #include "model/saturating.h"
 
 namespace tolvarn {
@@ -12,8 +13,9 @@ void BattleTotals::Add(const BattleSummary& s, const Table& battlefield) {
     ++losses;
   }
   // An edited table's experience may be near the limit: the sums stop there.
+  const int name_column = BattlefieldColumns::Of(battlefield).name;
   for (int row : s.rewarded_rows) {
-    int64_t& gained = experience[Cell(battlefield, row, "名称")];
+    int64_t& gained = experience[battlefield.Cell(row, name_column)];
     gained = SatAdd(gained, s.experience);
   }
   level_ups += static_cast<int64_t>(s.levelled_rows.size());

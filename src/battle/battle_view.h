@@ -74,6 +74,14 @@ struct BattleSummary {
   bool story_advanced = false;
   bool timed_out = false;
   bool both_fell = false;  // ended as a defeat with nobody left on either side
+
+  // What the battle drew from: its generator (state and seeding counter) and
+  // its clock at the preparation, and its clock at the end. A record of the
+  // battle is fought again from these.
+  uint32_t rng_state = 0;
+  uint32_t rng_counter = 0;
+  uint32_t start_ticks = 0;
+  uint32_t end_ticks = 0;
 };
 
 // The end of one battle, after the after-battle reset and the chain decision.

@@ -17,14 +17,17 @@ BattlefieldColumns::BattlefieldColumns(const Table& bf)
       abilities(bf.FindColumn("能力值")),
       skill_levels(bf.FindColumn("技能等级")),
       experience(bf.FindColumn("经验")),
+      base_hp(bf.FindColumn("血量")),
       hp(bf.FindColumn("当前血量")),
       progress(bf.FindColumn("进攻进度条")),
       bonuses(bf.FindColumn("战场属性")),
       buff(bf.FindColumn("BUFF")),
       debuff(bf.FindColumn("DEBUFF")),
       reset{},
-      equipment(SlotColumnsOf(bf)) {
-  for (std::size_t c = 0; c < reset.size(); ++c) reset[c] = bf.FindColumn(kCharacterColumns[c]);
+      equipment(SlotColumnsOf(bf)),
+      record{} {
+  for (std::size_t c = 0; c < record.size(); ++c) record[c] = bf.FindColumn(kCharacterColumns[c]);
+  for (std::size_t c = 0; c < reset.size(); ++c) reset[c] = record[c];
 }
 
 const BattlefieldColumns& BattlefieldColumns::Of(const Table& battlefield) {
@@ -41,15 +44,15 @@ const BattlefieldColumns& BattlefieldColumns::Of(const Table& battlefield) {
 }
 
 int64_t CurrentHp(const Table& battlefield, int row) {
-  return IntCell(battlefield, row, "当前血量");
+  return ToInt(battlefield.Cell(row, BattlefieldColumns::Of(battlefield).hp));
 }
 
 int64_t Progress(const Table& battlefield, int row) {
-  return IntCell(battlefield, row, "进攻进度条");
+  return ToInt(battlefield.Cell(row, BattlefieldColumns::Of(battlefield).progress));
 }
 
 void SetProgress(Table& battlefield, int row, int64_t progress) {
-  SetIntCell(battlefield, row, "进攻进度条", progress);
+  battlefield.SetCell(row, BattlefieldColumns::Of(battlefield).progress, Str(progress));
 }
 
 int64_t LineHp(const Table& battlefield, int line) {
@@ -66,8 +69,9 @@ int64_t SideTotal(const Table& battlefield, bool player_side) {
 }
 
 EffectiveStats EffectiveStatsOf(const Game& game, int row) {
-  return ComputeEffectiveStats(game.classes, game.battlefield, row,
-                               ParseBonusText(Cell(game.battlefield, row, "战场属性")));
+  const Table& bf = game.battlefield;
+  return ComputeEffectiveStats(StatColumnsFor(game.classes, bf), bf, row,
+                               ParseBonusText(bf.Cell(row, BattlefieldColumns::Of(bf).bonuses)));
 }
 
 int64_t MaxHp(const Game& game, int row) { return EffectiveStatsOf(game, row).max_hp; }

@@ -28,9 +28,11 @@ struct BattlefieldColumns {
   explicit BattlefieldColumns(const Table& battlefield);
   static const BattlefieldColumns& Of(const Table& battlefield);
   int name, level, class_name, sex, abilities, skill_levels, experience;
-  int hp, progress, bonuses, buff, debuff;  // the battle's own columns
-  std::array<int, 9> reset;                 // 名称 … 闪避, emptied after a battle
-  SlotColumns equipment;                    // kSlotColumns
+  int base_hp;                                       // 血量, the class's value
+  int hp, progress, bonuses, buff, debuff;           // the battle's own columns
+  std::array<int, 9> reset;                          // 名称 … 闪避, emptied after a battle
+  SlotColumns equipment;                             // kSlotColumns
+  std::array<int, kCharacterColumns.size()> record;  // the character record, in its order
 };
 
 int64_t CurrentHp(const Table& battlefield, int row);

@@ -29,41 +29,12 @@ std::vector<std::string> LivingEnemyNames(const Table& bf, const BattleUnits& un
   return names;
 }
 
-// The battle's own time: what the wall clock read when the run began plus the
-// pauses given since, so that a battle draws the same numbers at any speed.
-class BattleClock : public Clock {
- public:
-  BattleClock(const BattleRun& run, std::shared_ptr<Clock> wall)
-      : run_(run), wall_(std::move(wall)) {}
-  uint32_t Ticks() override { return run_.ticks(); }
-  DateTime Now() override { return wall_->Now(); }
-
- private:
-  const BattleRun& run_;
-  std::shared_ptr<Clock> wall_;
-};
-
 }  // namespace
 
-// While a step runs, the game's generator and clock are the battle's: every
-// rule of the battle and of its hooks (the drop, a chained start) reseeds and
-// draws from them, and nothing the window draws in between reaches them.
-class BattleRun::DiceSwap {
- public:
-  explicit DiceSwap(BattleRun& run) : run_(run) { Swap(); }
-  ~DiceSwap() { Swap(); }
-  DiceSwap(const DiceSwap&) = delete;
-  DiceSwap& operator=(const DiceSwap&) = delete;
-
- private:
-  void Swap() {
-    std::swap(run_.game_.rng, run_.rng_);
-    std::swap(run_.game_.clock, run_.clock_);
-  }
-  BattleRun& run_;
-};
-
-BattleHooks DefaultBattleHooks() { return BattleHooks{GenerateDrop, StartBattle}; }
+BattleHooks DefaultBattleHooks() {
+  return BattleHooks{[](Game& game, Dice dice) { return GenerateDrop(game, dice.rng); },
+                     [](Game& game, Dice dice) { return StartBattle(game, dice.rng, dice.clock); }};
+}
 
 bool AfterBattleReset(Game& game) {
   game.battle_running = false;
@@ -83,7 +54,7 @@ BattleRun::BattleRun(Game& game, BattleView& view, BattleHooks hooks, Mode mode)
       mode_(mode),
       context_(game, view),
       rng_(game.rng),
-      clock_(std::make_shared<BattleClock>(*this, game.clock)),
+      clock_(*this, game.clock),
       start_ticks_(game.clock->Ticks()) {}
 
 BattleRun::~BattleRun() = default;
@@ -100,6 +71,9 @@ void BattleRun::Prepare() {
   context_.Reload();
   summary_.enemies = LivingEnemyNames(game_.battlefield, context_.units());
   context_.MarkShownAlive();
+  summary_.rng_state = rng_.state();
+  summary_.rng_counter = rng_.counter();
+  summary_.start_ticks = ticks();
   view_.Prepared(context_.Snapshot());
   own_total_ = kStartTotal;
   opposing_total_ = kStartTotal;
@@ -123,7 +97,7 @@ std::optional<int64_t> BattleRun::Sweep() {
     if (own_total_ <= 0 || opposing_total_ <= 0) continue;  // keeps its progress
     units.SetProgress(row_, 0);
     ++summary_.actions;
-    action_.emplace(context_, row_);
+    action_.emplace(context_, dice(), row_);
     phase_ = Phase::kInAction;
     return ContinueAction();
   }
@@ -160,6 +134,7 @@ void BattleRun::EndBattle(BattleResult result) {
   context_.Flush();
   BattleSummary& s = summary_;
   s.result = result;
+  s.end_ticks = ticks();
   if (result == BattleResult::kFled) {
     // Nothing of a fled battle stays: no experience, level, story or drop.
     game_.current_location = -1;
@@ -171,7 +146,7 @@ void BattleRun::EndBattle(BattleResult result) {
     s.rewarded_rows = std::move(rewards.rewarded_rows);
     s.levelled_rows = std::move(rewards.levelled_rows);
     int items_before = game_.items.RowCount();
-    if (hooks_.generate_drop) s.drop = hooks_.generate_drop(game_);
+    if (hooks_.generate_drop) s.drop = hooks_.generate_drop(game_, dice());
     s.item_dropped = game_.items.RowCount() > items_before;
     if (s.item_dropped) s.drop_name = Cell(game_.items, game_.items.RowCount() - 1, "名称");
   }
@@ -188,7 +163,7 @@ void BattleRun::EndBattle(BattleResult result) {
     if (game_.options.auto_continue && game_.current_location > 0 &&
         InfoInt(game_.info, kInfoAutoBattles) > 0) {
       SetInfoInt(game_.info, kInfoAutoBattles, InfoInt(game_.info, kInfoAutoBattles) - 1);
-      StartResult start = hooks_.start_battle ? hooks_.start_battle(game_) : StartResult{};
+      StartResult start = hooks_.start_battle ? hooks_.start_battle(game_, dice()) : StartResult{};
       end.next_battle = start.started;
       if (!start.refusal.empty()) context_.Message(start.refusal);
     }
@@ -212,7 +187,6 @@ BattleStep BattleRun::Resume() {
     step.over = true;
     return step;
   }
-  DiceSwap dice(*this);
   // Whatever changed the table since the last step is read first.
   if (phase_ != Phase::kPrepare) context_.Sync();
   std::optional<int64_t> pause;
@@ -266,7 +240,6 @@ BattleStep BattleRun::Resume() {
 BattleStep BattleRun::Flee() {
   BattleStep step;
   if (phase_ != Phase::kOver) {
-    DiceSwap dice(*this);
     // A chained battle that was started but not yet prepared is prepared
     // first, as it would have been before its first pause.
     if (phase_ == Phase::kPrepare) {

@@ -10,10 +10,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/action.h"
 #include "battle/battle_view.h"
+#include "battle/dice.h"
 #include "battle/session.h"
 #include "model/clock.h"
 #include "model/dialogs.h"
@@ -30,10 +32,10 @@ inline constexpr int64_t kBattleSweepLimit = 100000;
 inline constexpr char kBattleTimeoutMessage[] = "战斗超时";
 
 // The world around a battle: the drop at a won battle's end and the start of
-// the next chained battle. Both run on the battle's generator and clock.
+// the next chained battle. Both are given the battle's generator and clock.
 struct BattleHooks {
-  std::function<DropOutcome(Game&)> generate_drop;
-  std::function<StartResult(Game&)> start_battle;
+  std::function<DropOutcome(Game&, Dice)> generate_drop;
+  std::function<StartResult(Game&, Dice)> start_battle;
 };
 BattleHooks DefaultBattleHooks();  // GenerateDrop and StartBattle
 
@@ -63,7 +65,9 @@ class BattleRun {
   enum class Mode { kChain, kOneBattle };
 
   // The enemies are placed already. The battle's clock starts at the game
-  // clock's ticks now; its generator starts as a copy of the game's.
+  // clock's ticks now; its generator starts as a copy of the game's. The run
+  // draws only from these two: it never reads or changes the game's
+  // generator again, nor reads the game clock's ticks.
   BattleRun(Game& game, BattleView& view, BattleHooks hooks = DefaultBattleHooks(),
             Mode mode = Mode::kChain);
   ~BattleRun();
@@ -99,6 +103,8 @@ class BattleRun {
   // The battle's clock: the game clock's ticks when the run began plus every
   // pause given since (wrapping as the game clock does).
   uint32_t ticks() const;
+  // The battle's generator as it stands.
+  const Rng& rng() const { return rng_; }
   int64_t paused_ms() const { return paused_ms_; }
   // Of the battle that ended last (kOneBattle: read them after `over`).
   const BattleSummary& summary() const { return summary_; }
@@ -107,7 +113,23 @@ class BattleRun {
 
  private:
   enum class Phase { kPrepare, kSweep, kInAction, kAfterSweep, kOver };
-  class DiceSwap;
+
+  // The battle's own time: what the game clock read when the run began plus
+  // the pauses given since (ticks()), so that a battle draws the same numbers
+  // at any speed. Its date is the game clock's.
+  class RunClock final : public Clock {
+   public:
+    RunClock(const BattleRun& run, std::shared_ptr<Clock> wall)
+        : run_(run), wall_(std::move(wall)) {}
+    uint32_t Ticks() override { return run_.ticks(); }
+    DateTime Now() override { return wall_->Now(); }
+
+   private:
+    const BattleRun& run_;
+    std::shared_ptr<Clock> wall_;
+  };
+  // What every rule of this run and its hooks draw from.
+  Dice dice() { return Dice{rng_, clock_}; }
 
   void Prepare();
   // Runs rows of the sweep from row_ on; returns a pause when one is given.
@@ -122,7 +144,7 @@ class BattleRun {
   Mode mode_;
   BattleContext context_;
   Rng rng_;
-  std::shared_ptr<Clock> clock_;
+  RunClock clock_;
   uint32_t start_ticks_ = 0;
   int64_t paused_ms_ = 0;
 

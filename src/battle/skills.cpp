@@ -8,17 +8,33 @@
 namespace tolvarn {
 namespace {
 
+// The skill table's columns (kSkillColumns), found once per layout.
+struct SkillColumns {
+  explicit SkillColumns(const Table& skills)
+      : name(skills.FindColumn("名称")),
+        chance(skills.FindColumn("发动几率")),
+        chance_growth(skills.FindColumn("几率增幅")),
+        area(skills.FindColumn("技能区域")),
+        targeting(skills.FindColumn("攻击方式")),
+        power(skills.FindColumn("等级伤害")),
+        power_growth(skills.FindColumn("伤害增幅")),
+        effect_name(skills.FindColumn("技能特效")),
+        effect(skills.FindColumn("技能效果")) {}
+  int name, chance, chance_growth, area, targeting, power, power_growth, effect_name, effect;
+};
+
 SkillData ReadSkill(const Table& skills, int r) {
+  const SkillColumns& c = ColumnsOf<SkillColumns>(skills);
   SkillData s;
-  s.name = Cell(skills, r, "名称");
-  s.chance = IntCell(skills, r, "发动几率");
-  s.chance_growth = ToNumber(Cell(skills, r, "几率增幅"));
-  s.area = Cell(skills, r, "技能区域");
-  s.targeting = Cell(skills, r, "攻击方式");
-  s.power = IntCell(skills, r, "等级伤害");
-  s.power_growth = ToNumber(Cell(skills, r, "伤害增幅"));
-  s.effect_name = Cell(skills, r, "技能特效");
-  s.effect = Cell(skills, r, "技能效果");
+  s.name = skills.Cell(r, c.name);
+  s.chance = ToInt(skills.Cell(r, c.chance));
+  s.chance_growth = ToNumber(skills.Cell(r, c.chance_growth));
+  s.area = skills.Cell(r, c.area);
+  s.targeting = skills.Cell(r, c.targeting);
+  s.power = ToInt(skills.Cell(r, c.power));
+  s.power_growth = ToNumber(skills.Cell(r, c.power_growth));
+  s.effect_name = skills.Cell(r, c.effect_name);
+  s.effect = skills.Cell(r, c.effect);
 
   s.targeting_word = ParseTargetWord(s.targeting);
   s.area_kind = s.area == "己方"   ? SkillArea::kOwn
@@ -72,12 +88,12 @@ TargetWord ParseTargetWord(std::string_view word) {
 
 SkillBook::SkillBook(const Table& classes, const Table& skills)
     : classes_revision_(classes.revision()), skills_revision_(skills.revision()) {
-  const int name = skills.FindColumn("名称");
+  const int name = ColumnsOf<SkillColumns>(skills).name;
   skill_row_.reserve(static_cast<std::size_t>(skills.RowCount()));
   for (int r = 0; r < skills.RowCount(); ++r)
     skill_row_.emplace(skills.Cell(r, name), r);  // the first row of a name counts
   skill_row_.erase("");
-  const int class_name = classes.FindColumn("职业");
+  const int class_name = ColumnsOf<ClassColumns>(classes).name;
   class_row_.reserve(static_cast<std::size_t>(classes.RowCount()));
   for (int r = 0; r < classes.RowCount(); ++r) class_row_.emplace(classes.Cell(r, class_name), r);
   skills_.resize(static_cast<std::size_t>(skills.RowCount()));
@@ -112,9 +128,9 @@ const SkillBook::ClassSlots* SkillBook::SlotsOf(const Game& game,
   std::unique_ptr<ClassSlots>& slots = classes_[static_cast<std::size_t>(it->second)];
   if (!slots) {
     slots = std::make_unique<ClassSlots>();
-    for (int slot = 1; slot <= 6; ++slot)
-      (*slots)[static_cast<std::size_t>(slot - 1)] = Find(
-          game, Cell(game.classes, it->second, kClassColumns[static_cast<std::size_t>(7 + slot)]));
+    const std::array<int, 6> columns = ColumnsOf<ClassColumns>(game.classes).skills;
+    for (std::size_t slot = 0; slot < columns.size(); ++slot)
+      (*slots)[slot] = Find(game, game.classes.Cell(it->second, columns[slot]));
   }
   return slots.get();
 }

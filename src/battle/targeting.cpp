@@ -27,9 +27,9 @@ std::optional<int> RandomLivingRow(const BattleUnits& units, Rng& rng, int base)
   }
 }
 
-std::optional<int> PickLineTarget(Game& game, const BattleUnits& units, LineMode mode,
-                                  int actor_row, std::vector<std::string>* messages) {
-  SeedFromClock(game);
+std::optional<int> PickLineTarget(Dice dice, const BattleUnits& units, LineMode mode, int actor_row,
+                                  std::vector<std::string>* messages) {
+  dice.Reseed();
   // Front: the opposing line nearest the actor's side first.
   std::array<int, 3> lines =
       IsPlayerRow(actor_row) ? std::array<int, 3>{7, 8, 9} : std::array<int, 3>{3, 2, 1};
@@ -42,7 +42,7 @@ std::optional<int> PickLineTarget(Game& game, const BattleUnits& units, LineMode
     for (int r = first; r < first + 3; ++r) any = any || units.living(r);
     if (!any) continue;
     while (true) {
-      int row = first + static_cast<int>(game.rng.Rand(1, 3)) - 1;
+      int row = first + static_cast<int>(dice.rng.Rand(1, 3)) - 1;
       if (units.living(row)) return row;
     }
   }
@@ -50,7 +50,7 @@ std::optional<int> PickLineTarget(Game& game, const BattleUnits& units, LineMode
   return std::nullopt;
 }
 
-TargetPlan PlanTargets(Game& game, const BattleUnits& units, int actor_row, TargetWord word,
+TargetPlan PlanTargets(Rng& rng, const BattleUnits& units, int actor_row, TargetWord word,
                        int base) {
   TargetPlan plan;
   plan.actor_row = actor_row;
@@ -69,11 +69,11 @@ TargetPlan PlanTargets(Game& game, const BattleUnits& units, int actor_row, Targ
       break;
     case TargetWord::kRandomSeveral:
       plan.rule = TargetRule::kRandomEach;
-      plan.hits = static_cast<int>(game.rng.Rand(2, 3));
+      plan.hits = static_cast<int>(rng.Rand(2, 3));
       break;
     case TargetWord::kMultiHit:
       plan.rule = TargetRule::kRandomEach;
-      plan.hits = static_cast<int>(game.rng.Rand(3, 5));
+      plan.hits = static_cast<int>(rng.Rand(3, 5));
       break;
     case TargetWord::kFrontLine:
       plan.rule = TargetRule::kFrontLine;
@@ -86,7 +86,7 @@ TargetPlan PlanTargets(Game& game, const BattleUnits& units, int actor_row, Targ
     case TargetWord::kColumn:
       plan.rule = TargetRule::kColumn;
       plan.hits = 3;
-      plan.column = static_cast<int>(game.rng.Rand(1, 3));
+      plan.column = static_cast<int>(rng.Rand(1, 3));
       break;
     case TargetWord::kRandomOne:
       plan.rule = TargetRule::kRandomOne;
@@ -100,7 +100,7 @@ TargetPlan PlanTargets(Game& game, const BattleUnits& units, int actor_row, Targ
     case TargetWord::kOther: {
       // The class's own word from the content tables; a class without one strikes 前单.
       const TargetWord own = units.class_targeting(actor_row);
-      if (own != TargetWord::kOther) return PlanTargets(game, units, actor_row, own, base);
+      if (own != TargetWord::kOther) return PlanTargets(rng, units, actor_row, own, base);
       plan.rule = TargetRule::kFrontSingle;
       break;
     }
@@ -108,7 +108,7 @@ TargetPlan PlanTargets(Game& game, const BattleUnits& units, int actor_row, Targ
   return plan;
 }
 
-HitTarget TargetOfHit(Game& game, const BattleUnits& units, const TargetPlan& plan, int h,
+HitTarget TargetOfHit(Dice dice, const BattleUnits& units, const TargetPlan& plan, int h,
                       std::vector<std::string>* messages) {
   bool player = IsPlayerRow(plan.actor_row);
   HitTarget t;
@@ -124,7 +124,7 @@ HitTarget TargetOfHit(Game& game, const BattleUnits& units, const TargetPlan& pl
       break;
     case TargetRule::kRandomEach:
     case TargetRule::kRandomOne:
-      t.row = RandomLivingRow(units, game.rng, plan.base);
+      t.row = RandomLivingRow(units, dice.rng, plan.base);
       t.stop = !t.row;
       break;
     case TargetRule::kFrontLine:
@@ -137,10 +137,10 @@ HitTarget TargetOfHit(Game& game, const BattleUnits& units, const TargetPlan& pl
       t.row = player ? 3 * (h - 1) + plan.column - 1 : 3 * (h + 2) + plan.column - 1;
       break;
     case TargetRule::kBackSingle:
-      t.row = PickLineTarget(game, units, LineMode::kBack, plan.actor_row, messages);
+      t.row = PickLineTarget(dice, units, LineMode::kBack, plan.actor_row, messages);
       break;
     case TargetRule::kFrontSingle:
-      t.row = PickLineTarget(game, units, LineMode::kFront, plan.actor_row, messages);
+      t.row = PickLineTarget(dice, units, LineMode::kFront, plan.actor_row, messages);
       break;
   }
   return t;

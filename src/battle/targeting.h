@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/dice.h"
 #include "battle/skills.h"
-#include "model/game.h"
 
 namespace tolvarn {
 
@@ -25,8 +25,8 @@ enum class LineMode { kFront, kBack };
 // nearest the actor's side first; back: farthest first) and draws one of its
 // living rows. With no such line it adds kNoLineMessage to messages (the
 // caller shows it once the lock is released) and returns nullopt.
-std::optional<int> PickLineTarget(Game& game, const BattleUnits& units, LineMode mode,
-                                  int actor_row, std::vector<std::string>* messages);
+std::optional<int> PickLineTarget(Dice dice, const BattleUnits& units, LineMode mode, int actor_row,
+                                  std::vector<std::string>* messages);
 
 enum class TargetRule {
   kLowestHp,     // 血量最少
@@ -52,11 +52,11 @@ struct TargetPlan {
 // The rule and hit count of a targeting word (and the 直线 column), drawing
 // what the word needs. Any other word, the empty one of a basic attack too,
 // goes by the actor's class.
-TargetPlan PlanTargets(Game& game, const BattleUnits& units, int actor_row, TargetWord word,
+TargetPlan PlanTargets(Rng& rng, const BattleUnits& units, int actor_row, TargetWord word,
                        int base);
-inline TargetPlan PlanTargets(Game& game, const BattleUnits& units, int actor_row,
+inline TargetPlan PlanTargets(Rng& rng, const BattleUnits& units, int actor_row,
                               std::string_view word, int base) {
-  return PlanTargets(game, units, actor_row, ParseTargetWord(word), base);
+  return PlanTargets(rng, units, actor_row, ParseTargetWord(word), base);
 }
 
 struct HitTarget {
@@ -65,7 +65,7 @@ struct HitTarget {
 };
 // The target of hit h (1-based), chosen when the hit comes. The row may be
 // empty or dead; the hit loop skips those.
-HitTarget TargetOfHit(Game& game, const BattleUnits& units, const TargetPlan& plan, int hit,
+HitTarget TargetOfHit(Dice dice, const BattleUnits& units, const TargetPlan& plan, int hit,
                       std::vector<std::string>* messages);
 
 }  // namespace tolvarn

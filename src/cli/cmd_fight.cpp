@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "battle/battle_record.h"
+#include "battle/battlefield.h"
 #include "battle/engine.h"
 #include "cli/program_folder.h"
 #include "cli/terminal_dialogs.h"
@@ -23,7 +24,8 @@ namespace {
 
 std::vector<std::string> TeamLevels(const Game& game) {
   const Table& bf = game.battlefield;
-  const int class_column = bf.FindColumn("职业"), level_column = bf.FindColumn("等级");
+  const BattlefieldColumns& c = BattlefieldColumns::Of(bf);
+  const int class_column = c.class_name, level_column = c.level;
   std::vector<std::string> levels;
   levels.reserve(kTeamRows);
   for (int r = 0; r < kTeamRows; ++r)
@@ -33,8 +35,8 @@ std::vector<std::string> TeamLevels(const Game& game) {
 
 std::vector<std::string> LivingEnemies(const Game& game) {
   const Table& bf = game.battlefield;
-  const int hp_column = bf.FindColumn("血量"), name_column = bf.FindColumn("名称"),
-            level_column = bf.FindColumn("等级");
+  const BattlefieldColumns& c = BattlefieldColumns::Of(bf);
+  const int hp_column = c.base_hp, name_column = c.name, level_column = c.level;
   std::vector<std::string> enemies;
   enemies.reserve(kBattlefieldRows - kTeamRows);
   for (int r = kTeamRows; r < kBattlefieldRows; ++r) {

@@ -19,14 +19,16 @@ int64_t SlotRank(std::string_view name) {
 }  // namespace
 
 std::vector<int> ItemViewRows(const Table& items, int sort, std::string_view slot) {
+  const int name_column = items.FindColumn("名称");
   std::vector<int> rows;
   for (int r = 0; r < items.RowCount(); ++r)
-    if (slot.empty() || Cell(items, r, "名称") == slot) rows.push_back(r);
+    if (slot.empty() || items.Cell(r, name_column) == slot) rows.push_back(r);
   if (sort <= 0 || sort >= static_cast<int>(kItemSortCaptions.size())) return rows;
+  const int strength_column = items.FindColumn("强化");
   // The key of a row, smallest first.
   auto key = [&](int r) -> int64_t {
-    if (sort == 1) return SlotRank(Cell(items, r, "名称"));
-    if (sort == 2) return -IntCell(items, r, "强化");
+    if (sort == 1) return SlotRank(items.Cell(r, name_column));
+    if (sort == 2) return -ToInt(items.Cell(r, strength_column));
     const int64_t v = ItemBonusesOfRow(items, r)[static_cast<std::size_t>(sort - 3)];
     return v == INT64_MIN ? INT64_MAX : -v;
   };

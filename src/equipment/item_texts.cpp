@@ -11,6 +11,15 @@ namespace {
 
 constexpr std::string_view kLuckSeparator = "。。";
 
+// The item table's columns of kItemBonusFields, found once per layout.
+struct BonusColumns {
+  explicit BonusColumns(const Table& items) {
+    for (std::size_t i = 0; i < at.size(); ++i)
+      at[i] = items.FindColumn(kItemBonusFields[i].header);
+  }
+  std::array<int, kItemBonusFields.size()> at{};
+};
+
 std::string Signed(int64_t v) { return (v > 0 ? "+" : "") + Str(v); }
 
 std::string BonusText(const BonusField& field, int64_t v) {
@@ -29,8 +38,9 @@ bool IsSlotWord(std::string_view name) {
 ItemBonusValues ItemBonusesOfRow(const Table& items, int row) {
   ItemBonusValues values{};
   if (row < 0 || row >= items.RowCount()) return values;
+  const BonusColumns& columns = ColumnsOf<BonusColumns>(items);
   for (std::size_t i = 0; i < kItemBonusFields.size(); ++i)
-    values[i] = IntCell(items, row, kItemBonusFields[i].header);
+    values[i] = ToInt(items.Cell(row, columns.at[i]));
   return values;
 }
 
@@ -38,8 +48,9 @@ ItemBonusValues ItemBonusesOfSlot(const Table& items, std::string_view cell) {
   ItemBonusValues values{};
   if (!IsItemCell(cell)) return values;
   const std::vector<std::string> parts = Split(cell, ",");
+  const BonusColumns& columns = ColumnsOf<BonusColumns>(items);
   for (std::size_t i = 0; i < kItemBonusFields.size(); ++i) {
-    const int column = items.FindColumn(kItemBonusFields[i].header);
+    const int column = columns.at[i];
     if (column >= 0 && static_cast<std::size_t>(column) < parts.size())
       values[i] = ToInt(parts[static_cast<std::size_t>(column)]);
   }

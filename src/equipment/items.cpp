@@ -19,31 +19,31 @@ std::string_view SlotForRoll(int64_t roll) {
 }
 
 // Rolls one bonus and writes it only when positive.
-void RollBonus(Game& game, int row, std::string_view field, double low, double high,
+void RollBonus(Game& game, Rng& rng, int row, std::string_view field, double low, double high,
                int64_t plus = 0) {
-  int64_t value = SatAdd(game.rng.Rand(Trunc(low), Trunc(high)), plus);
-  if (value > 0) SetIntCell(game.items, row, field, value);
+  int64_t value = SatAdd(rng.Rand(Trunc(low), Trunc(high)), plus);
+  if (value > 0) ItemRow(game.items, row).SetInt(ItemColumn::Checked(field), value);
 }
 
-void RollSlotBonuses(Game& game, int row, std::string_view slot, int64_t tier) {
+void RollSlotBonuses(Game& game, Rng& rng, int row, std::string_view slot, int64_t tier) {
   const double q = static_cast<double>(tier);
   if (slot == "武器") {
-    RollBonus(game, row, "攻击", q, 6 * q);
-    RollBonus(game, row, "命中", q, 6 * q);
+    RollBonus(game, rng, row, "攻击", q, 6 * q);
+    RollBonus(game, rng, row, "命中", q, 6 * q);
   } else if (slot == "衣服") {
-    RollBonus(game, row, "血量", 5 * q, 25 * q);
-    RollBonus(game, row, "防御", q, 6 * q);
+    RollBonus(game, rng, row, "血量", 5 * q, 25 * q);
+    RollBonus(game, rng, row, "防御", q, 6 * q);
   } else if (slot == "帽子" || slot == "腰带") {
-    RollBonus(game, row, "血量", 5 * q, 25 * q);
+    RollBonus(game, rng, row, "血量", 5 * q, 25 * q);
   } else if (slot == "护腕") {
-    RollBonus(game, row, "命中", q, 6 * q);
+    RollBonus(game, rng, row, "命中", q, 6 * q);
   } else if (slot == "鞋子") {
-    RollBonus(game, row, "速度", q / 5, q / 3, 1);
-    RollBonus(game, row, "闪避", q, 6 * q);
+    RollBonus(game, rng, row, "速度", q / 5, q / 3, 1);
+    RollBonus(game, rng, row, "闪避", q, 6 * q);
   } else if (slot == "戒指") {
-    RollBonus(game, row, "暴击率", q / 5, q / 3, 1);
+    RollBonus(game, rng, row, "暴击率", q / 5, q / 3, 1);
   } else if (slot == "项链") {
-    RollBonus(game, row, "暴击伤害", q / 5, q / 3, 1);
+    RollBonus(game, rng, row, "暴击伤害", q / 5, q / 3, 1);
   }
 }
 
@@ -51,26 +51,27 @@ void RollSlotBonuses(Game& game, int row, std::string_view slot, int64_t tier) {
 
 int64_t ItemTier(int location) { return Trunc(static_cast<double>(location) / 10 + 1); }
 
-DropOutcome GenerateDrop(Game& game) {
-  const std::string_view slot = SlotForRoll(game.rng.Rand(1, 100));
+DropOutcome GenerateDrop(Game& game, Rng& rng) {
+  const std::string_view slot = SlotForRoll(rng.Rand(1, 100));
   const int64_t tier = ItemTier(game.current_location);
-  const int64_t drop_roll = game.rng.Rand(1, 100);
+  const int64_t drop_roll = rng.Rand(1, 100);
   if (drop_roll > game.drop_chance) return DropOutcome::kNone;
   if (!game.options.auto_pickup) return DropOutcome::kLeftBehind;
   if (game.items.RowCount() >= kDropRowLimit) return DropOutcome::kListFull;
 
   const int row = game.items.AppendRow();
-  SetCell(game.items, row, "名称", std::string(slot));
-  RollSlotBonuses(game, row, slot, tier);
-  const int64_t luck = game.rng.Rand(1, 80);
-  const int64_t luck_gain = game.rng.Rand(35, 60);
-  SetCell(game.items, row, "人品", Str(luck) + "。。" + Str(luck_gain));
+  ItemRow(game.items, row).Set("名称", std::string(slot));
+  RollSlotBonuses(game, rng, row, slot, tier);
+  const int64_t luck = rng.Rand(1, 80);
+  const int64_t luck_gain = rng.Rand(35, 60);
+  ItemRow(game.items, row).Set("人品", Str(luck) + "。。" + Str(luck_gain));
   return DropOutcome::kTaken;
 }
 
 std::vector<std::string> ItemListLines(const Game& game) {
   std::vector<std::string> lines;
-  for (int r = 0; r < game.items.RowCount(); ++r) lines.push_back(Cell(game.items, r, "名称"));
+  const int name_column = game.items.FindColumn("名称");
+  for (int r = 0; r < game.items.RowCount(); ++r) lines.push_back(game.items.Cell(r, name_column));
   return lines;
 }
 

@@ -28,8 +28,10 @@ enum class DropOutcome {
 // The drop at the end of a won battle: a slot roll, a drop roll against
 // game.drop_chance, and, when the table has room and auto pickup is ticked,
 // a new ItemTable row with the slot's bonus rolls and a luck value. The item
-// list is not refreshed here.
-DropOutcome GenerateDrop(Game& game);
+// list is not refreshed here. Every roll is drawn from rng.
+DropOutcome GenerateDrop(Game& game, Rng& rng);
+// The same on the game's own generator.
+inline DropOutcome GenerateDrop(Game& game) { return GenerateDrop(game, game.rng); }
 
 // The item list box's lines: every ItemTable row's 名称, in table order.
 std::vector<std::string> ItemListLines(const Game& game);

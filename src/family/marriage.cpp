@@ -35,14 +35,18 @@ constexpr std::string_view kSons[] = {"鸣人", "小丑"};
 }  // namespace
 
 std::vector<std::string> AgencyLeftLines(const Game& game) {
+  const int name_column = game.roster.FindColumn("名称");
   std::vector<std::string> lines;
-  for (int r = 0; r < game.roster.RowCount(); ++r) lines.push_back(Cell(game.roster, r, "名称"));
+  for (int r = 0; r < game.roster.RowCount(); ++r)
+    lines.push_back(game.roster.Cell(r, name_column));
   return lines;
 }
 
 std::vector<std::string> AgencyRightLines(const Game& game, int left_row) {
+  const int name_column = game.roster.FindColumn("名称");
   std::vector<std::string> lines;
-  for (int r : MarriagePartnerRows(game, left_row)) lines.push_back(Cell(game.roster, r, "名称"));
+  for (int r : MarriagePartnerRows(game, left_row))
+    lines.push_back(game.roster.Cell(r, name_column));
   return lines;
 }
 

@@ -41,8 +41,9 @@ std::string SkillsText(const Game& game, const Table& t, int row) {
   for (std::size_t i = 0; i < kPassive.size(); ++i)
     text += std::string(kPassive[i]) + "Lv:" + Str(Element(levels, i)) + "\r\n";
   int class_row = game.classes.FindRow(Cell(t, row, "职业"));
+  const std::array<int, 6> skill_columns = ColumnsOf<ClassColumns>(game.classes).skills;
   for (int n = 5; n <= 10; ++n) {
-    text += Cell(game.classes, class_row, "技能" + Str(n)) +
+    text += game.classes.Cell(class_row, skill_columns[static_cast<std::size_t>(n - 5)]) +
             "Lv:" + Str(Element(levels, static_cast<std::size_t>(n - 1))) + "\r\n";
   }
   return text;
@@ -155,9 +156,10 @@ PanelSource MainPanelSource(const Game& game, int selection, bool team_view) {
 std::vector<int> MarriagePartnerRows(const Game& game, int left_row) {
   std::vector<int> rows;
   if (!HasRow(game.roster, left_row)) return rows;
-  const std::string& sex = Cell(game.roster, left_row, "性别");
+  const int sex_column = game.roster.FindColumn("性别");
+  const std::string& sex = game.roster.Cell(left_row, sex_column);
   for (int r = 0; r < game.roster.RowCount(); ++r)
-    if (Cell(game.roster, r, "性别") != sex) rows.push_back(r);
+    if (game.roster.Cell(r, sex_column) != sex) rows.push_back(r);
   return rows;
 }
 

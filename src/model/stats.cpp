@@ -58,21 +58,41 @@ int64_t AbilityOf(const Table& classes, std::string_view abilities, std::string_
 
 constexpr std::array<std::string_view, 4> kTrained = {"攻击", "防御", "命中", "闪避"};
 
+// The place of a stat in kBaseStats; kBaseStats.size() for another header.
+std::size_t BaseStatIndex(std::string_view stat) {
+  std::size_t i = 0;
+  while (i < kBaseStats.size() && kBaseStats[i] != stat) ++i;
+  return i;
+}
+
+// The place of a stat in kTrained (技能等级 elements 0-3); kTrained.size() for others.
+std::size_t TrainedIndex(std::string_view stat) {
+  std::size_t j = 0;
+  while (j < kTrained.size() && kTrained[j] != stat) ++j;
+  return j;
+}
+
 }  // namespace
 
 int64_t LeveledStat(const Table& classes, const Table& table, int row, std::string_view stat) {
+  const std::size_t i = BaseStatIndex(stat);
+  if (i < kBaseStats.size()) return LeveledStat(StatColumnsFor(classes, table), table, row, i);
   return Leveled(IntCell(table, row, stat), AbilityOf(classes, Cell(table, row, "能力值"), stat),
                  IntCell(table, row, "等级"));
 }
 
 int64_t TrainedLevel(const Table& table, int row, std::string_view stat) {
-  for (std::size_t j = 0; j < kTrained.size(); ++j)
-    if (kTrained[j] == stat) return PieceInt(Cell(table, row, "技能等级"), ',', j);
-  return 0;
+  const std::size_t j = TrainedIndex(stat);
+  return j < kTrained.size() ? PieceInt(Cell(table, row, "技能等级"), ',', j) : 0;
 }
 
 int64_t TrainedStat(const Table& classes, const Table& table, int row, std::string_view stat) {
-  return Trained(LeveledStat(classes, table, row, stat), TrainedLevel(table, row, stat));
+  const std::size_t i = BaseStatIndex(stat), j = TrainedIndex(stat);
+  if (i == kBaseStats.size())
+    return Trained(LeveledStat(classes, table, row, stat), TrainedLevel(table, row, stat));
+  const StatColumns& c = StatColumnsFor(classes, table);
+  const int64_t trained = j < kTrained.size() ? PieceInt(table.Cell(row, c.trained), ',', j) : 0;
+  return Trained(LeveledStat(c, table, row, i), trained);
 }
 
 SlotColumns SlotColumnsOf(const Table& table) {
@@ -127,10 +147,12 @@ EquipmentBonuses ParseBonusText(std::string_view text) {
 StatColumns::StatColumns(const Table& classes, const Table& table)
     : level(table.FindColumn("等级")),
       abilities(table.FindColumn("能力值")),
-      trained(table.FindColumn("技能等级")) {
+      trained(table.FindColumn("技能等级")),
+      class_name(table.FindColumn("职业")) {
   for (std::size_t i = 0; i < kBaseStats.size(); ++i) {
     base[i] = table.FindColumn(kBaseStats[i]);
-    ability[i] = classes.FindColumn(kBaseStats[i]) - 1;
+    class_base[i] = classes.FindColumn(kBaseStats[i]);
+    ability[i] = class_base[i] - 1;
   }
 }
 
@@ -186,13 +208,14 @@ EffectiveStats ComputeEffectiveStats(const StatColumns& c, const Table& table, i
 
 EffectiveStats ComputeEffectiveStats(const Table& classes, const Table& table, int row,
                                      const EquipmentBonuses& e) {
-  return ComputeEffectiveStats(StatColumns(classes, table), table, row, e);
+  return ComputeEffectiveStats(StatColumnsFor(classes, table), table, row, e);
 }
 
 void RefreshBaseStatsRow(const Table& classes, Table& table, int row) {
-  int class_row = classes.FindRow(Cell(table, row, "职业"));
-  for (std::string_view stat : {"血量", "攻击", "防御", "暴击", "命中", "闪避", "速度"})
-    SetCell(table, row, stat, Cell(classes, class_row, stat));
+  const StatColumns& c = StatColumnsFor(classes, table);
+  const int class_row = classes.FindRow(table.Cell(row, c.class_name));
+  for (std::size_t i = 0; i < kBaseStats.size(); ++i)
+    table.SetCell(row, c.base[i], classes.Cell(class_row, c.class_base[i]));
 }
 
 void RefreshBaseStats(Game& game) {

@@ -86,9 +86,10 @@ EffectiveStats ComputeEffectiveStats(const Table& classes, const Table& table, i
 // The columns the stats are read from, found once for every row of a table.
 struct StatColumns {
   StatColumns(const Table& classes, const Table& table);
-  std::array<int, 7> base{};     // kBaseStats in the table
-  std::array<int, 7> ability{};  // their index in 能力值 (class-table column − 1)
-  int level = 0, abilities = 0, trained = 0;
+  std::array<int, 7> base{};        // kBaseStats in the table
+  std::array<int, 7> class_base{};  // kBaseStats in the class table
+  std::array<int, 7> ability{};     // their index in 能力值 (class-table column − 1)
+  int level = 0, abilities = 0, trained = 0, class_name = 0;  // class_name: the table's 职业
 };
 EffectiveStats ComputeEffectiveStats(const StatColumns& columns, const Table& table, int row,
                                      const EquipmentBonuses& bonuses);

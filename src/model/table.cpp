@@ -30,16 +30,8 @@ int Table::FindColumn(std::string_view header) const {
 }
 
 int Table::ColumnOrMinus(std::string_view header) const {
-  Lookup& kept = lookups_[(reinterpret_cast<std::uintptr_t>(header.data()) >> 3) % lookups_.size()];
-  // The kept column holds this very text as its header, and it was the answer
-  // for that text: it is the answer again.
-  if (kept.text == header.data() && kept.size == header.size() &&
-      headers_[static_cast<std::size_t>(kept.column)] == header)
-    return kept.column;
   auto it = column_of_.find(header);
-  if (it == column_of_.end()) return -1;
-  kept = Lookup{header.data(), header.size(), it->second};
-  return it->second;
+  return it == column_of_.end() ? -1 : it->second;
 }
 
 const std::string& Table::Empty() { return kEmpty; }

@@ -2,9 +2,9 @@
 // all of its state. Columns are found by header, never by position.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -97,24 +97,13 @@ class Table {
   }
   static const std::string& Empty();
 
-  // Header lookups run in every stat and battle step, so the last index of
-  // each header is kept; headers never change after construction.
+  // Headers never change after construction, so each one's index is kept.
   struct HeaderHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   std::vector<std::string> headers_;
   std::unordered_map<std::string, int, HeaderHash, std::equal_to<>> column_of_;
-  // Most lookups name their header with a literal: the last column found for
-  // each place a header text sits at, checked against the header itself, so
-  // that a text that moved or changed is looked up again. For the game thread
-  // only, like `derived_`.
-  struct Lookup {
-    const char* text = nullptr;
-    std::size_t size = 0;
-    int column = -1;
-  };
-  mutable std::array<Lookup, 64> lookups_{};
   std::vector<std::vector<std::string>> rows_;
   uint64_t revision_ = 0;
   uint64_t layout_ = 0;
@@ -126,6 +115,36 @@ class Table {
   };
   mutable DerivedSlot derived_;
 };
+
+// Column indices worked out from a table's headers: `Columns(table)` finds
+// them, once for each table layout (Table::layout), and they are kept (per
+// thread) for the two layouts last asked about, so that two tables of one kind
+// used in turn (the roster and the battlefield) do not find them again and
+// again. The answer holds until the next ColumnsOf<Columns> for a table of
+// another layout; copy it to keep it longer. Code that reads a column in a
+// loop or in every battle step goes this way; one-off reads use FindColumn.
+template <typename Columns>
+const Columns& ColumnsOf(const Table& table) {
+  struct Slot {
+    uint64_t layout = 0;
+    std::optional<Columns> columns;
+  };
+  struct Kept {
+    Slot held[2];
+    int last = 0;  // the slot asked about last
+  };
+  thread_local Kept kept;
+  const uint64_t layout = table.layout();
+  Slot& last = kept.held[kept.last];
+  if (last.columns && last.layout == layout) return *last.columns;
+  kept.last = 1 - kept.last;
+  Slot& other = kept.held[kept.last];
+  if (!other.columns || other.layout != layout) {
+    other.columns.emplace(table);
+    other.layout = layout;
+  }
+  return *other.columns;
+}
 
 // Typed access by header: the way rules read and write cells.
 inline const std::string& Cell(const Table& t, int row, std::string_view header) {

@@ -13,6 +13,13 @@ std::vector<std::string> Headers(const std::array<std::string_view, N>& names,
 
 }  // namespace
 
+ClassColumns::ClassColumns(const Table& classes)
+    : name(classes.FindColumn("职业")), base{}, skills{} {
+  for (std::size_t i = 0; i < base.size(); ++i) base[i] = classes.FindColumn(kBaseStats[i]);
+  for (std::size_t i = 0; i < skills.size(); ++i)
+    skills[i] = classes.FindColumn(kClassColumns[8 + i]);
+}
+
 Table MakeRosterTable() { return Table(Headers(kCharacterColumns)); }
 
 Table MakeBattlefieldTable() {

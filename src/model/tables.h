@@ -40,6 +40,15 @@ inline constexpr std::array<std::string_view, 9> kSkillColumns = {
     "名称",     "发动几率", "几率增幅", "技能区域", "攻击方式",
     "等级伤害", "伤害增幅", "技能特效", "技能效果"};
 
+// The class table's columns, found once per layout (ColumnsOf). A missing one
+// reads as column 0, as FindColumn gives it.
+struct ClassColumns {
+  explicit ClassColumns(const Table& classes);
+  int name;                   // 职业
+  std::array<int, 7> base;    // kBaseStats
+  std::array<int, 6> skills;  // 技能5 … 技能10, the slot skills
+};
+
 inline constexpr int kBattlefieldRows = 18;  // 0-8 the player's slots, 9-17 the enemy's
 inline constexpr int kTeamRows = 9;
 inline constexpr int kSpriteRows = 27;
@@ -87,27 +96,60 @@ void SetInfoInt(Table& info, InfoRow row, int64_t value);
 template <const auto&... kLists>
 class ColumnName {
  public:
+  // How many names the kind has: its lists one after the other.
+  static constexpr std::size_t kCount = (kLists.size() + ...);
+
   // NOLINTNEXTLINE(google-explicit-constructor): written as a plain literal
-  consteval ColumnName(const char* name) : name_(name) {
-    if (!Known(name_)) throw "not a column of this kind of row";
+  consteval ColumnName(const char* name) : name_(name), index_(IndexOf(name_)) {
+    if (index_ == kCount) throw "not a column of this kind of row";
   }
   // A header found at run time (a slot's name taken from kSlotColumns).
   static ColumnName Checked(std::string_view name) {
-    assert(Known(name) && "not a column of this kind of row");
-    return ColumnName(name, 0);
+    const std::size_t index = IndexOf(name);
+    assert(index < kCount && "not a column of this kind of row");
+    return ColumnName(name, index);
   }
   constexpr std::string_view name() const { return name_; }
+  // The name's place in the kind's lists (kCount for none).
+  constexpr std::size_t index() const { return index_; }
+
+  // The column in table (-1 when it has none), found once per layout.
+  int In(const Table& table) const {
+    return index_ < kCount ? ColumnsOf<Indices>(table).at[index_] : table.ColumnOrMinus(name_);
+  }
+
+  // Where every name of the kind sits in one table (-1 where the table has no
+  // such column), found once per layout through ColumnsOf.
+  struct Indices {
+    explicit Indices(const Table& table) {
+      std::size_t i = 0;
+      (Fill(table, kLists, i), ...);
+    }
+    std::array<int, kCount> at{};
+
+   private:
+    template <std::size_t N>
+    void Fill(const Table& table, const std::array<std::string_view, N>& list, std::size_t& i) {
+      for (std::string_view c : list) at[i++] = table.ColumnOrMinus(c);
+    }
+  };
 
  private:
-  constexpr ColumnName(std::string_view name, int) : name_(name) {}
-  static constexpr bool Known(std::string_view name) { return ((InList(kLists, name)) || ...); }
+  constexpr ColumnName(std::string_view name, std::size_t index) : name_(name), index_(index) {}
+  static constexpr std::size_t IndexOf(std::string_view name) {
+    std::size_t offset = 0, found = kCount;
+    (Search(kLists, name, offset, found), ...);
+    return found;
+  }
   template <std::size_t N>
-  static constexpr bool InList(const std::array<std::string_view, N>& list, std::string_view name) {
-    for (std::string_view c : list)
-      if (c == name) return true;
-    return false;
+  static constexpr void Search(const std::array<std::string_view, N>& list, std::string_view name,
+                               std::size_t& offset, std::size_t& found) {
+    for (std::size_t i = 0; i < N; ++i)
+      if (found == kCount && list[i] == name) found = offset + i;
+    offset += N;
   }
   std::string_view name_;
+  std::size_t index_;
 };
 
 // A character row of the roster, the battlefield or the hire list.
@@ -138,7 +180,7 @@ class RowView {
 
  private:
   int ColumnOf(Column column) const {
-    int c = table_->ColumnOrMinus(column.name());
+    const int c = column.In(*table_);
     assert(c >= 0 && "the table has no such column");
     return c;
   }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "battle/battlefield.h"
 #include "model/text.h"
 
 namespace tolvarn {
@@ -15,7 +16,7 @@ namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QString MemberName(const Game& game, int row) {
-  QString name = Q(Cell(game.battlefield, row, "名称"));
+  QString name = Q(game.battlefield.Cell(row, BattlefieldColumns::Of(game.battlefield).name));
   return name.isEmpty() ? QString("第%1位").arg(row + 1) : name;
 }
 
@@ -53,10 +54,11 @@ ResultText BuildResultText(const Game& game, const BattleEnd& end, const BattleT
     text.title = "失败 · " + place;
   }
   if (s.result == BattleResult::kVictory) {
+    const int level_column = BattlefieldColumns::Of(game.battlefield).level;
     for (int row : s.rewarded_rows) {
       QString line = MemberName(game, row) + QString("  经验 +%1").arg(s.experience);
       if (Contains(s.levelled_rows, row))
-        line += QString("  升级！现在 %1 级").arg(Q(Cell(game.battlefield, row, "等级")));
+        line += QString("  升级！现在 %1 级").arg(Q(game.battlefield.Cell(row, level_column)));
       text.lines << line;
     }
     if (s.story_advanced) text.lines << "剧情进度：已通关" + place;

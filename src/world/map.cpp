@@ -76,9 +76,9 @@ std::string EnemyRecord(const Game& game, const EnemyDraw& draw) {
   record += '|';
   record.append(draw.name);
   const int class_row = game.classes.FindRow(draw.name);
-  for (std::string_view stat : kBaseStats) {
+  for (int column : ColumnsOf<ClassColumns>(game.classes).base) {
     record += '|';
-    record += Cell(game.classes, class_row, stat);
+    record += game.classes.Cell(class_row, column);
   }
   record += "||";  // monsters have no sex
   AppendList(record, draw.growth);
@@ -119,10 +119,11 @@ void PlaceRecord(Table& battlefield, int row, std::string_view record) {
 void PlaceEnemy(Game& game, int row, const EnemyDraw& draw) {
   Table& bf = game.battlefield;
   const int class_row = game.classes.FindRow(draw.name);
+  const ClassColumns& class_columns = ColumnsOf<ClassColumns>(game.classes);
   std::array<const std::string*, kBaseStats.size()> stats{};
   bool plain = draw.name.find('|') == std::string_view::npos;
   for (std::size_t i = 0; i < kBaseStats.size(); ++i) {
-    stats[i] = &Cell(game.classes, class_row, kBaseStats[i]);
+    stats[i] = &game.classes.Cell(class_row, class_columns.base[i]);
     plain = plain && stats[i]->find('|') == std::string::npos;
   }
   // A "|" inside a text would split the record elsewhere: that monster takes the record's way.
@@ -220,13 +221,13 @@ void PlaceEnemies(Game& game, const EnemySlots& slots) {
   }
 }
 
-StartResult StartBattle(Game& game) {
+StartResult StartBattle(Game& game, Rng& rng, Clock& clock) {
   const int location = game.current_location;
   if (std::optional<std::string> refusal = StartRefusal(game, location))
     return {false, std::move(*refusal)};
   const LocationMonsters* monsters = MonstersAt(game, location);
 
-  SeedFromClock(game);
+  rng.SeedFromTicks(clock.Ticks());
   const EnemyCountBounds bounds = EnemyBoundsAt(game, location);
   const std::array<std::vector<std::string_view>, 3> lists = {
       ListPieces(monsters->front), ListPieces(monsters->middle), ListPieces(monsters->back)};
@@ -237,13 +238,13 @@ StartResult StartBattle(Game& game) {
   // A pass that places fewer than the minimum keeps its enemies and draws on.
   do {
     for (int turn = 0; turn < bounds.max; ++turn) {
-      const int p = static_cast<int>(game.rng.Rand(1, kEnemySlots));
+      const int p = static_cast<int>(rng.Rand(1, kEnemySlots));
       const std::vector<std::string_view>& names = lists[static_cast<std::size_t>((p - 1) / 3)];
       const std::string_view name =
-          names[static_cast<std::size_t>(game.rng.Rand(1, static_cast<int64_t>(names.size())) - 1)];
+          names[static_cast<std::size_t>(rng.Rand(1, static_cast<int64_t>(names.size())) - 1)];
       if (name.empty()) continue;
       draws[static_cast<std::size_t>(p - 1)] =
-          DrawEnemy(game.rng, name, ranges);  // a later draw replaces the earlier
+          DrawEnemy(rng, name, ranges);  // a later draw replaces the earlier
       ++placed;
     }
     if (placed > bounds.max) {

@@ -59,8 +59,11 @@ struct StartResult {
 
 // Checks StartRefusal at current_location, reseeds from the clock, places the
 // location's monsters into battlefield rows 9-17 and marks the battle as
-// running. The battle itself is run by the engine.
-StartResult StartBattle(Game& game);
+// running. The battle itself is run by the engine. It is rng that is
+// reseeded, from clock's ticks, and drawn from.
+StartResult StartBattle(Game& game, Rng& rng, Clock& clock);
+// The same on the game's own generator and clock (a battle the player starts).
+inline StartResult StartBattle(Game& game) { return StartBattle(game, game.rng, *game.clock); }
 
 // The number of enemies a battle start may place.
 struct EnemyCountBounds {

@@ -8,8 +8,10 @@
 
 namespace tolvarn {
 
-int64_t GrowthTotal(const Table& roster, int row) {
-  const std::vector<std::string> abilities = Split(Cell(roster, row, "能力值"), ",");
+namespace {
+
+int64_t GrowthTotalOf(std::string_view ability_text) {
+  const std::vector<std::string> abilities = Split(ability_text, ",");
   int64_t total = 0;
   for (const GrowthLine& line : kGrowthLines) {
     const auto i = static_cast<std::size_t>(line.ability_index);
@@ -20,13 +22,20 @@ int64_t GrowthTotal(const Table& roster, int row) {
   return total;
 }
 
+}  // namespace
+
+int64_t GrowthTotal(const Table& roster, int row) {
+  return GrowthTotalOf(Cell(roster, row, "能力值"));
+}
+
 std::vector<int> RosterViewRows(const Table& roster, int sort, std::string_view class_name,
                                 std::string_view text) {
+  const int name_column = roster.FindColumn("名称"), class_column = roster.FindColumn("职业");
   std::vector<int> rows;
   for (int r = 0; r < roster.RowCount(); ++r) {
-    const std::string& cls = Cell(roster, r, "职业");
+    const std::string& cls = roster.Cell(r, class_column);
     if (!class_name.empty() && cls != class_name) continue;
-    if (!text.empty() && Cell(roster, r, "名称").find(text) == std::string::npos &&
+    if (!text.empty() && roster.Cell(r, name_column).find(text) == std::string::npos &&
         cls.find(text) == std::string::npos)
       continue;
     rows.push_back(r);
@@ -34,21 +43,27 @@ std::vector<int> RosterViewRows(const Table& roster, int sort, std::string_view 
   auto by = [&rows](auto less) { std::stable_sort(rows.begin(), rows.end(), less); };
   switch (sort) {
     case 1:
-      by([&](int a, int b) { return Cell(roster, a, "职业") < Cell(roster, b, "职业"); });
+      by([&](int a, int b) { return roster.Cell(a, class_column) < roster.Cell(b, class_column); });
       break;
-    case 2:
-      by([&](int a, int b) { return IntCell(roster, a, "等级") > IntCell(roster, b, "等级"); });
+    case 2: {
+      const int level_column = roster.FindColumn("等级");
+      by([&](int a, int b) {
+        return ToInt(roster.Cell(a, level_column)) > ToInt(roster.Cell(b, level_column));
+      });
       break;
+    }
     case 3: {
+      const int abilities_column = roster.FindColumn("能力值");
       std::vector<int64_t> growth(static_cast<std::size_t>(roster.RowCount()));
-      for (int r : rows) growth[static_cast<std::size_t>(r)] = GrowthTotal(roster, r);
+      for (int r : rows)
+        growth[static_cast<std::size_t>(r)] = GrowthTotalOf(roster.Cell(r, abilities_column));
       by([&](int a, int b) {
         return growth[static_cast<std::size_t>(a)] > growth[static_cast<std::size_t>(b)];
       });
       break;
     }
     case 4:
-      by([&](int a, int b) { return Cell(roster, a, "名称") < Cell(roster, b, "名称"); });
+      by([&](int a, int b) { return roster.Cell(a, name_column) < roster.Cell(b, name_column); });
       break;
     default:
       break;
@@ -57,9 +72,10 @@ std::vector<int> RosterViewRows(const Table& roster, int sort, std::string_view 
 }
 
 std::vector<std::string> RosterClasses(const Table& roster) {
+  const int class_column = roster.FindColumn("职业");
   std::vector<std::string> classes;
   for (int r = 0; r < roster.RowCount(); ++r) {
-    const std::string& cls = Cell(roster, r, "职业");
+    const std::string& cls = roster.Cell(r, class_column);
     if (!cls.empty() && std::find(classes.begin(), classes.end(), cls) == classes.end())
       classes.push_back(cls);
   }

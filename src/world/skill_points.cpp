@@ -37,7 +37,9 @@ std::string EntryName(const Game& game, int row, int entry) {
   static constexpr std::string_view kPassive[] = {"攻击", "防御", "命中", "闪避"};
   if (entry <= 4) return std::string(kPassive[entry - 1]);
   int class_row = game.classes.FindRow(ConstCharacterRow(game.roster, row)["职业"]);
-  return Cell(game.classes, class_row, "技能" + Str(entry));
+  if (entry > 10) return Cell(game.classes, class_row, "技能" + Str(entry));
+  return game.classes.Cell(
+      class_row, ColumnsOf<ClassColumns>(game.classes).skills[static_cast<std::size_t>(entry - 5)]);
 }
 
 int64_t RequiredLevel(int entry) { return static_cast<int64_t>(entry - 4) * 25; }

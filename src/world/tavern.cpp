@@ -23,6 +23,7 @@ void GenerateHireList(Game& game) {
   game.hire_list.ClearRows();
   DateTime signed_in = ReadDateOrEarliest(InfoText(game.info, kInfoSignIn));
   game.rng.Seed(static_cast<uint32_t>(signed_in.day));
+  const ClassColumns class_columns = ColumnsOf<ClassColumns>(game.classes);
   for (int i = 0; i < kRecruitCount; ++i) {
     std::vector<std::string> abilities;
     for (int k = 0; k < 7; ++k) abilities.push_back(Str(game.rng.Rand(1, 3)));
@@ -31,14 +32,15 @@ void GenerateHireList(Game& game) {
     Table& hire = game.hire_list;
     int r = hire.AppendRow();
     CharacterRow recruit(hire, r);
-    const std::string& cls = Cell(game.classes, i, "职业");
+    const std::string& cls = game.classes.Cell(i, class_columns.name);
     recruit.Set("名称", cls);
     recruit.Set("职业", cls);
     recruit.Set("等级", "1");
     recruit.Set("性别", sex);
     recruit.Set("能力值", Join(abilities, ","));
-    for (std::string_view stat : kBaseStats)
-      recruit.Set(CharacterColumn::Checked(stat), Cell(game.classes, i, stat));
+    for (std::size_t k = 0; k < kBaseStats.size(); ++k)
+      recruit.Set(CharacterColumn::Checked(kBaseStats[k]),
+                  game.classes.Cell(i, class_columns.base[k]));
   }
 }
 

@@ -7,7 +7,7 @@ namespace tolvarn {
 
 int TeamSize(const Game& game) {
   const Table& team = game.battlefield;
-  const int class_column = team.ColumnOrMinus("职业");  // once, not once a row: every start asks
+  const int class_column = CharacterColumn("职业").In(team);  // every start asks
   int size = 0;
   for (int r = 0; r < kTeamRows; ++r)
     if (!team.Cell(r, class_column).empty()) ++size;
@@ -42,7 +42,7 @@ Outcome JoinOrLeaveAction::Execute(Game& game) {
   Table& team = game.battlefield;
   Table& roster = game.roster;
   if (TeamRowEmpty(game, row_)) {
-    int kept = team.ColumnOrMinus("当前血量");
+    const int kept = CharacterColumn("当前血量").In(team);
     for (int c = 0; c < team.ColumnCount(); ++c)
       if (c != kept) team.SetCell(row_, c, roster.Cell(selection_, c));
     roster.DeleteRow(selection_);

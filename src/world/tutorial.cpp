@@ -10,8 +10,9 @@ namespace {
 // The tutorial moves on when a team row has 血量 above 0, a member who can
 // fight; HasTeamMember counts filled 职业 rows, a fallen member among them.
 bool AnyTeamMemberWithHp(const Game& game) {
+  const int hp_column = game.battlefield.FindColumn("血量");
   for (int r = 0; r < kTeamRows; ++r)
-    if (IntCell(game.battlefield, r, "血量") > 0) return true;
+    if (ToInt(game.battlefield.Cell(r, hp_column)) > 0) return true;
   return false;
 }
 

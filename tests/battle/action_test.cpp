@@ -17,6 +17,7 @@ using testing::AddSkill;
 using testing::BaseStats;
 using testing::ClockOf;
 using testing::FleeingPacer;
+using testing::GameDice;
 using testing::Hp;
 using testing::MakeBattleGame;
 using testing::PutPreparedUnit;
@@ -512,7 +513,7 @@ TEST_F(ActionTest, LinePickMessageIsOwedToTheCallerNotShownInTheMiddle) {
   // The rules never show a box themselves: the message comes back with the step.
   BattleContext context(*game_, view_);
   context.MarkShownAlive();
-  ActionRun action(context, kStriker);
+  ActionRun action(context, GameDice(*game_), kStriker);
   EXPECT_FALSE(action.Resume(context));
   EXPECT_EQ(context.TakeMessages(), (std::vector<std::string>{"选择数据溢出"}));
   EXPECT_TRUE(context.TakeMessages().empty()) << "handed over once";

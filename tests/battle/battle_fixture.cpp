@@ -76,6 +76,7 @@ std::unique_ptr<Game> MakeBattleGame() {
 }
 
 FakeClock& ClockOf(Game& game) { return static_cast<FakeClock&>(*game.clock); }
+Dice GameDice(Game& game) { return Dice{game.rng, *game.clock}; }
 
 namespace {
 
@@ -182,11 +183,11 @@ void RunBattleChain(Game& game, FleeingPacer& pacer, BattleView& view, Dialogs& 
 std::unique_ptr<CountingHooks> MakeCountingHooks(std::vector<UnitSpec> enemies) {
   auto counting = std::make_unique<CountingHooks>();
   CountingHooks* c = counting.get();
-  c->hooks.generate_drop = [c](Game&) {
+  c->hooks.generate_drop = [c](Game&, Dice) {
     ++c->drops;
     return DropOutcome::kNone;
   };
-  c->hooks.start_battle = [c, enemies](Game& game) {
+  c->hooks.start_battle = [c, enemies](Game& game, Dice) {
     ++c->starts;
     for (std::size_t i = 0; i < enemies.size(); ++i)
       PutUnit(game, kTeamRows + static_cast<int>(i), enemies[i]);
@@ -200,7 +201,8 @@ bool Act(Game& game, int row, BattleView& view, FleeingPacer& pacer, Dialogs& di
   BattleContext context(game, view);
   context.Sync();
   context.MarkShownAlive();
-  ActionRun action(context, row);
+  // Outside a run the action draws from the game's own generator and clock.
+  ActionRun action(context, GameDice(game), row);
   bool done = true;
   // The table is written back at every pause, as a battle step does.
   while (std::optional<int64_t> pause = action.Resume(context)) {

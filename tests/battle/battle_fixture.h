@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/battle_view.h"
+#include "battle/dice.h"
 #include "battle/engine.h"
 #include "model/clock.h"
 #include "model/dialogs.h"
@@ -94,6 +95,8 @@ int64_t Hp(const Game& game, int row);
 // A game with a fake clock, the fixture's classes, and no units.
 std::unique_ptr<Game> MakeBattleGame();
 FakeClock& ClockOf(Game& game);
+// The game's own generator and clock, for a rule run outside a battle.
+Dice GameDice(Game& game);
 
 // Writes every event down, one readable line each.
 class RecordingView : public BattleView {

@@ -171,9 +171,9 @@ TEST(BattleReplayTest, EveryBattleOfAnAutomaticChainReplays) {
   SetInfoInt(game->info, kInfoAutoBattles, 3);
   // The next battle's group is drawn on the battle's generator, as StartBattle's is.
   BattleHooks hooks = DefaultBattleHooks();
-  hooks.start_battle = [](Game& g) {
-    PutUnit(g, 10, UnitSpec("毒蛇", g.rng.Rand(1, 4), "0,0,0,0,2,2"));
-    PutUnit(g, 13, UnitSpec("泥怪", g.rng.Rand(1, 4), "0,0,0,0,2,2"));
+  hooks.start_battle = [](Game& g, Dice dice) {
+    PutUnit(g, 10, UnitSpec("毒蛇", dice.rng.Rand(1, 4), "0,0,0,0,2,2"));
+    PutUnit(g, 13, UnitSpec("泥怪", dice.rng.Rand(1, 4), "0,0,0,0,2,2"));
     g.battle_running = true;
     return StartResult{true, ""};
   };

@@ -61,7 +61,7 @@ class BetweenStepsTest : public ::testing::Test {
     enemies_ = {UnitSpec("靶子", 1, "0,0,0,0,1"), UnitSpec("靶子", 1, "0,0,0,0,1"),
                 UnitSpec("靶子", 1, "0,0,0,0,1")};
     hooks_ = testing::MakeCountingHooks(enemies_);
-    hooks_->hooks.start_battle(*game_);
+    hooks_->hooks.start_battle(*game_, testing::GameDice(*game_));
     hooks_->starts = 0;
     game_->options.auto_continue = true;
     SetInfoInt(game_->info, kInfoAutoBattles, kChained);

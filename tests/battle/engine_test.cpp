@@ -313,7 +313,7 @@ TEST_F(EngineTest, ARefusedChainStartIsShownAndLeavesTheWindowAtRest) {
   PutUnit(*game_, 9, {"傀儡"});
   game_->options.auto_continue = true;
   SetInfoInt(game_->info, kInfoAutoBattles, 1);
-  hooks_->hooks.start_battle = [](Game&) {
+  hooks_->hooks.start_battle = [](Game&, Dice) {
     return StartResult{false, "请在角色界面设定出战队伍或选中左边地图！"};
   };
   FleeingPacer pacer;

@@ -12,6 +12,7 @@ namespace tolvarn {
 namespace {
 
 using testing::ClockOf;
+using testing::GameDice;
 using testing::MakeBattleGame;
 using testing::PutPreparedUnit;
 using testing::SetHp;
@@ -29,9 +30,9 @@ class TargetingTest : public ::testing::Test {
     for (int seed = 0; seed < seeds; ++seed) {
       ClockOf(*game_).ticks = 1000 + seed * 37;
       SeedFromClock(*game_);
-      TargetPlan plan = PlanTargets(*game_, BattleUnits(*game_), actor, word, base);
+      TargetPlan plan = PlanTargets(game_->rng, BattleUnits(*game_), actor, word, base);
       for (int h = 1; h <= plan.hits; ++h) {
-        HitTarget t = TargetOfHit(*game_, BattleUnits(*game_), plan, h, &messages_);
+        HitTarget t = TargetOfHit(GameDice(*game_), BattleUnits(*game_), plan, h, &messages_);
         if (t.row) rows.insert(*t.row);
       }
     }
@@ -67,7 +68,7 @@ TEST_F(TargetingTest, FrontSingleByAnEnemyStrikesPlayerLineThreeFirst) {
 TEST_F(TargetingTest, LinePickWithNoOpposingHpSaysSoAndStrikesNoOne) {
   Fill({0});
   std::optional<int> row =
-      PickLineTarget(*game_, BattleUnits(*game_), LineMode::kFront, 0, &messages_);
+      PickLineTarget(GameDice(*game_), BattleUnits(*game_), LineMode::kFront, 0, &messages_);
   EXPECT_FALSE(row);
   EXPECT_EQ(messages_, (std::vector<std::string>{"选择数据溢出"}));
 }
@@ -82,19 +83,19 @@ TEST_F(TargetingTest, LinePickReseedsFromTheClock) {
   game_->rng.Seed(1);
   other->rng.Seed(424242);
   std::optional<int> a =
-      PickLineTarget(*game_, BattleUnits(*game_), LineMode::kFront, 0, &messages_);
+      PickLineTarget(GameDice(*game_), BattleUnits(*game_), LineMode::kFront, 0, &messages_);
   std::optional<int> b =
-      PickLineTarget(*other, BattleUnits(*other), LineMode::kFront, 0, &messages_);
+      PickLineTarget(GameDice(*other), BattleUnits(*other), LineMode::kFront, 0, &messages_);
   EXPECT_EQ(a, b);
   EXPECT_EQ(game_->rng.state(), other->rng.state());
 }
 
 TEST_F(TargetingTest, AllStrikesEveryRowOfTheSide) {
   Fill({0, 9, 13, 17});
-  TargetPlan plan = PlanTargets(*game_, BattleUnits(*game_), 0, "全体", 9);
+  TargetPlan plan = PlanTargets(game_->rng, BattleUnits(*game_), 0, "全体", 9);
   EXPECT_EQ(plan.hits, 9);
   for (int h = 1; h <= 9; ++h)
-    EXPECT_EQ(*TargetOfHit(*game_, BattleUnits(*game_), plan, h, &messages_).row, 8 + h);
+    EXPECT_EQ(*TargetOfHit(GameDice(*game_), BattleUnits(*game_), plan, h, &messages_).row, 8 + h);
 }
 
 TEST_F(TargetingTest, LowestHpOnTheOwnSidePicksTheWeakestLivingMember) {
@@ -125,10 +126,11 @@ class OwnLineTest : public ::testing::TestWithParam<RowsCase> {};
 TEST_P(OwnLineTest, StrikesTheActorsOwnRows) {
   auto game = MakeBattleGame();
   std::vector<std::string> messages;
-  TargetPlan plan = PlanTargets(*game, BattleUnits(*game), GetParam().actor, GetParam().word, 9);
+  TargetPlan plan =
+      PlanTargets(game->rng, BattleUnits(*game), GetParam().actor, GetParam().word, 9);
   ASSERT_EQ(plan.hits, 3);
   for (int h = 1; h <= 3; ++h)
-    EXPECT_EQ(*TargetOfHit(*game, BattleUnits(*game), plan, h, &messages).row,
+    EXPECT_EQ(*TargetOfHit(GameDice(*game), BattleUnits(*game), plan, h, &messages).row,
               GetParam().rows[h - 1])
         << h;
 }
@@ -146,10 +148,11 @@ TEST_F(TargetingTest, StraightLineStrikesOneOwnColumn) {
     ClockOf(*game_).ticks = seed * 13;
     SeedFromClock(*game_);
     for (int actor : {0, 9}) {
-      TargetPlan plan = PlanTargets(*game_, BattleUnits(*game_), actor, "直线", 9);
+      TargetPlan plan = PlanTargets(game_->rng, BattleUnits(*game_), actor, "直线", 9);
       std::vector<int> rows;
       for (int h = 1; h <= plan.hits; ++h)
-        rows.push_back(*TargetOfHit(*game_, BattleUnits(*game_), plan, h, &messages_).row);
+        rows.push_back(
+            *TargetOfHit(GameDice(*game_), BattleUnits(*game_), plan, h, &messages_).row);
       (actor == 0 ? player_columns : enemy_columns).insert(rows);
     }
   }
@@ -170,8 +173,8 @@ TEST_F(TargetingTest, HitCountsOfTheRandomWords) {
   for (int seed = 0; seed < 200; ++seed) {
     ClockOf(*game_).ticks = seed;
     SeedFromClock(*game_);
-    several.insert(PlanTargets(*game_, BattleUnits(*game_), 0, "随机攻击多次", 9).hits);
-    multi.insert(PlanTargets(*game_, BattleUnits(*game_), 0, "多段攻击", 9).hits);
+    several.insert(PlanTargets(game_->rng, BattleUnits(*game_), 0, "随机攻击多次", 9).hits);
+    multi.insert(PlanTargets(game_->rng, BattleUnits(*game_), 0, "多段攻击", 9).hits);
   }
   EXPECT_EQ(several, (std::set<int>{2, 3}));
   EXPECT_EQ(multi, (std::set<int>{3, 4, 5}));
@@ -179,8 +182,8 @@ TEST_F(TargetingTest, HitCountsOfTheRandomWords) {
 
 TEST_F(TargetingTest, RandomPickOnAnEmptySideStopsTheHits) {
   Fill({0});
-  TargetPlan plan = PlanTargets(*game_, BattleUnits(*game_), 0, "多段攻击", 9);
-  HitTarget t = TargetOfHit(*game_, BattleUnits(*game_), plan, 1, &messages_);
+  TargetPlan plan = PlanTargets(game_->rng, BattleUnits(*game_), 0, "多段攻击", 9);
+  HitTarget t = TargetOfHit(GameDice(*game_), BattleUnits(*game_), plan, 1, &messages_);
   EXPECT_FALSE(t.row);
   EXPECT_TRUE(t.stop);
 }

@@ -365,6 +365,34 @@ TEST_F(MapTest, AStatTextWithABarSplitsAsTheRecordDoes) {
   EXPECT_EQ(Cell(game_.battlefield, r, "能力值"), "");
 }
 
+// Monsters take their stats by header from whichever class table the game holds: one whose
+// stat columns come in another order (职业 stays first: rows are found by it), and the usual
+// one again after it.
+TEST_F(MapTest, MonsterStatsFollowTheClassTablesHeadersWhateverTheirOrder) {
+  SetTeam(1);
+  const Table usual = game_.classes;
+  ASSERT_EQ(usual.Header(0), "职业");
+  std::vector<std::string> headers(usual.Headers().rbegin(), usual.Headers().rend() - 1);
+  headers.insert(headers.begin(), "职业");
+  Table reordered(headers);
+  for (int r = 0; r < usual.RowCount(); ++r) {
+    const int to = reordered.AppendRow();
+    for (std::string_view h : kClassColumns) SetCell(reordered, to, h, Cell(usual, r, h));
+  }
+  const Table* const kinds[] = {&usual, &reordered, &usual, &reordered};
+  for (const Table* classes : kinds) {
+    game_.classes = *classes;
+    ASSERT_TRUE(StartAt(1, 9000).started);  // location 1: one monster
+    const std::vector<int> rows = EnemyRows();
+    ASSERT_EQ(rows.size(), 1u);
+    const int monster = game_.classes.FindRow(Cell(game_.battlefield, rows[0], "职业"));
+    ASSERT_GE(monster, 0);
+    for (std::string_view stat : kBaseStats)
+      EXPECT_EQ(Cell(game_.battlefield, rows[0], stat), Cell(game_.classes, monster, stat))
+          << stat << (classes == &usual ? " (usual order)" : " (reversed order)");
+  }
+}
+
 TEST_F(MapTest, PlaceEnemiesWritesByHeaderAndSkipsEmptySlots) {
   // A battlefield whose columns come in another order.
   std::vector<std::string> headers(game_.battlefield.Headers().rbegin(),
