@@ -36,16 +36,7 @@ namespace {
 
 // 甲 and 乙 in the reserve, a weapon and a ring.
 void TwoCharactersTwoItems(Game& g) {
-  for (const char* name : {"甲", "乙"}) {
-    const int r = g.roster.AppendRow();
-    SetCell(g.roster, r, "名称", name);
-    SetCell(g.roster, r, "职业", "圣骑士");
-    SetIntCell(g.roster, r, "等级", 1);
-    SetCell(g.roster, r, "性别", "男");
-    SetCell(g.roster, r, "能力值", "2,2,2,2,2,2,2");
-    SetCell(g.roster, r, "技能等级", std::string(kFreshSkillLevels));
-    SetCell(g.roster, r, "经验", "0");
-  }
+  for (const char* name : {"甲", "乙"}) AddReserveCharacter(g, name);
   for (const char* name : {"武器", "戒指"}) {
     const int r = g.items.AppendRow();
     SetCell(g.items, r, "名称", name);
