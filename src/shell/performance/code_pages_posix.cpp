@@ -21,10 +21,12 @@ int LetGoOfReadOnlySegments(dl_phdr_info* info, size_t /*size*/, void* /*data*/)
     // its pages are read again from the file cache when touched. Written ones
     // (data, relocated pointers) are left alone.
     if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W) != 0) continue;
+    // Whole pages inside the segment only: a page it shares with a written
+    // segment keeps what was written there.
     const std::uintptr_t start = info->dlpi_addr + segment.p_vaddr;
-    const std::uintptr_t first = start & ~(page - 1);
-    const std::uintptr_t end = (start + segment.p_memsz + page - 1) & ~(page - 1);
-    madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+    const std::uintptr_t first = (start + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (start + segment.p_memsz) & ~(page - 1);
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
   }
   return 1;  // the program only: the libraries are shared with other programs
 }
