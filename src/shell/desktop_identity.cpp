@@ -1,20 +1,47 @@
 #include "shell/desktop_identity.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QPixmap>
+#include <string>
+
+#include "shell/picture_reader.h"
 
 namespace tolvarn {
+namespace {
 
-QIcon GameIcon() {
+// The icon's pictures, each read as the PNG it is (no reader guessed).
+std::vector<QImage> IconPictures() {
+  std::vector<QImage> pictures;
+  for (int size : {16, 24, 32, 48, 64, 128}) {
+    QFile file(QString(":/icon/%1.png").arg(size));
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const QByteArray bytes = file.readAll();
+    QImage picture =
+        DecodePicture(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!picture.isNull()) pictures.push_back(std::move(picture));
+  }
+  return pictures;
+}
+
+QIcon IconOf(const std::vector<QImage>& pictures) {
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128})
-    icon.addFile(QString(":/icon/%1.png").arg(size), QSize(size, size));
+  for (const QImage& picture : pictures) icon.addPixmap(QPixmap::fromImage(picture));
   return icon;
 }
 
-void SetDesktopIdentity() {
+}  // namespace
+
+QIcon GameIcon() { return IconOf(IconPictures()); }
+
+DesktopIdentity::DesktopIdentity() {
   QCoreApplication::setApplicationName(kApplicationName);
   QGuiApplication::setDesktopFileName(kDesktopFileName);
-  QApplication::setWindowIcon(GameIcon());
+  icon_pictures_ = std::async(std::launch::async, IconPictures);
+}
+
+void DesktopIdentity::SetIcon() {
+  if (icon_pictures_.valid()) QApplication::setWindowIcon(IconOf(icon_pictures_.get()));
 }
 
 }  // namespace tolvarn

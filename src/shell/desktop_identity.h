@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
+#include <future>
+#include <vector>
 
 namespace tolvarn {
 
@@ -14,9 +17,19 @@ inline constexpr const char* kApplicationName = "tolvarn";
 
 // The game's icon at the sizes built into the program.
 QIcon GameIcon();
-// Tells the desktop who the windows are: the application's name, the
-// .desktop file's name and the icon of every window. Once, after the
-// application object is made.
-void SetDesktopIdentity();
+
+// Tells the desktop who the windows are: the application's name and the
+// .desktop file's name at once, after the application object is made; the
+// icon of every window with SetIcon, before the first window is shown. The
+// icon's pictures are decoded on a helper in between, while the window's
+// thread reads the game and builds the window.
+class DesktopIdentity {
+ public:
+  DesktopIdentity();
+  void SetIcon();
+
+ private:
+  std::future<std::vector<QImage>> icon_pictures_;
+};
 
 }  // namespace tolvarn

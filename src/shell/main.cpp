@@ -84,10 +84,10 @@ int main(int argc, char** argv) {
 
   tolvarn::FontWarmUp fonts;
   QApplication app(qt_argc, qt_argv.data());
-  // Before the icon: adding an icon's file asks Qt which reader reads it, and
+  // Before the icon's pictures are read: asked which reader reads a picture,
   // Qt would load every image plug-in it finds to ask them.
   tolvarn::HoldBackImagePlugins();
-  tolvarn::SetDesktopIdentity();
+  tolvarn::DesktopIdentity identity;
   fonts.ApplicationStarted();
 
   // Paths stay bytes from the command line to the files: a folder's name may
@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
   }
   QObject::connect(&window, &tolvarn::MainWindow::FirstPainted, &window,
                    [&window] { QTimer::singleShot(1000, &window, ReleaseStartUpMemory); });
+  identity.SetIcon();  // before the window is shown
   const bool running = window.Start();
   fonts.Finish();  // long done by now
   if (!running)
