@@ -82,13 +82,21 @@ class BattleUnits {
   bool AnyLiving(int base) const { return (living_ >> base) & ((1u << kSideRows) - 1); }
   // Sum of 当前血量 over the line's three rows, 0 when that sum is negative.
   int64_t LineHp(int line) const {
-    const std::size_t first = static_cast<std::size_t>(LineFirstRow(line));
-    const int64_t sum = SatSum({units_[first].hp, units_[first + 1].hp, units_[first + 2].hp});
-    return sum < 0 ? 0 : sum;
+    return ThreeRowsHp(static_cast<std::size_t>(LineFirstRow(line)));
   }
+  // Worked out before every action. When every HP of the side lies in
+  // [0, 2^59), no sum can pass a limit or fall below 0, and the plain sum is
+  // the same number.
   int64_t SideTotal(bool player_side) const {
-    if (player_side) return SatSum({LineHp(1), LineHp(2), LineHp(3)});
-    return SatSum({LineHp(7), LineHp(8), LineHp(9)});
+    const std::size_t first = player_side ? 0 : static_cast<std::size_t>(kEnemyBase);
+    const BattleUnit* u = &units_[first];
+    const int64_t any = u[0].hp | u[1].hp | u[2].hp | u[3].hp | u[4].hp | u[5].hp | u[6].hp |
+                        u[7].hp | u[8].hp;
+    if ((any >> 59) == 0) {
+      return u[0].hp + u[1].hp + u[2].hp + u[3].hp + u[4].hp + u[5].hp + u[6].hp + u[7].hp +
+             u[8].hp;
+    }
+    return SatAdd(SatAdd(ThreeRowsHp(first), ThreeRowsHp(first + 3)), ThreeRowsHp(first + 6));
   }
 
   // The targeting word of the row's class (content), read once a battle, on first use.
@@ -115,6 +123,11 @@ class BattleUnits {
   void Snapshot(BattleSnapshot& snapshot) const;
 
  private:
+  // LineHp of the line whose rows start at first.
+  int64_t ThreeRowsHp(std::size_t first) const {
+    const int64_t sum = SatAdd(SatAdd(units_[first].hp, units_[first + 1].hp), units_[first + 2].hp);
+    return sum < 0 ? 0 : sum;
+  }
   enum Dirty : uint8_t { kHp = 1, kProgress = 2, kBuff = 4, kDebuff = 8 };
   void Mark(int row, Dirty cell) {
     dirty_[static_cast<std::size_t>(row)] |= cell;
