@@ -114,6 +114,10 @@ void BattleUnits::Flush(Table& battlefield) {
   if (synced) synced_revision_ = battlefield.revision();
 }
 
+int64_t BattleUnits::SideTotalNearLimits(std::size_t first) const {
+  return SatAdd(SatAdd(ThreeRowsHp(first), ThreeRowsHp(first + 3)), ThreeRowsHp(first + 6));
+}
+
 const std::string& BattleUnits::class_name(int row) const {
   return battlefield_->Cell(row, columns_->class_name);
 }

@@ -96,7 +96,7 @@ class BattleUnits {
       return u[0].hp + u[1].hp + u[2].hp + u[3].hp + u[4].hp + u[5].hp + u[6].hp + u[7].hp +
              u[8].hp;
     }
-    return SatAdd(SatAdd(ThreeRowsHp(first), ThreeRowsHp(first + 3)), ThreeRowsHp(first + 6));
+    return SideTotalNearLimits(first);
   }
 
   // The targeting word of the row's class (content), read once a battle, on first use.
@@ -123,6 +123,8 @@ class BattleUnits {
   void Snapshot(BattleSnapshot& snapshot) const;
 
  private:
+  // SideTotal line by line, each sum stopping at the limits.
+  int64_t SideTotalNearLimits(std::size_t first) const;
   // LineHp of the line whose rows start at first.
   int64_t ThreeRowsHp(std::size_t first) const {
     const int64_t sum = SatAdd(SatAdd(units_[first].hp, units_[first + 1].hp), units_[first + 2].hp);
