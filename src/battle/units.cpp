@@ -47,6 +47,7 @@ void BattleUnits::Load(const Game& game) {
   strengths_known_ = 0;
   targeting_known_ = 0;
   living_ = 0;
+  unusual_hp_ = 0;
   for (int row = 0; row < kBattlefieldRows; ++row) {
     BattleUnit& u = units_[static_cast<std::size_t>(row)];
     u.hp = ReadInt(bf.Cell(row, columns_->hp));
@@ -54,6 +55,7 @@ void BattleUnits::Load(const Game& game) {
     u.buff = bf.Cell(row, columns_->buff);
     u.debuff = bf.Cell(row, columns_->debuff);
     if (u.hp > 0) living_ |= 1u << row;
+    if ((u.hp >> 59) != 0) unusual_hp_ |= 1u << row;
     u.present = ReadInt(bf.Cell(row, stat_columns.base[0])) > 0;  // 血量
     if (u.present || u.hp > 0) {
       UnitMemo::Row& kept = memo->rows[static_cast<std::size_t>(row)];

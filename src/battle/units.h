@@ -59,6 +59,7 @@ class BattleUnits {
     units_[static_cast<std::size_t>(row)].hp = hp;
     const uint32_t bit = 1u << row;
     living_ = hp > 0 ? living_ | bit : living_ & ~bit;
+    unusual_hp_ = (hp >> 59) != 0 ? unusual_hp_ | bit : unusual_hp_ & ~bit;
     Mark(row, kHp);
   }
   // HP minus amount, never below 0. A loss below 0 (from a negative attack
@@ -90,9 +91,7 @@ class BattleUnits {
   int64_t SideTotal(bool player_side) const {
     const std::size_t first = player_side ? 0 : static_cast<std::size_t>(kEnemyBase);
     const BattleUnit* u = &units_[first];
-    const int64_t any = u[0].hp | u[1].hp | u[2].hp | u[3].hp | u[4].hp | u[5].hp | u[6].hp |
-                        u[7].hp | u[8].hp;
-    if ((any >> 59) == 0) {
+    if (((unusual_hp_ >> first) & ((1u << kSideRows) - 1)) == 0) {
       return u[0].hp + u[1].hp + u[2].hp + u[3].hp + u[4].hp + u[5].hp + u[6].hp + u[7].hp +
              u[8].hp;
     }
@@ -151,6 +150,7 @@ class BattleUnits {
   mutable std::array<bool, kBattlefieldRows> held_known_{};
   bool any_dirty_ = false;
   uint32_t living_ = 0;
+  uint32_t unusual_hp_ = 0;  // bit r set: row r's HP is below 0 or at 2^59 or more
 };
 
 }  // namespace tolvarn
