@@ -79,10 +79,12 @@ void BattleUnits::Load(const Game& game) {
       }
       u.stats = kept.stats;
       u.crit_damage_bonus = kept.crit_damage_bonus;
+      u.sweep_step = SatAdd(u.stats.speed, kSpeedBase);
       u.skills = kept.skills;
     } else {
       u.stats = EffectiveStats{};
       u.crit_damage_bonus = 0;
+      u.sweep_step = kSpeedBase;
       u.skills = LearnedSlots{};
     }
   }

@@ -23,11 +23,15 @@ namespace tolvarn {
 
 enum class StatusCell { kBuff, kDebuff };
 
+// What every sweep adds to a unit's 进攻进度条 besides its speed.
+inline constexpr int64_t kSpeedBase = 80;
+
 struct BattleUnit {
   // Read once per battle.
   bool present = false;           // 血量 > 0: a unit stands here (its bars are drawn)
   EffectiveStats stats;           // stats.max_hp is LeveledStat(血量) + the equipment 血量
   int64_t crit_damage_bonus = 0;  // the equipment 暴击伤害
+  int64_t sweep_step = 0;         // stats.speed + kSpeedBase: what a sweep adds to its progress
   LearnedSlots skills;
   // Changing while it fights, written back by Flush.
   int64_t hp = 0;        // 当前血量
