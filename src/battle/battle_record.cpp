@@ -310,8 +310,9 @@ BattleStep BattleReplay::Resume() {
 CommandLineBattle RunCommandLineBattle(Game& game, const BattleHooks& hooks, bool record,
                                        const std::function<void(const std::string&)>& tell) {
   SilentBattleView silent;  // nothing to draw
-  std::optional<BattleRecorder> recorder;
-  if (record) recorder.emplace(game, silent, "cli");
+  // Made only when asked for: a run that keeps no record builds none.
+  std::unique_ptr<BattleRecorder> recorder;
+  if (record) recorder = std::make_unique<BattleRecorder>(game, silent, "cli");
   BattleView& view = recorder ? static_cast<BattleView&>(*recorder) : silent;
   BattleRun run(game, view, hooks, BattleRun::Mode::kOneBattle);
   run.RunThroughPauses();  // nothing here reads the tables or waits between steps
