@@ -130,7 +130,8 @@ class BattleUnits {
   int64_t SideTotalNearLimits(std::size_t first) const;
   // LineHp of the line whose rows start at first.
   int64_t ThreeRowsHp(std::size_t first) const {
-    const int64_t sum = SatAdd(SatAdd(units_[first].hp, units_[first + 1].hp), units_[first + 2].hp);
+    const int64_t sum =
+        SatAdd(SatAdd(units_[first].hp, units_[first + 1].hp), units_[first + 2].hp);
     return sum < 0 ? 0 : sum;
   }
   enum Dirty : uint8_t { kHp = 1, kProgress = 2, kBuff = 4, kDebuff = 8 };
