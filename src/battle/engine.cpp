@@ -41,8 +41,8 @@ bool AfterBattleReset(Game& game) {
                        InfoInt(game.info, kInfoAutoBattles) > 0;
   // 名称 … 闪避 of the enemy rows: they count as empty positions again.
   Table& bf = game.battlefield;
-  for (int row = kEnemyBase; row < kBattlefieldRows; ++row)
-    for (int column : BattlefieldColumns::Of(bf).reset) bf.AssignCell(row, column, "");
+  const std::array<int, 9> reset = BattlefieldColumns::Of(bf).reset;
+  for (int row = kEnemyBase; row < kBattlefieldRows; ++row) bf.ClearCells(row, reset);
   return !chain_goes_on;
 }
 

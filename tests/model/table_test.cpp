@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -28,6 +29,25 @@ TEST(TableTest, OutOfRangeReadsEmptyAndWritesNothing) {
   EXPECT_EQ(t.FindRow("y"), -1);
   t.DeleteRow(0);
   EXPECT_EQ(t.RowCount(), 0);
+}
+
+TEST(TableTest, ClearCellsEmptiesTheColumnsNamedAndCountsOnlyChanges) {
+  Table t({"a", "b", "c"});
+  const int r = t.AppendRow();
+  t.SetCell(r, 0, "x");
+  t.SetCell(r, 1, "y");
+  t.SetCell(r, 2, "z");
+  const uint64_t before = t.revision();
+  t.ClearCells(r, std::array<int, 4>{0, 2, 7, -1});  // out-of-range columns are skipped
+  EXPECT_EQ(t.Cell(r, 0), "");
+  EXPECT_EQ(t.Cell(r, 1), "y");
+  EXPECT_EQ(t.Cell(r, 2), "");
+  EXPECT_NE(t.revision(), before);
+  const uint64_t cleared = t.revision();
+  t.ClearCells(r, std::array<int, 2>{0, 2});  // already empty: no change
+  t.ClearCells(5, std::array<int, 1>{1});     // no such row
+  EXPECT_EQ(t.revision(), cleared);
+  EXPECT_EQ(t.Cell(r, 1), "y");
 }
 
 // A number written into a cell reads as std::to_string wrote it, whatever the
