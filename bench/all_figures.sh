@@ -11,7 +11,7 @@
 # each starts its own Xvfb on $BENCH_DISPLAY (default :77). Each benchmark's
 # whole output is kept in $FIGURES_LOG (default a new temporary folder, named
 # at the start). Pin it to quiet cores, e.g. `taskset -c 12-14 bash ...`.
-# About 10 minutes.
+# About four minutes on three cores.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)

@@ -24,6 +24,10 @@ inline constexpr std::string_view kDefaultSaveKeyText = "佣兵";
 inline constexpr std::string_view kDefaultReservedNameChar = "★";
 
 inline constexpr int kClientVersion = 13;  // the program's version times ten
+// The battle's pace (the pause after each sweep, ms at speed 1) and the chance
+// of a drop (percent) of every start; privileged mode sets its own.
+inline constexpr int kBattleTickDelayMs = 120;
+inline constexpr int kDropChancePercent = 5;
 
 // The three play options: the window writes them, the battle reads them
 // between its steps.
@@ -53,9 +57,9 @@ struct Game {
   std::shared_ptr<Clock> clock;
   GameOptions options;
 
-  int battle_tick_delay = 120;  // the pause after each sweep, ms at speed 1
-  int drop_chance = 5;          // percent
-  int current_location = 0;     // 0 or less: none chosen
+  int battle_tick_delay = kBattleTickDelayMs;  // the pause after each sweep, ms at speed 1
+  int drop_chance = kDropChancePercent;        // percent
+  int current_location = 0;                    // 0 or less: none chosen
   bool battle_running = false;
   int client_version = kClientVersion;
   bool privileged_mode = false;  // 新手/权限 >= 99 at load

@@ -23,6 +23,12 @@ inline constexpr std::string_view kTooNewMessage =
 // The plain save text (UTF-8) of the four saved tables.
 std::string BuildSaveText(const Game& game);
 
+// The save modes: the game's own save, the automatic backup, the copy the
+// player asks for with 手动保存.
+inline constexpr int kMainSaveMode = 1;
+inline constexpr int kBackupSaveMode = 2;
+inline constexpr int kManualSaveMode = 3;
+
 // The file of a save mode: 1 "Tolvarn.edb", 2 "Tolvarn备份.edb",
 // 3 "Tolvarn手动存档.edb"; "" for any other mode.
 std::string_view SaveFileName(int mode);

@@ -106,8 +106,8 @@ void ResetGameTables(Game& game) {
   game.hire_list = MakeHireList();
   game.items = MakeItemTable();
   game.info = MakeInfoTable();
-  game.battle_tick_delay = 120;
-  game.drop_chance = 5;
+  game.battle_tick_delay = kBattleTickDelayMs;
+  game.drop_chance = kDropChancePercent;
   game.privileged_mode = false;
   game.current_location = 0;
 }

@@ -22,10 +22,7 @@ void FillList(QListWidget* list, const std::vector<std::string>& lines) {
 }  // namespace
 
 AgencyController::AgencyController(MainWindow* window)
-    : QObject(window),
-      window_(window),
-      page_(window->agency_page()),
-      panel_(InfoPanel::Of(window)) {
+    : QObject(window), window_(window), page_(window->agency_page()), panel_(window->info_panel()) {
   connect(window->tabs(), &QTabWidget::currentChanged, this, &AgencyController::PageChanged);
   connect(page_->left, &QListWidget::itemSelectionChanged, this, &AgencyController::LeftSelected);
   connect(page_->left, &QListWidget::itemClicked, this, &AgencyController::LeftSelected);
@@ -33,6 +30,11 @@ AgencyController::AgencyController(MainWindow* window)
   connect(page_->right, &QListWidget::itemClicked, this, &AgencyController::RightSelected);
   connect(page_->switch_view, &QPushButton::clicked, this, &AgencyController::CycleTab);
   connect(page_->marry, &QPushButton::clicked, this, &AgencyController::Marry);
+  // The lists show the reserve: a change of it while the page is shown draws
+  // them again (a page opened later draws them then).
+  connect(window, &MainWindow::RosterChanged, this, [this] {
+    if (window_->tabs()->currentIndex() == MainWindow::kAgencyPage) RefreshLists();
+  });
 }
 
 PanelTab AgencyController::Tab() const {
@@ -75,8 +77,7 @@ void AgencyController::Marry() {
   MarryAndBreed marriage(g, left, partner);
   const Outcome outcome = window_->Perform(marriage);
   if (!outcome.changed) return;
-  // The parents have left: the lists are rebuilt and the child is shown.
-  RefreshLists();
+  // The parents have left and the lists were drawn again: the child is shown.
   const int child = marriage.child_row();
   if (child < 0 || child >= page_->left->count()) return;
   page_->left->setCurrentRow(child);

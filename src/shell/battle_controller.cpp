@@ -79,13 +79,18 @@ BattleController::BattleController(MainWindow& window)
   }
   page->speed->setToolTip(page->speed->toolTip() + "（Ctrl+1至Ctrl+4）");
   connect(&window, &MainWindow::Activated, this, &BattleController::WindowActivated);
+  // The last battle's result belongs to a game that was replaced.
+  connect(&window, &MainWindow::GameReplaced, this, [this] {
+    if (result_) result_->hide();
+  });
   // A replay lasts while the battle page is shown.
   connect(window.tabs(), &QTabWidget::currentChanged, this, [this](int index) {
     if (replay_ && index != MainWindow::kBattlePage) StopReplay();
   });
   // At rest the result keeps to the lower right corner of the map page's
   // 地点信息 box, which moves when the page is resized.
-  window.map_page()->location_box->installEventFilter(this);
+  location_box_ = window.map_page()->location_box;
+  location_box_->installEventFilter(this);
   // The battle must be over before the window's last save.
   window.installEventFilter(this);
   // At rest the battle page is locked; only a battle opens it.
@@ -372,9 +377,7 @@ void BattleController::ReturnToRest() {
     if (i != MainWindow::kBattlePage) bar->setTabEnabled(i, true);
   tabs->setCurrentIndex(MainWindow::kMapPage);
   bar->setTabEnabled(MainWindow::kBattlePage, false);
-  window_.RefreshLocationList();
-  window_.ShowAutoBattleCount();
-  window_.RefreshMoney();
+  // The window looks at the tables again as the battle state changes.
   emit ReturnedToRest();
 }
 
@@ -384,8 +387,10 @@ void BattleController::WindowActivated() {
 }
 
 bool BattleController::eventFilter(QObject* watched, QEvent* event) {
+  // Only the watched objects' own pointers are compared: while the window is
+  // taken down, its children's removal still comes here.
   if (watched == &window_ && event->type() == QEvent::Close) Stop();
-  if (watched == window_.map_page()->location_box &&
+  if (watched == location_box_ &&
       (event->type() == QEvent::Resize || event->type() == QEvent::Move))
     PlaceResultOnMap();
   return QObject::eventFilter(watched, event);
@@ -477,8 +482,6 @@ void BattleController::ApplyEnd(const BattleEnd& end) {
     // the player sees this one's result before it, and has the time to stop
     // the chain.
     holding_ = speed_ == BattleSpeed::kSkip;
-    window_.ShowAutoBattleCount();
-    window_.RefreshMoney();
   }
   emit BattleFinished();
 }

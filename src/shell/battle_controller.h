@@ -127,6 +127,7 @@ class BattleController : public QObject, private BattleEventSink {
   void LoadStoredSpeed();
 
   MainWindow& window_;
+  QObject* location_box_ = nullptr;  // the map page's 地点信息, watched for its place
   BattleScene* scene_ = nullptr;
   QTimer* timer_ = nullptr;  // the one timer of the battle
   std::unique_ptr<QtBattleView> view_;

@@ -47,7 +47,7 @@ CharacterController::CharacterController(MainWindow* window)
     : QObject(window),
       window_(window),
       page_(window->character_page()),
-      panel_(InfoPanel::Of(window)) {
+      panel_(window->info_panel()) {
   DrawEvenLines(page_->plus_column, kPlusLineHeight);
   page_->plus_column->hide();
   plus_column_ = page_->plus_column;
@@ -77,6 +77,9 @@ CharacterController::CharacterController(MainWindow* window)
   }
 
   connect(window, &MainWindow::BattleStateChanged, this, &CharacterController::WatchBattle);
+  connect(window, &MainWindow::RosterChanged, this, [this] { ShowChangedCharacters(false); });
+  connect(window, &MainWindow::TeamChanged, this, [this] { ShowChangedCharacters(true); });
+  connect(window, &MainWindow::ItemsChanged, this, &CharacterController::ShowChangedItems);
 
   // The lists' own orders and filters: a view only, the tables stay as they are.
   auto roster_view_changed = [this] {
@@ -145,16 +148,9 @@ void CharacterController::RefreshCharacterList(bool keep_selection) {
   const bool team_view = TeamView();
   const Game& g = window_->game();
   const int kept = keep_selection ? Selection() : -1;
+  shown_members_ = Members();
   RefreshClassFilter();
-  // The nine positions of the team stand in their order; the reserve is
-  // listed in the order and filter chosen above the list.
-  std::vector<int> rows;
-  if (team_view) {
-    for (int r = 0; r < kTeamRows; ++r) rows.push_back(r);
-  } else {
-    rows = RosterViewRows(g.roster, page_->roster_sort->currentIndex(),
-                          FilterChoice(page_->roster_class), S(page_->roster_filter->text()));
-  }
+  const std::vector<int> rows = CharacterRows();
   for (QWidget* w :
        {static_cast<QWidget*>(page_->roster_sort), static_cast<QWidget*>(page_->roster_class),
         static_cast<QWidget*>(page_->roster_filter)})
@@ -162,6 +158,55 @@ void CharacterController::RefreshCharacterList(bool keep_selection) {
   FillTableView(page_->characters, CharacterListLines(g, team_view), rows);
   const int line = kept >= 0 ? LineOfTableRow(page_->characters, kept) : -1;
   if (line >= 0) page_->characters->setCurrentRow(line);
+}
+
+std::vector<int> CharacterController::CharacterRows() const {
+  // The nine positions of the team stand in their order; the reserve is
+  // listed in the order and filter chosen above the list.
+  if (!TeamView())
+    return RosterViewRows(window_->game().roster, page_->roster_sort->currentIndex(),
+                          FilterChoice(page_->roster_class), S(page_->roster_filter->text()));
+  std::vector<int> rows;
+  for (int r = 0; r < kTeamRows; ++r) rows.push_back(r);
+  return rows;
+}
+
+std::pair<int, unsigned> CharacterController::Members() const {
+  const Game& g = window_->game();
+  unsigned filled = 0;
+  for (int r = 0; r < kTeamRows; ++r)
+    if (!TeamRowEmpty(g, r)) filled |= 1u << r;
+  return {g.roster.RowCount(), filled};
+}
+
+void CharacterController::ShowChangedCharacters(bool team) {
+  if (!OnPage()) return;
+  if (team) RefreshFormationButtons();
+  // Characters that came or went leave no line selected; otherwise every
+  // character keeps its line, and a list that reads the same is left as it
+  // is (its scrolling too).
+  const bool moved = Members() != shown_members_;
+  if (!moved) RefreshClassFilter();
+  if (moved || !ShowsTableView(page_->characters, CharacterListLines(window_->game(), TeamView()),
+                               CharacterRows()))
+    RefreshCharacterList(!moved);
+  ShowCharacterPanel();
+}
+
+void CharacterController::ShowChangedItems() {
+  if (!OnPage()) return;
+  // Items that came or went leave none selected; an item changed in its place
+  // keeps its selection, and the panel shows it.
+  const Game& g = window_->game();
+  const bool moved = moving_items_ || g.items.RowCount() != shown_items_;
+  const std::vector<int> rows =
+      ItemViewRows(g.items, page_->item_sort->currentIndex(), FilterChoice(page_->item_slot));
+  if (moved || !ShowsTableView(page_->items, ItemSummaryLines(g), rows)) RefreshItemList(!moved);
+  if (SelectedTableRow(page_->items) >= 0) {
+    ShowItemInfo();
+  } else {
+    ShowCharacterPanel();
+  }
 }
 
 void CharacterController::RefreshClassFilter() {
@@ -193,6 +238,7 @@ void CharacterController::RefreshFormationButtons() {
 void CharacterController::RefreshItemList(bool keep_selection) {
   const Game& g = window_->game();
   const int kept = keep_selection ? SelectedTableRow(page_->items) : -1;
+  shown_items_ = g.items.RowCount();
   const std::vector<int> rows =
       ItemViewRows(g.items, page_->item_sort->currentIndex(), FilterChoice(page_->item_slot));
   FillTableView(page_->items, ItemSummaryLines(g), rows);
@@ -239,29 +285,22 @@ void CharacterController::SpendPoint(int mouse_y) {
 
 void CharacterController::ResetPoints() {
   ResetSkillsAction action(window_->game(), Selection(), TeamView());
-  if (!window_->Perform(action).changed) return;
-  window_->RefreshMoney();
-  ShowCharacterPanel();
+  window_->Perform(action);
 }
 
 void CharacterController::Rename() {
   RenameAction action(window_->game(), Selection(), TeamView());
-  if (!window_->Perform(action).changed) return;
-  window_->RefreshMoney();
-  RefreshCharacterList(true);
-  ShowCharacterPanel();
+  window_->Perform(action);
 }
 
 void CharacterController::SwitchPicture() {
   SwitchFormAction action(window_->game(), Selection(), TeamView());
-  if (!window_->Perform(action).changed) return;
-  RefreshCharacterList(true);
-  ShowCharacterPanel();
+  window_->Perform(action);
 }
 
 void CharacterController::Dismiss() {
   DismissAction action(window_->game(), Selection(), TeamView());
-  if (window_->Perform(action).changed) RefreshAfterTeamChange();
+  window_->Perform(action);
 }
 
 void CharacterController::ToggleView() {
@@ -272,26 +311,15 @@ void CharacterController::ToggleView() {
 
 void CharacterController::JoinOrLeaveRow(int row) {
   JoinOrLeaveAction action(window_->game(), row, Selection(), TeamView());
-  if (window_->Perform(action).changed) RefreshAfterTeamChange();
-}
-
-void CharacterController::RefreshAfterTeamChange() {
-  // Characters moved between lines: no line stays selected.
-  RefreshCharacterList(false);
-  RefreshFormationButtons();
-  ShowCharacterPanel();
+  window_->Perform(action);
 }
 
 void CharacterController::WatchBattle() {
   const bool running = window_->game().battle_running;
   if (running == battle_seen_) return;
   battle_seen_ = running;
+  // What the battle changed (levels, experience, items) the window tells of.
   for (QPushButton* slot : page_->team_slots) slot->setEnabled(!running);
-  if (running) return;
-  RefreshCharacterList(true);
-  RefreshFormationButtons();
-  RefreshItemList();
-  ShowCharacterPanel();
 }
 
 bool CharacterController::eventFilter(QObject* watched, QEvent* event) {

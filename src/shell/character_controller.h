@@ -5,6 +5,8 @@
 
 #include <QObject>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/panel.h"
 
@@ -32,6 +34,9 @@ class CharacterController : public QObject {
   // Rebuilds the item list in the order and filter chosen above it;
   // keep_selection keeps the selected item selected while it is listed.
   void RefreshItemList(bool keep_selection = false);
+  // Around an action that takes items out of their lines (equipping,
+  // taking off, discarding): the item list it redraws keeps no selection.
+  void SetMovingItems(bool moving) { moving_items_ = moving; }
   // The panel's text for an ItemTable row: the item's info, the outlook of
   // its enhancement and the comparison with the selected character.
   std::string ItemPanel(int item_row) const;
@@ -58,10 +63,18 @@ class CharacterController : public QObject {
   void ShowItemInfo();
   // The class filter's entries: every class of the reserve.
   void RefreshClassFilter();
-  // After a change of the roster or the team.
-  void RefreshAfterTeamChange();
-  // The formation stays locked while a battle runs; its end may have changed
-  // levels, experience and items.
+  // The window told of a change of the reserve or the team (team: the
+  // formation's buttons too), or of the items. While the page is shown its
+  // lists are drawn again where they changed, the selection kept unless
+  // characters (or items) came or went; a page opened later draws them then.
+  void ShowChangedCharacters(bool team);
+  void ShowChangedItems();
+  // Which characters the list was drawn for: the reserve's count and the
+  // team's filled positions.
+  std::pair<int, unsigned> Members() const;
+  // The table rows the character list shows, in its order.
+  std::vector<int> CharacterRows() const;
+  // The formation stays locked while a battle runs.
   void WatchBattle();
 
   MainWindow* window_;
@@ -70,6 +83,9 @@ class CharacterController : public QObject {
   QObject* plus_column_ = nullptr;    // 透明标签12
   QObject* list_viewport_ = nullptr;  // 角色表's surface
   bool battle_seen_ = false;
+  std::pair<int, unsigned> shown_members_{-1, 0};
+  int shown_items_ = -1;
+  bool moving_items_ = false;  // the item table's rows the item list was drawn for
 };
 
 }  // namespace tolvarn

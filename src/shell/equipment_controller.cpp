@@ -18,13 +18,12 @@
 
 namespace tolvarn {
 
-EquipmentController::EquipmentController(MainWindow* window)
+EquipmentController::EquipmentController(MainWindow* window, CharacterController& characters)
     : QObject(window),
       window_(window),
       page_(window->character_page()),
-      characters_(window->findChild<CharacterController*>()),
-      panel_(InfoPanel::Of(window)) {
-  Q_ASSERT(characters_);
+      characters_(&characters),
+      panel_(window->info_panel()) {
   items_viewport_ = page_->items->viewport();
   items_viewport_->installEventFilter(this);
   // The mouse's actions from the keyboard: Enter (and Delete) discards as a
@@ -42,25 +41,24 @@ EquipmentController::EquipmentController(MainWindow* window)
 // The ItemTable row behind the selected line, whatever the list's order.
 int EquipmentController::SelectedItem() const { return SelectedTableRow(page_->items); }
 
-void EquipmentController::ShowMovedItems() {
-  // Rebuilding the list drops its selection, so the panel goes back to the
-  // character, whose stats and equipment changed.
-  characters_->RefreshItemList();
-  characters_->ShowCharacterPanel();
+Outcome EquipmentController::PerformMoving(Action& action) {
+  // The item moved: the list drops its selection and the panel goes back to
+  // the character, whose stats and equipment changed.
+  characters_->SetMovingItems(true);
+  const Outcome outcome = window_->Perform(action);
+  characters_->SetMovingItems(false);
+  return outcome;
 }
 
 void EquipmentController::Equip() {
   EquipItem action(window_->game(), SelectedItem(), characters_->Selection(),
                    characters_->TeamView());
-  if (window_->Perform(action).changed) ShowMovedItems();
+  PerformMoving(action);
 }
 
 void EquipmentController::Unequip() {
   UnequipItem action(window_->game(), characters_->Selection(), characters_->TeamView());
-  if (window_->Perform(action).changed) {
-    ShowMovedItems();
-    return;
-  }
+  if (PerformMoving(action).changed) return;
   // Nothing was worn: the panel still shows the character, not an item.
   characters_->ShowCharacterPanel();
 }
@@ -69,17 +67,15 @@ void EquipmentController::Enhance() {
   const int row = SelectedItem();
   EnhanceItem action(window_->game(), row);
   if (!window_->Perform(action).changed) return;
-  window_->RefreshMoney();
   // The item keeps its line and its selection, so the next attempt is one
-  // click away; only its info changed.
+  // click away; the panel shows it, whatever it showed before.
   page_->plus_column->hide();
-  characters_->RefreshItemList(true);
   panel_->SetText(characters_->ItemPanel(row));
 }
 
 void EquipmentController::Discard() {
   DiscardItem action(window_->game(), SelectedItem());
-  if (window_->Perform(action).changed) ShowMovedItems();
+  PerformMoving(action);
 }
 
 bool EquipmentController::eventFilter(QObject* watched, QEvent* event) {

@@ -6,11 +6,12 @@
 
 #include <QObject>
 
+#include "model/action.h"
+
 class QEvent;
 
 namespace tolvarn {
 
-class Action;
 class CharacterController;
 class CharacterPage;
 class InfoPanel;
@@ -20,9 +21,9 @@ class EquipmentController : public QObject {
   Q_OBJECT
 
  public:
-  // Works beside the window's CharacterController, which draws the lists and
-  // the panel.
-  explicit EquipmentController(MainWindow* window);
+  // Works beside the page's CharacterController, which draws the lists and
+  // the panel (again as the window tells of the items and characters changed).
+  EquipmentController(MainWindow* window, CharacterController& characters);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,8 +34,8 @@ class EquipmentController : public QObject {
   void Unequip();
   void Enhance();
   void Discard();
-  // After an item moved: the item list, then the character's panel.
-  void ShowMovedItems();
+  // An action that takes items out of their lines.
+  Outcome PerformMoving(Action& action);
 
   MainWindow* window_;
   CharacterPage* page_;

@@ -8,13 +8,6 @@
 
 namespace tolvarn {
 
-InfoPanel* InfoPanel::Of(MainWindow* window) {
-  if (auto* panel = window->findChild<InfoPanel*>(QString(), Qt::FindDirectChildrenOnly)) {
-    return panel;
-  }
-  return new InfoPanel(window);
-}
-
 InfoPanel::InfoPanel(MainWindow* window) : QObject(window), label_(window->info_label()) {
   // Only text: clicks go through to the controls under it (the "+" column,
   // the hire button).

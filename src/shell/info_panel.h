@@ -20,8 +20,8 @@ class InfoPanel : public QObject {
   // Lines of the panel, as far apart as the lines of the "+" column.
   static constexpr int kLineHeight = 20;
 
-  // The window's one panel, made on first use.
-  static InfoPanel* Of(MainWindow* window);
+  // The window's one panel (MainWindow::info_panel), over its label 透明标签8.
+  explicit InfoPanel(MainWindow* window);
 
   // A text of the game's rules, lines ending in "\r\n".
   void SetText(const std::string& text);
@@ -33,7 +33,6 @@ class InfoPanel : public QObject {
   static bool PageShowsPanel(int index);
 
  private:
-  explicit InfoPanel(MainWindow* window);
   // Each page draws its own view when it opens: nothing of another page's
   // view is left over.
   void PageChanged(int index);

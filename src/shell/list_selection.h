@@ -38,6 +38,21 @@ inline int LineOfTableRow(const QListWidget* list, int row) {
   return -1;
 }
 
+// Whether the list shows lines[row] for each of rows, in that order, already.
+inline bool ShowsTableView(const QListWidget* list, const std::vector<std::string>& lines,
+                           const std::vector<int>& rows) {
+  int line = 0;
+  for (int row : rows) {
+    if (row < 0 || static_cast<std::size_t>(row) >= lines.size()) continue;
+    const QListWidgetItem* item = list->item(line++);
+    const std::string& text = lines[static_cast<std::size_t>(row)];
+    if (!item || TableRowOfLine(list, line - 1) != row ||
+        item->text() != QString::fromUtf8(text.data(), qsizetype(text.size())))
+      return false;
+  }
+  return line == list->count();
+}
+
 // Fills the list with lines[row] for each of rows, in that order.
 inline void FillTableView(QListWidget* list, const std::vector<std::string>& lines,
                           const std::vector<int>& rows) {

@@ -2,8 +2,10 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QTabWidget>
 #include <algorithm>
 
+#include "economy/diamonds.h"
 #include "model/text.h"
 #include "shell/battle_controller.h"
 #include "shell/keyboard.h"
@@ -12,6 +14,7 @@
 #include "shell/map_page.h"
 #include "world/location_monsters.h"
 #include "world/map.h"
+#include "world/team.h"
 
 namespace tolvarn {
 namespace {
@@ -52,12 +55,41 @@ QString LocationDescription(const Game& game, int location) {
 MapController::MapController(MainWindow& window, BattleController& battle)
     : QObject(&window), window_(window), battle_(battle) {
   QListWidget* list = window.map_page()->locations;
+  // The list first: the description reads the line the list has then.
+  connect(window.map_page()->world, &QComboBox::currentIndexChanged, this,
+          &MapController::ShowLocations);
   connect(list, &QListWidget::itemDoubleClicked, this,
           [this, list](QListWidgetItem* item) { EnterLocation(list->row(item)); });
   new ListKeys(list, [this, list] { EnterLocation(SelectedLine(list)); });
   connect(list, &QListWidget::currentRowChanged, this, &MapController::DescribeLocation);
   connect(window.map_page()->world, &QComboBox::currentIndexChanged, this,
           [this] { DescribeLocation(window_.map_page()->locations->currentRow()); });
+  connect(window.tabs(), &QTabWidget::currentChanged, this, [this](int index) {
+    if (index != MainWindow::kMapPage) return;
+    ShowLocations();
+    ShowAutoBattles();
+    ShowPlayerLines();
+  });
+  connect(&window, &MainWindow::LocationsChanged, this, &MapController::ShowLocations);
+  connect(&window, &MainWindow::AutoBattlesChanged, this, &MapController::ShowAutoBattles);
+  // The player's lines count the story, the team, the characters and the items.
+  for (auto signal : {&MainWindow::LocationsChanged, &MainWindow::RosterChanged,
+                      &MainWindow::TeamChanged, &MainWindow::ItemsChanged})
+    connect(&window, signal, this, &MapController::ShowPlayerLines);
+}
+
+void MapController::ShowLocations() {
+  MapPage* page = window_.map_page();
+  const int world = std::max(0, page->world->currentIndex());
+  page->ShowLocations(LocationListLines(window_.game(), world));
+}
+
+void MapController::ShowAutoBattles() {
+  window_.map_page()->counters->setText(QString::fromStdString(AutoBattleLabel(window_.game())));
+}
+
+void MapController::ShowPlayerLines() {
+  window_.map_page()->ShowPlayerLines(PlayerInfoLines(window_.game()));
 }
 
 void MapController::DescribeLocation(int line) {

@@ -5,11 +5,9 @@
 #include <ctime>
 
 #include "persistence/save_transfer.h"
-#include "shell/battle_controller.h"
 #include "shell/main_window.h"
 #include "shell/native_path.h"
 #include "shell/other_page.h"
-#include "shell/sign_in_controller.h"
 
 namespace tolvarn {
 namespace {
@@ -69,12 +67,9 @@ void SaveTransferController::Import() {
     dialogs.Inform(result.refusal);
     return;
   }
-  // The last battle's result belongs to the game that was replaced.
-  if (auto* battle = window_.findChild<BattleController*>())
-    if (BattleResultPanel* panel = battle->result_panel()) panel->hide();
+  // The pages show the imported game (the last battle's result goes, the
+  // sign-in's gate follows its sign-in date) and it is saved at once.
   window_.ShowReplacedGame(result.loaded);
-  // The sign-in's gate follows the imported game's sign-in date.
-  if (auto* sign_in = window_.findChild<SignInController*>()) sign_in->OpenOtherPage();
   dialogs.Inform(ImportedMessage(checked, result));
   emit GameImported();
 }

@@ -19,9 +19,8 @@ ShopController::ShopController(MainWindow* window) : QObject(window), window_(wi
 void ShopController::Buy(QListWidgetItem* item) {
   if (!item) return;
   BuyFromShop buy(item->text().toStdString());
-  if (!window_->Perform(buy).changed) return;
-  window_->RefreshMoney();
-  window_->ShowAutoBattleCount();
+  // The window shows the money and the battles left as the purchase changed them.
+  window_->Perform(buy);
 }
 
 }  // namespace tolvarn

@@ -27,6 +27,8 @@ SignInController::SignInController(MainWindow* window)
     if (index == MainWindow::kOtherPage) OpenOtherPage();
   });
   connect(page_->sign_in, &QPushButton::clicked, this, &SignInController::SignIn);
+  // The gate follows an imported game's sign-in date.
+  connect(window, &MainWindow::GameReplaced, this, &SignInController::OpenOtherPage);
 }
 
 SignInController::~SignInController() {
@@ -65,8 +67,6 @@ void SignInController::Answered() {
   if (answer_purpose_ == Purpose::kSignIn) {
     DailySignIn sign_in(now);
     if (window_->Perform(sign_in).changed) {
-      window_->RefreshMoney();
-      window_->ShowAutoBattleCount();
       // A failed save is told like every other, with its file and reason.
       window_->SaveInBackground(1, true);
       OpenSignInPages();

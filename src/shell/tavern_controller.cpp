@@ -14,15 +14,13 @@
 namespace tolvarn {
 
 TavernController::TavernController(MainWindow* window)
-    : QObject(window),
-      window_(window),
-      page_(window->tavern_page()),
-      panel_(InfoPanel::Of(window)) {
+    : QObject(window), window_(window), page_(window->tavern_page()), panel_(window->info_panel()) {
   connect(window->tabs(), &QTabWidget::currentChanged, this, &TavernController::PageChanged);
   connect(page_->recruits, &QListWidget::itemSelectionChanged, this,
           &TavernController::ShowCandidate);
   connect(page_->recruits, &QListWidget::itemClicked, this, &TavernController::ShowCandidate);
   connect(page_->hire, &QPushButton::clicked, this, &TavernController::Hire);
+  connect(window, &MainWindow::TavernChanged, this, &TavernController::ShowRecruits);
   // 商店表's double-click (buying) belongs to the shop, which is not open yet.
 }
 
@@ -31,8 +29,12 @@ void TavernController::PageChanged(int index) {
 }
 
 void TavernController::OpenTavernPage() {
+  // The recruits are drawn again as the page opens: the window tells of them.
   OpenTavernAction open;
   window_->Perform(open);
+}
+
+void TavernController::ShowRecruits() {
   page_->recruits->clear();
   for (const std::string& line : TavernLines(window_->game()))
     page_->recruits->addItem(QString::fromStdString(line));

@@ -18,6 +18,8 @@ class TavernController : public QObject {
 
   // OpenTavernPage: the recruits of the sign-in day, on every visit.
   void OpenTavernPage();
+  // 酒馆表: the recruits of the hire list.
+  void ShowRecruits();
   // ShowCandidate: the selected recruit's class, sex and grades.
   void ShowCandidate();
   void Hire();

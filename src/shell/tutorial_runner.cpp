@@ -82,6 +82,7 @@ TutorialView TutorialRunner::View() const {
 void TutorialRunner::Pass() {
   if (!running_) return;
   TutorialStep step = TutorialPass(window_->game(), View());
+  window_->NoticeChanges();
   if (step.finished) {
     Stop();
     window_->balloon()->hide();

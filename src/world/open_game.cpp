@@ -24,8 +24,8 @@ OpenedGame OpenGame(Game& game, const GameFolders& folders, const OpenGameOption
   game.read_only_folder = folders.read_only;
   ApplyProgramConfig(game, ReadProgramConfig(game));
   // The values a save of privileged mode changes; everyone else plays with these.
-  game.battle_tick_delay = 120;
-  game.drop_chance = 5;
+  game.battle_tick_delay = kBattleTickDelayMs;
+  game.drop_chance = kDropChancePercent;
   game.client_version = kClientVersion;
 
   // The data files come before anything of the player's is read: a game that

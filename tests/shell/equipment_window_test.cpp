@@ -34,17 +34,6 @@ class EquipmentWindowTest : public QObject {
 
 namespace {
 
-void AddCharacter(Game& g, const std::string& name) {
-  int r = g.roster.AppendRow();
-  SetCell(g.roster, r, "名称", name);
-  SetCell(g.roster, r, "职业", "圣骑士");
-  SetIntCell(g.roster, r, "等级", 1);
-  SetCell(g.roster, r, "性别", "男");
-  SetCell(g.roster, r, "能力值", "2,2,2,2,2,2,2");
-  SetCell(g.roster, r, "技能等级", std::string(kFreshSkillLevels));
-  SetCell(g.roster, r, "经验", "0");
-}
-
 void AddItem(Game& g, const std::string& name, const std::string& attack,
              const std::string& luck = "10。。40") {
   int r = g.items.AppendRow();
@@ -55,8 +44,8 @@ void AddItem(Game& g, const std::string& name, const std::string& attack,
 
 // 甲 and 乙 in the reserve; a weapon of 攻击 4, a ring, a weapon of 攻击 9.
 void TwoCharactersThreeItems(Game& g) {
-  AddCharacter(g, "甲");
-  AddCharacter(g, "乙");
+  AddReserveCharacter(g, "甲");
+  AddReserveCharacter(g, "乙");
   AddItem(g, "武器", "4", "70。。40");
   AddItem(g, "戒指", "");
   AddItem(g, "武器", "9");
@@ -250,7 +239,7 @@ namespace {
 // Three reserve characters of two classes and levels, three items.
 void ThreeCharactersThreeItems(Game& g) {
   TwoCharactersThreeItems(g);
-  AddCharacter(g, "丙");
+  AddReserveCharacter(g, "丙");
   SetCell(g.roster, 2, "职业", "法师");
   SetIntCell(g.roster, 2, "等级", 9);
 }

@@ -36,6 +36,19 @@ inline std::unique_ptr<Session> OpenGame(const TestFolder& folder,
   return s;
 }
 
+// A level-1 圣骑士 of growth 2 throughout in the reserve, as a fresh hire
+// would be but with a name of the test's choosing.
+inline void AddReserveCharacter(Game& g, const std::string& name) {
+  const int r = g.roster.AppendRow();
+  SetCell(g.roster, r, "名称", name);
+  SetCell(g.roster, r, "职业", "圣骑士");
+  SetIntCell(g.roster, r, "等级", 1);
+  SetCell(g.roster, r, "性别", "男");
+  SetCell(g.roster, r, "能力值", "2,2,2,2,2,2,2");
+  SetCell(g.roster, r, "技能等级", std::string(kFreshSkillLevels));
+  SetCell(g.roster, r, "经验", "0");
+}
+
 // A rule's text as a label holds it.
 inline QString RuleText(const std::string& text) {
   return QString::fromStdString(text).replace("\r\n", "\n");

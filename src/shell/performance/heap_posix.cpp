@@ -1,7 +1,8 @@
 // The heap's tuning where the C library is glibc; other C libraries of a
 // POSIX system keep their own ways.
-#include "shell/performance/heap.h"
+#include <cstdlib>  // any C library header says which C library it is (__GLIBC__)
 
+#include "shell/performance/heap.h"
 #if defined(__GLIBC__)
 #include <malloc.h>  // malloc_trim, mallopt
 #endif
