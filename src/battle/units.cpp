@@ -85,7 +85,7 @@ void BattleUnits::Load(const Game& game) {
       u.stats = EffectiveStats{};
       u.crit_damage_bonus = 0;
       u.sweep_step = kSpeedBase;
-      u.skills = LearnedSlots{};
+      u.skills.count = 0;  // only the first count slots are ever read
     }
   }
   dirty_ = {};
