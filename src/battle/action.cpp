@@ -23,15 +23,15 @@ const std::string& EffectNameOf(const ActionState& a) {
 }
 
 void ApplyStartStatuses(BattleUnits& units, ActionState& a, StatusMask held) {
-  if (held & StatusBit("祖灵庇佑")) {
+  if (held & NamedStatusBit("祖灵庇佑")) {
     a.chance_bonus = Trunc(units.strength(StrengthIndex("祖灵庇佑")));
     TickStatus(units, a.actor, "祖灵庇佑", StatusCell::kBuff);
   }
-  if (held & StatusBit("恐吓")) {
+  if (held & NamedStatusBit("恐吓")) {
     a.power = Trunc(static_cast<double>(a.power) * units.strength(StrengthIndex("恐吓")));
     TickStatus(units, a.actor, "恐吓", StatusCell::kDebuff);
   }
-  if (held & StatusBit("心灵之火")) {
+  if (held & NamedStatusBit("心灵之火")) {
     a.power = Trunc(static_cast<double>(a.power) * units.strength(StrengthIndex("心灵之火")));
     TickStatus(units, a.actor, "心灵之火", StatusCell::kBuff);
   }
@@ -104,15 +104,15 @@ Defender ReadDefender(const BattleUnits& units, int row) {
 void ApplyTargetStatuses(BattleUnits& units, ActionState& a, Defender& d, int target) {
   const StatusMask t = units.held(target);
   if (!t) return;
-  if (t & StatusBit("守护")) {
+  if (t & NamedStatusBit("守护")) {
     d.defence = Trunc(static_cast<double>(d.defence) * units.strength(StrengthIndex("守护")));
     TickStatus(units, target, "守护", StatusCell::kBuff);
   }
-  if (t & StatusBit("诅咒")) {
+  if (t & NamedStatusBit("诅咒")) {
     d.defence = Trunc(static_cast<double>(d.defence) * units.strength(StrengthIndex("诅咒")));
     TickStatus(units, target, "诅咒", StatusCell::kDebuff);
   }
-  if (t & StatusBit("祖灵庇佑")) {
+  if (t & NamedStatusBit("祖灵庇佑")) {
     a.chance_bonus = Trunc(units.strength(StrengthIndex("祖灵庇佑")));
     TickStatus(units, target, "祖灵庇佑", StatusCell::kBuff);
   }
@@ -153,19 +153,20 @@ void ApplyTargetPassives(Rng& rng, BattleUnits& units, const ActionState& a, Def
 }
 
 void ApplyEndStatuses(BattleUnits& units, const ActionState& a, StatusMask held) {
-  if (!(held & (StatusBit("灼伤") | StatusBit("淬毒") | StatusBit("吸血鬼之夜")))) return;
+  if (!(held & (NamedStatusBit("灼伤") | NamedStatusBit("淬毒") | NamedStatusBit("吸血鬼之夜"))))
+    return;
   int64_t max_hp = units[a.actor].stats.max_hp;
-  if (held & StatusBit("灼伤")) {
+  if (held & NamedStatusBit("灼伤")) {
     units.LoseHp(a.actor,
                  Trunc(static_cast<double>(max_hp) / units.strength(StrengthIndex("灼伤"))));
     TickStatus(units, a.actor, "灼伤", StatusCell::kDebuff);
   }
-  if (held & StatusBit("淬毒")) {
+  if (held & NamedStatusBit("淬毒")) {
     units.LoseHp(a.actor,
                  Trunc(static_cast<double>(max_hp) / units.strength(StrengthIndex("淬毒"))));
     TickStatus(units, a.actor, "淬毒", StatusCell::kDebuff);
   }
-  if (held & StatusBit("吸血鬼之夜")) {
+  if (held & NamedStatusBit("吸血鬼之夜")) {
     int64_t hp = SatAdd(units.hp(a.actor), a.total_damage);
     units.SetHp(a.actor, hp > max_hp ? (max_hp < 0 ? 0 : max_hp) : hp);
     TickStatus(units, a.actor, "吸血鬼之夜", StatusCell::kBuff);

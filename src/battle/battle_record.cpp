@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 #include "battle/battlefield.h"
 #include "equipment/items.h"
@@ -307,13 +309,14 @@ BattleStep BattleReplay::Resume() {
   return run_->Resume();
 }
 
-CommandLineBattle RunCommandLineBattle(Game& game, const BattleHooks& hooks, bool record,
+CommandLineBattle RunCommandLineBattle(Game& game, BattleHooks hooks, bool record,
                                        const std::function<void(const std::string&)>& tell) {
   SilentBattleView silent;  // nothing to draw
-  std::optional<BattleRecorder> recorder;
-  if (record) recorder.emplace(game, silent, "cli");
+  // Made only when asked for: a run that keeps no record builds none.
+  std::unique_ptr<BattleRecorder> recorder;
+  if (record) recorder = std::make_unique<BattleRecorder>(game, silent, "cli");
   BattleView& view = recorder ? static_cast<BattleView&>(*recorder) : silent;
-  BattleRun run(game, view, hooks, BattleRun::Mode::kOneBattle);
+  BattleRun run(game, view, std::move(hooks), BattleRun::Mode::kOneBattle);
   run.RunThroughPauses();  // nothing here reads the tables or waits between steps
   while (!run.over())
     for (const std::string& text : run.Resume().messages) tell(text);

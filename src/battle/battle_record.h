@@ -107,7 +107,7 @@ struct CommandLineBattle {
 // (kOneBattle, through the pauses), the rules' messages to tell after each
 // step. With record the battle is added to game.history (source "cli"), to
 // be written with the save; without, it runs exactly as before, drawing nothing.
-CommandLineBattle RunCommandLineBattle(Game& game, const BattleHooks& hooks, bool record,
+CommandLineBattle RunCommandLineBattle(Game& game, BattleHooks hooks, bool record,
                                        const std::function<void(const std::string&)>& tell);
 
 // A log's digest as the record keeps it.

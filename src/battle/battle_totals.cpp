@@ -6,17 +6,21 @@
 namespace tolvarn {
 
 void BattleTotals::Add(const BattleSummary& s, const Table& battlefield) {
-  ++battles;
-  if (s.result == BattleResult::kVictory) {
-    ++wins;
-  } else {
-    ++losses;
-  }
+  Count(s);
   // An edited table's experience may be near the limit: the sums stop there.
   const int name_column = BattlefieldColumns::Of(battlefield).name;
   for (int row : s.rewarded_rows) {
     int64_t& gained = experience[battlefield.Cell(row, name_column)];
     gained = SatAdd(gained, s.experience);
+  }
+}
+
+void BattleTotals::Count(const BattleSummary& s) {
+  ++battles;
+  if (s.result == BattleResult::kVictory) {
+    ++wins;
+  } else {
+    ++losses;
   }
   level_ups += static_cast<int64_t>(s.levelled_rows.size());
   if (s.drop == DropOutcome::kTaken) ++items;

@@ -26,6 +26,8 @@ struct BattleTotals {
   // Counts one battle. The rewarded members' names are read from battlefield
   // as it stands after the battle (the team rows keep them).
   void Add(const BattleSummary& summary, const Table& battlefield);
+  // Counts one battle without the experience by member (which stays as it is).
+  void Count(const BattleSummary& summary);
 };
 
 }  // namespace tolvarn

@@ -16,7 +16,6 @@ namespace tolvarn {
 namespace {
 
 inline constexpr int64_t kActThreshold = 1000;
-inline constexpr int64_t kSpeedBase = 80;
 
 // Both side totals start above 0 so that the loop runs until a unit that is
 // due to act finds one side empty.
@@ -42,8 +41,8 @@ bool AfterBattleReset(Game& game) {
                        InfoInt(game.info, kInfoAutoBattles) > 0;
   // 名称 … 闪避 of the enemy rows: they count as empty positions again.
   Table& bf = game.battlefield;
-  for (int row = kEnemyBase; row < kBattlefieldRows; ++row)
-    for (int column : BattlefieldColumns::Of(bf).reset) bf.AssignCell(row, column, "");
+  const std::array<int, 9> reset = BattlefieldColumns::Of(bf).reset;
+  for (int row = kEnemyBase; row < kBattlefieldRows; ++row) bf.ClearCells(row, reset);
   return !chain_goes_on;
 }
 
@@ -87,8 +86,7 @@ std::optional<int64_t> BattleRun::Sweep() {
   // and an action leaves the loop.
   for (uint32_t rows = units.living_mask() >> row_ << row_; rows != 0; rows &= rows - 1) {
     row_ = std::countr_zero(rows);
-    int64_t increment = SatAdd(units[row_].stats.speed, kSpeedBase);
-    int64_t progress = SatAdd(units.progress(row_), increment);
+    int64_t progress = SatAdd(units.progress(row_), units[row_].sweep_step);
     units.SetProgress(row_, progress);
     if (progress <= kActThreshold) continue;
     bool player = IsPlayerRow(row_);

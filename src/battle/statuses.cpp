@@ -43,10 +43,16 @@ bool IsStatusName(std::string_view name) { return StatusBit(name) != 0; }
 StatusMask StatusesIn(std::string_view text) {
   StatusMask mask = 0;
   if (text.empty()) return mask;
-  for (std::string_view s : kHarmfulStatuses)
-    if (Holds(text, s)) mask |= StatusBit(s);
-  for (std::string_view s : kBeneficialStatuses)
-    if (Holds(text, s)) mask |= StatusBit(s);
+  // The bit of each name by its place in the lists (StatusBitsFollowTheLists).
+  StatusMask bit = 1;
+  for (std::string_view s : kHarmfulStatuses) {
+    if (Holds(text, s)) mask |= bit;
+    bit <<= 1;
+  }
+  for (std::string_view s : kBeneficialStatuses) {
+    if (Holds(text, s)) mask |= bit;
+    bit <<= 1;
+  }
   return mask;
 }
 
@@ -96,10 +102,16 @@ void DispelStatuses(BattleUnits& units, int row) {
 void PlaceHitStatuses(BattleUnits& units, Rng& rng, StatusMask statuses, int actor_row,
                       int target_row) {
   if (!statuses) return;
-  for (std::string_view name : kHarmfulStatuses)
-    if (statuses & StatusBit(name)) PlaceStatus(units, target_row, name, StatusCell::kDebuff);
+  // The bit of each name by its place in the lists (StatusBitsFollowTheLists).
+  StatusMask bit = 1;
+  for (std::string_view name : kHarmfulStatuses) {
+    if (statuses & bit) PlaceStatus(units, target_row, name, StatusCell::kDebuff);
+    bit <<= 1;
+  }
   for (std::string_view name : kBeneficialStatuses) {
-    if (!(statuses & StatusBit(name))) continue;
+    const bool placed = statuses & bit;
+    bit <<= 1;
+    if (!placed) continue;
     std::optional<int> ally = RandomLivingRow(units, rng, OwnBase(actor_row));
     if (ally) PlaceStatus(units, *ally, name, StatusCell::kBuff);
   }

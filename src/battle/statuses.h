@@ -29,6 +29,22 @@ constexpr StatusMask StatusBit(std::string_view name) {
     if (kBeneficialStatuses[i] == name) return 1u << (kHarmfulStatuses.size() + i);
   return 0;
 }
+// StatusBit of a name written in the code, worked out when compiling; a name
+// that is no status does not compile.
+consteval StatusMask NamedStatusBit(std::string_view name) {
+  const StatusMask bit = StatusBit(name);
+  if (bit == 0) throw "not a status name";
+  return bit;
+}
+// Every name is in the lists once, so the i-th name's bit is bit i.
+constexpr bool StatusBitsFollowTheLists() {
+  for (std::size_t i = 0; i < kHarmfulStatuses.size(); ++i)
+    if (StatusBit(kHarmfulStatuses[i]) != 1u << i) return false;
+  for (std::size_t i = 0; i < kBeneficialStatuses.size(); ++i)
+    if (StatusBit(kBeneficialStatuses[i]) != 1u << (kHarmfulStatuses.size() + i)) return false;
+  return true;
+}
+static_assert(StatusBitsFollowTheLists());
 // The statuses whose names occur in text (the game's "holds" test).
 StatusMask StatusesIn(std::string_view text);
 

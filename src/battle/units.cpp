@@ -47,6 +47,7 @@ void BattleUnits::Load(const Game& game) {
   strengths_known_ = 0;
   targeting_known_ = 0;
   living_ = 0;
+  unusual_hp_ = 0;
   for (int row = 0; row < kBattlefieldRows; ++row) {
     BattleUnit& u = units_[static_cast<std::size_t>(row)];
     u.hp = ReadInt(bf.Cell(row, columns_->hp));
@@ -54,6 +55,7 @@ void BattleUnits::Load(const Game& game) {
     u.buff = bf.Cell(row, columns_->buff);
     u.debuff = bf.Cell(row, columns_->debuff);
     if (u.hp > 0) living_ |= 1u << row;
+    if ((u.hp >> 59) != 0) unusual_hp_ |= 1u << row;
     u.present = ReadInt(bf.Cell(row, stat_columns.base[0])) > 0;  // 血量
     if (u.present || u.hp > 0) {
       UnitMemo::Row& kept = memo->rows[static_cast<std::size_t>(row)];
@@ -77,11 +79,13 @@ void BattleUnits::Load(const Game& game) {
       }
       u.stats = kept.stats;
       u.crit_damage_bonus = kept.crit_damage_bonus;
+      u.sweep_step = SatAdd(u.stats.speed, kSpeedBase);
       u.skills = kept.skills;
     } else {
       u.stats = EffectiveStats{};
       u.crit_damage_bonus = 0;
-      u.skills = LearnedSlots{};
+      u.sweep_step = kSpeedBase;
+      u.skills.count = 0;  // only the first count slots are ever read
     }
   }
   dirty_ = {};
@@ -112,6 +116,10 @@ void BattleUnits::Flush(Table& battlefield) {
     any_dirty_ = false;
   }
   if (synced) synced_revision_ = battlefield.revision();
+}
+
+int64_t BattleUnits::SideTotalNearLimits(std::size_t first) const {
+  return SatAdd(SatAdd(ThreeRowsHp(first), ThreeRowsHp(first + 3)), ThreeRowsHp(first + 6));
 }
 
 const std::string& BattleUnits::class_name(int row) const {

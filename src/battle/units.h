@@ -23,11 +23,15 @@ namespace tolvarn {
 
 enum class StatusCell { kBuff, kDebuff };
 
+// What every sweep adds to a unit's 进攻进度条 besides its speed.
+inline constexpr int64_t kSpeedBase = 80;
+
 struct BattleUnit {
   // Read once per battle.
   bool present = false;           // 血量 > 0: a unit stands here (its bars are drawn)
   EffectiveStats stats;           // stats.max_hp is LeveledStat(血量) + the equipment 血量
   int64_t crit_damage_bonus = 0;  // the equipment 暴击伤害
+  int64_t sweep_step = 0;         // stats.speed + kSpeedBase: what a sweep adds to its progress
   LearnedSlots skills;
   // Changing while it fights, written back by Flush.
   int64_t hp = 0;        // 当前血量
@@ -59,6 +63,7 @@ class BattleUnits {
     units_[static_cast<std::size_t>(row)].hp = hp;
     const uint32_t bit = 1u << row;
     living_ = hp > 0 ? living_ | bit : living_ & ~bit;
+    unusual_hp_ = (hp >> 59) != 0 ? unusual_hp_ | bit : unusual_hp_ & ~bit;
     Mark(row, kHp);
   }
   // HP minus amount, never below 0. A loss below 0 (from a negative attack
@@ -82,13 +87,19 @@ class BattleUnits {
   bool AnyLiving(int base) const { return (living_ >> base) & ((1u << kSideRows) - 1); }
   // Sum of 当前血量 over the line's three rows, 0 when that sum is negative.
   int64_t LineHp(int line) const {
-    const std::size_t first = static_cast<std::size_t>(LineFirstRow(line));
-    const int64_t sum = SatSum({units_[first].hp, units_[first + 1].hp, units_[first + 2].hp});
-    return sum < 0 ? 0 : sum;
+    return ThreeRowsHp(static_cast<std::size_t>(LineFirstRow(line)));
   }
+  // Worked out before every action. When every HP of the side lies in
+  // [0, 2^59), no sum can pass a limit or fall below 0, and the plain sum is
+  // the same number.
   int64_t SideTotal(bool player_side) const {
-    if (player_side) return SatSum({LineHp(1), LineHp(2), LineHp(3)});
-    return SatSum({LineHp(7), LineHp(8), LineHp(9)});
+    const std::size_t first = player_side ? 0 : static_cast<std::size_t>(kEnemyBase);
+    const BattleUnit* u = &units_[first];
+    if (((unusual_hp_ >> first) & ((1u << kSideRows) - 1)) == 0) {
+      return u[0].hp + u[1].hp + u[2].hp + u[3].hp + u[4].hp + u[5].hp + u[6].hp + u[7].hp +
+             u[8].hp;
+    }
+    return SideTotalNearLimits(first);
   }
 
   // The targeting word of the row's class (content), read once a battle, on first use.
@@ -115,6 +126,14 @@ class BattleUnits {
   void Snapshot(BattleSnapshot& snapshot) const;
 
  private:
+  // SideTotal line by line, each sum stopping at the limits.
+  int64_t SideTotalNearLimits(std::size_t first) const;
+  // LineHp of the line whose rows start at first.
+  int64_t ThreeRowsHp(std::size_t first) const {
+    const int64_t sum =
+        SatAdd(SatAdd(units_[first].hp, units_[first + 1].hp), units_[first + 2].hp);
+    return sum < 0 ? 0 : sum;
+  }
   enum Dirty : uint8_t { kHp = 1, kProgress = 2, kBuff = 4, kDebuff = 8 };
   void Mark(int row, Dirty cell) {
     dirty_[static_cast<std::size_t>(row)] |= cell;
@@ -136,6 +155,7 @@ class BattleUnits {
   mutable std::array<bool, kBattlefieldRows> held_known_{};
   bool any_dirty_ = false;
   uint32_t living_ = 0;
+  uint32_t unusual_hp_ = 0;  // bit r set: row r's HP is below 0 or at 2^59 or more
 };
 
 }  // namespace tolvarn

@@ -183,7 +183,7 @@ int Fight(const ParsedArgs& args, std::ostream& out, std::ostream& err) {
     out << FightLine(static_cast<int>(n), record) << "\n";
     if (times) out << FightTimeLine(static_cast<int>(n), record.pauses_ms) << "\n";
     all_pauses_ms += record.pauses_ms;
-    totals.Add(record.summary, game.battlefield);
+    totals.Count(record.summary);  // the lines show no member's experience
   }
   out << FightSummaryLine(static_cast<int>(location), totals) << "\n";
   if (times)

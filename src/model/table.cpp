@@ -49,10 +49,24 @@ void Table::AssignInt(int row, int column, int64_t value) {
   char* const end = text + sizeof text;
   char* p = end;
   uint64_t u = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-  do {
-    *--p = static_cast<char>('0' + u % 10);
-    u /= 10;
-  } while (u != 0);
+  // Two digits a step.
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  while (u >= 100) {
+    const std::size_t pair = static_cast<std::size_t>(u % 100) * 2;
+    u /= 100;
+    *--p = kPairs[pair + 1];
+    *--p = kPairs[pair];
+  }
+  if (u >= 10) {
+    const std::size_t pair = static_cast<std::size_t>(u) * 2;
+    *--p = kPairs[pair + 1];
+    *--p = kPairs[pair];
+  } else {
+    *--p = static_cast<char>('0' + u);
+  }
   if (value < 0) *--p = '-';
   const std::size_t n = static_cast<std::size_t>(end - p);
   std::string& cell = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];

@@ -45,6 +45,19 @@ class Table {
   }
   // The decimal text of value, likewise.
   void AssignInt(int row, int column, int64_t value);
+  // AssignCell(row, column, "") for each of the columns, the row found once.
+  template <typename Columns>
+  void ClearCells(int row, const Columns& columns) {
+    if (static_cast<std::size_t>(row) >= rows_.size()) return;
+    std::vector<std::string>& cells = rows_[static_cast<std::size_t>(row)];
+    for (int column : columns) {
+      if (static_cast<std::size_t>(column) >= headers_.size()) continue;
+      std::string& cell = cells[static_cast<std::size_t>(column)];
+      if (cell.empty()) continue;  // no change, no new stamp
+      cell.clear();
+      Touch();
+    }
+  }
 
   // Appends an empty row and returns its index.
   int AppendRow();

@@ -125,6 +125,13 @@ DecodedGbk DecodeGbk(std::string_view gbk, std::string_view replacement) {
         continue;
       }
     }
+    if (cp >= 0x800 && cp < 0x10000) {  // nearly every character of a Chinese text
+      dst[0] = static_cast<char>(0xE0 | cp >> 12);
+      dst[1] = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+      dst[2] = static_cast<char>(0x80 | (cp & 0x3F));
+      dst += 3;
+      continue;
+    }
     dst = WriteUtf8(cp, dst);
   }
   out.resize(static_cast<std::size_t>(dst - out.data()));

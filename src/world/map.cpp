@@ -35,6 +35,11 @@ bool HasAnyName(const LocationMonsters& monsters) {
 }
 
 void AppendInt(std::string& out, int64_t value) {
+  // Most draws are one digit.
+  if (value >= 0 && value <= 9) {
+    out += static_cast<char>('0' + value);
+    return;
+  }
   char digits[24];
   const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
   out.append(digits, r.ptr);

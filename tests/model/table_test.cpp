@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "model/rng.h"
 #include "model/tables.h"
 
@@ -25,6 +30,62 @@ TEST(TableTest, OutOfRangeReadsEmptyAndWritesNothing) {
   t.DeleteRow(0);
   EXPECT_EQ(t.RowCount(), 0);
 }
+
+TEST(TableTest, ClearCellsEmptiesTheColumnsNamedAndCountsOnlyChanges) {
+  Table t({"a", "b", "c"});
+  const int r = t.AppendRow();
+  t.SetCell(r, 0, "x");
+  t.SetCell(r, 1, "y");
+  t.SetCell(r, 2, "z");
+  const uint64_t before = t.revision();
+  t.ClearCells(r, std::array<int, 4>{0, 2, 7, -1});  // out-of-range columns are skipped
+  EXPECT_EQ(t.Cell(r, 0), "");
+  EXPECT_EQ(t.Cell(r, 1), "y");
+  EXPECT_EQ(t.Cell(r, 2), "");
+  EXPECT_NE(t.revision(), before);
+  const uint64_t cleared = t.revision();
+  t.ClearCells(r, std::array<int, 2>{0, 2});  // already empty: no change
+  t.ClearCells(5, std::array<int, 1>{1});     // no such row
+  EXPECT_EQ(t.revision(), cleared);
+  EXPECT_EQ(t.Cell(r, 1), "y");
+}
+
+// A number written into a cell reads as std::to_string wrote it, whatever the
+// cell held before; the table counts a change only when the text changed.
+struct AssignIntCase {
+  const char* name;
+  int64_t value;
+};
+class AssignIntTest : public ::testing::TestWithParam<AssignIntCase> {};
+
+TEST_P(AssignIntTest, WritesTheDecimalTextAndCountsOnlyChanges) {
+  const int64_t value = GetParam().value;
+  const std::string expected = std::to_string(value);
+  for (const std::string& before :
+       {std::string(), std::string("7"), std::string("x12345678901234567890y"), expected,
+        std::string(expected.size(), '5')}) {
+    Table t({"a", "b"});
+    const int r = t.AppendRow();
+    t.SetCell(r, 1, before);
+    const uint64_t revision = t.revision();
+    t.AssignInt(r, 1, value);
+    EXPECT_EQ(t.Cell(r, 1), expected) << "over \"" << before << "\"";
+    EXPECT_EQ(t.revision() != revision, before != expected) << "over \"" << before << "\"";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, AssignIntTest,
+    ::testing::Values(AssignIntCase{"Zero", 0}, AssignIntCase{"Nine", 9}, AssignIntCase{"Ten", 10},
+                      AssignIntCase{"NinetyNine", 99}, AssignIntCase{"Hundred", 100},
+                      AssignIntCase{"ThreeDigits", 907}, AssignIntCase{"FourDigits", 1080},
+                      AssignIntCase{"FiveDigits", 10001}, AssignIntCase{"MinusOne", -1},
+                      AssignIntCase{"MinusTen", -10}, AssignIntCase{"MinusOddDigits", -12345},
+                      AssignIntCase{"Max", std::numeric_limits<int64_t>::max()},
+                      AssignIntCase{"Min", std::numeric_limits<int64_t>::min()}),
+    [](const ::testing::TestParamInfo<AssignIntCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST(GameTablesTest, ShapesAndStartValues) {
   Table bf = MakeBattlefieldTable();
