@@ -88,6 +88,6 @@ echo "DES decrypt vs OpenSSL DES-ECB: $(ratio "$log/des.txt" "decrypt (" "game D
 echo "Save, atomic, vs bare write + fsync + rename: $(ratio "$log/save.txt" "save, atomic" "game SaveGame" "bare write+fsync+rename" ms)"
 echo "CPU at rest: $(sed -n 's/^CPU at rest over 5 s: \([0-9]*\) ticks.*/\1 ticks over 5 s/p' "$s");" \
   "window_cpu.sh at rest $(spread "$w" "CPU of the window" "at rest") %"
-echo "Memory over a chain of 1,000 battles, growth from battle 100:" \
+echo "Memory over a chain of battles, growth from battle 600 to 1,500:" \
   "$(sed -n 's/^growth: \(heap [^,]*, VmRSS [^ ]* kB\).*/\1/p' "$log/battle_memory.txt")"
 echo "($(($(date +%s) - started)) s)"
