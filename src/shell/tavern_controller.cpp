@@ -6,6 +6,7 @@
 
 #include "model/tables.h"
 #include "shell/info_panel.h"
+#include "shell/keyboard.h"
 #include "shell/list_selection.h"
 #include "shell/main_window.h"
 #include "shell/tavern_page.h"
@@ -20,6 +21,8 @@ TavernController::TavernController(MainWindow* window)
           &TavernController::ShowCandidate);
   connect(page_->recruits, &QListWidget::itemClicked, this, &TavernController::ShowCandidate);
   connect(page_->hire, &QPushButton::clicked, this, &TavernController::Hire);
+  // Enter on a recruit hires as the button does.
+  new ListKeys(page_->recruits, [this] { Hire(); });
   connect(window, &MainWindow::TavernChanged, this, &TavernController::ShowRecruits);
   // 商店表's double-click (buying) belongs to the shop, which is not open yet.
 }

@@ -87,7 +87,11 @@ void KeyboardWindowTest::ANewGameIsPlayedByKeysAlone() {
   QVERIFY(SelectedLine(keys.List("酒馆表")) >= 0);
   QVERIFY(keys.TabTo("雇佣"));
   keys.Press(Qt::Key_Space);
-  keys.Press(Qt::Key_Space);
+  QCOMPARE(s.game.roster.RowCount(), 1);
+  // Enter in the list hires as the button does.
+  keys.Press(Qt::Key_4, Qt::AltModifier);
+  QCOMPARE(keys.FocusName(), QString("酒馆表"));
+  keys.Press(Qt::Key_Return);
   QCOMPARE(s.game.roster.RowCount(), 2);
 
   // One joins the team at the first place.
