@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,7 @@ class ScriptedDialogs : public Dialogs {
   bool Ask(const std::string& text) override {
     shown.push_back(text);
     asked.push_back(text);
+    if (while_asking) while_asking();
     if (answers.empty()) return false;
     bool a = answers.front();
     answers.pop_front();
@@ -82,6 +84,12 @@ class ScriptedDialogs : public Dialogs {
   }
 
   std::deque<bool> answers;
+
+  // Runs while a question is open, as the window's event loop runs under a
+
+  // real box (a window test lets deferred deletes happen there).
+
+  std::function<void()> while_asking;
   std::deque<std::optional<std::string>> texts;
   std::vector<std::string> shown, informed, fatal, asked, prompts, required_prompts;
 };

@@ -55,7 +55,21 @@ CharacterController::CharacterController(MainWindow* window)
   plus_column_->installEventFilter(this);
   list_viewport_->installEventFilter(this);
   // The right button's dismissal from the keyboard: the menu key or Delete.
-  new ListKeys(page_->characters, {}, {{"解雇", [this] { Dismiss(); }}}, [this] { Dismiss(); });
+  auto* keys =
+      new ListKeys(page_->characters, {}, {{"解雇", [this] { Dismiss(); }}}, [this] { Dismiss(); });
+  // The "+" column's double-click from the keyboard: one line per entry that
+  // can take a point now.
+  keys->SetLineCommands([this] {
+    std::vector<ListCommand> commands;
+    const std::array<bool, kSkillEntries> spendable =
+        SpendableEntries(window_->game(), Selection(), TeamView());
+    for (int entry = 1; entry <= kSkillEntries; ++entry) {
+      if (!spendable[static_cast<std::size_t>(entry - 1)]) continue;
+      const std::string name = SkillEntryName(window_->game(), Selection(), entry);
+      commands.push_back({Q("技能加点：" + name), [this, entry] { SpendPointOn(entry); }});
+    }
+    return commands;
+  });
 
   connect(window->tabs(), &QTabWidget::currentChanged, this, &CharacterController::PageChanged);
   // A click on the selected line shows it again after an item's info.
@@ -268,9 +282,12 @@ void CharacterController::CycleTab() {
 }
 
 void CharacterController::SpendPoint(int mouse_y) {
+  SpendPointOn(mouse_y / EvenLinePitch(page_->plus_column, kPlusLineHeight));
+}
+
+void CharacterController::SpendPointOn(int entry) {
   const int selection = Selection();
   const bool team_view = TeamView();
-  const int entry = mouse_y / EvenLinePitch(page_->plus_column, kPlusLineHeight);
   // Only a line that shows a "+" spends: the empty first line, the lines
   // without a mark and the space below the tenth do nothing.
   const std::array<bool, kSkillEntries> spendable =

@@ -53,7 +53,8 @@ class CharacterController : public QObject {
   bool OnPage() const;
   void PageChanged(int index);
   void CycleTab();
-  void SpendPoint(int mouse_y);
+  void SpendPoint(int mouse_y);  // a double-click on the "+" column
+  void SpendPointOn(int entry);  // entry 1-10, where it shows a "+"
   void ResetPoints();
   void Rename();
   void SwitchPicture();

@@ -38,7 +38,7 @@ constexpr ControlName kControlNames[] = {
     {"地图表", "地图地点", "双击上方进入地图；或选中后按回车进入"},
     {"热键修改", "老板键：ALT+", "选择老板键的字母，无则关闭老板键"},
     {"角色表", "角色",
-     "单击查看角色信息，选中角色右击解雇；键盘：方向键选择，菜单键或Shift+F10解雇"},
+     "单击查看角色信息，选中角色右击解雇；键盘：方向键选择，菜单键或Shift+F10解雇或技能加点"},
     {"装备表", "装备",
      "选中查看装备信息;选中后右击使用装备;双击丢弃装备；键盘：菜单键或Shift+F10使用或强化，回车或"
      "Delete丢弃"},
@@ -142,19 +142,27 @@ bool ListKeys::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ListKeys::OpenMenu() {
-  auto* menu = new QMenu(list_);
-  menu->setObjectName("列表菜单");
-  connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
-  for (const ListCommand& command : commands_) {
-    QAction* action = menu->addAction(command.text);
+  // One menu for the list's life, filled anew each time: a command may ask,
+  // and a box's own event loop would run a deferred delete of the menu while
+  // the menu is still handling the key or click that chose the command.
+  if (!menu_) {
+    menu_ = new QMenu(list_);
+    menu_->setObjectName("列表菜单");
+  }
+  menu_->clear();
+  std::vector<ListCommand> commands = commands_;
+  if (line_commands_)
+    for (ListCommand& command : line_commands_()) commands.push_back(std::move(command));
+  for (const ListCommand& command : commands) {
+    QAction* action = menu_->addAction(command.text);
     // The menu has closed by then: a command may ask, and it rebuilds the list.
     connect(action, &QAction::triggered, list_, [run = command.run] { run(); });
   }
   // At the selected line, or at the list's top when none is.
   QRect line = list_->currentItem() ? list_->visualItemRect(list_->currentItem()) : QRect();
   QPoint at = line.isValid() ? line.bottomLeft() : QPoint(0, 0);
-  menu->popup(list_->viewport()->mapToGlobal(at));
-  menu->setActiveAction(menu->actions().value(0));
+  menu_->popup(list_->viewport()->mapToGlobal(at));
+  menu_->setActiveAction(menu_->actions().value(0));
 }
 
 void InstallWindowShortcuts(QWidget* window, QTabWidget* tabs, QPushButton* save,

@@ -11,6 +11,7 @@
 
 class QEvent;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -34,6 +35,12 @@ class ListKeys : public QObject {
  public:
   ListKeys(QListWidget* list, std::function<void()> on_enter,
            std::vector<ListCommand> commands = {}, std::function<void()> on_delete = {});
+  // Commands that depend on the chosen line, asked for each time the menu
+  // opens (after the line the keys are on is chosen) and listed after the
+  // fixed ones.
+  void SetLineCommands(std::function<std::vector<ListCommand>()> line_commands) {
+    line_commands_ = std::move(line_commands);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,7 +51,9 @@ class ListKeys : public QObject {
   QListWidget* list_;
   std::function<void()> on_enter_;
   std::vector<ListCommand> commands_;
+  std::function<std::vector<ListCommand>()> line_commands_;
   std::function<void()> on_delete_;
+  QMenu* menu_ = nullptr;  // made when first opened, owned by the list
 };
 
 // Gives the keys to a page: to its first list (what the page is about), else

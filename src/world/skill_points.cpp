@@ -32,19 +32,19 @@ bool AnyPointSpent(const Game& game, int row) {
   return false;
 }
 
-// 攻击 … 闪避 for entries 1-4, the class skill's name for 5-10.
-std::string EntryName(const Game& game, int row, int entry) {
+int64_t RequiredLevel(int entry) { return static_cast<int64_t>(entry - 4) * 25; }
+
+}  // namespace
+
+std::string SkillEntryName(const Game& game, int row, int entry) {
   static constexpr std::string_view kPassive[] = {"攻击", "防御", "命中", "闪避"};
+  if (entry < 1) return "";
   if (entry <= 4) return std::string(kPassive[entry - 1]);
   int class_row = game.classes.FindRow(ConstCharacterRow(game.roster, row)["职业"]);
   if (entry > 10) return Cell(game.classes, class_row, "技能" + Str(entry));
   return game.classes.Cell(
       class_row, ColumnsOf<ClassColumns>(game.classes).skills[static_cast<std::size_t>(entry - 5)]);
 }
-
-int64_t RequiredLevel(int entry) { return static_cast<int64_t>(entry - 4) * 25; }
-
-}  // namespace
 
 Verdict SkillPointAction::Check(const Game& game) const {
   if (!IsReserveSelection(game, selection_, team_view_))
@@ -58,7 +58,7 @@ Verdict SkillPointAction::Check(const Game& game) const {
     return Verdict::Refuse(std::string(kSkillFullMessage));
   // As where the window shows no "+": a point that is not there spends nothing.
   if (AvailableSkillPoints(game.roster, selection_) < 1) return Verdict::Refuse();
-  return Confirm(answer_, "是否要提升" + EntryName(game, selection_, entry_) + "等级?");
+  return Confirm(answer_, "是否要提升" + SkillEntryName(game, selection_, entry_) + "等级?");
 }
 
 Outcome SkillPointAction::Execute(Game& game) {

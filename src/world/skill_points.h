@@ -72,6 +72,9 @@ class ResetSkillsAction : public Action {
 // in the team view.
 std::array<bool, kSkillEntries> SpendableEntries(const Game& game, int selection, bool team_view);
 bool AnySpendable(const std::array<bool, kSkillEntries>& entries);
+// What entry 1-10 of roster row `row` trains: 攻击 防御 命中 闪避, then the
+// class's skills (技能5 … 技能10 of the class table).
+std::string SkillEntryName(const Game& game, int row, int entry);
 // The "+" column's text: an empty first line, then per entry "+" where a
 // point can be spent and an empty line elsewhere; lines end with "\r\n".
 std::string PlusMarks(const std::array<bool, kSkillEntries>& entries);

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "model/tables.h"
+#include "model/text.h"
 #include "shell/battle_controller.h"
 #include "shell/battle_result.h"
 #include "shell/list_selection.h"
@@ -29,6 +30,7 @@ class KeyboardWindowTest : public QObject {
  private slots:
   void ANewGameIsPlayedByKeysAlone();
   void TheMenuKeyDismissesAndShiftF10OpensTheSameMenu();
+  void TheMenuKeySpendsASkillPointWhereTheColumnShowsAPlus();
   void ListsAndDropDownsAreNamedAndHiddenPagesAreNotThere();
   void PrivilegedPagesAreNamedTabs();
 };
@@ -206,6 +208,46 @@ void KeyboardWindowTest::TheMenuKeyDismissesAndShiftF10OpensTheSameMenu() {
   QCOMPARE(s.dialogs.asked.back(), std::string("确定解雇甲吗?"));
   QCOMPARE(s.game.roster.RowCount(), 1);
   QCOMPARE(Cell(s.game.roster, 0, "名称"), std::string("乙"));
+}
+
+void KeyboardWindowTest::TheMenuKeySpendsASkillPointWhereTheColumnShowsAPlus() {
+  TestFolder folder;
+  folder.WriteSave([](Game& g) {
+    SetInfoInt(g.info, kInfoTutorial, 3);
+    const int r = g.roster.AppendRow();
+    SetCell(g.roster, r, "名称", "甲");
+    SetCell(g.roster, r, "职业", "战士");
+    SetCell(g.roster, r, "等级", "5");  // one point, for the four passive entries
+    SetCell(g.roster, r, "技能等级", std::string(kFreshSkillLevels));
+  });
+  Session s(folder.path());
+  QVERIFY(s.window->Start());
+  Keys keys(s);
+  keys.Press(Qt::Key_2, Qt::AltModifier);
+  QCOMPARE(keys.FocusName(), QString("角色表"));
+  keys.Press(Qt::Key_Menu);
+  QMenu* menu = keys.OpenMenu();
+  QVERIFY(menu);
+  QStringList texts;
+  for (QAction* a : menu->actions()) texts << a->text();
+  QCOMPARE(texts, QStringList({"解雇", "技能加点：攻击", "技能加点：防御", "技能加点：命中",
+                               "技能加点：闪避"}));
+  s.dialogs.answers = {true};
+  // A real box runs the event loop while it asks, deferred deletes included:
+  // the menu that chose the command must outlive that.
+  s.dialogs.while_asking = [] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  QTest::keyClick(menu, Qt::Key_Down);
+  QTest::keyClick(menu, Qt::Key_Down);
+  QTest::keyClick(menu, Qt::Key_Return);
+  QCOMPARE(s.dialogs.asked, std::vector<std::string>{"是否要提升防御等级?"});
+  QCOMPARE(Split(Cell(s.game.roster, 0, "技能等级"), ",")[1], std::string("1"));
+  // The point is spent: the menu is back to the right button's one command.
+  keys.Press(Qt::Key_Menu);
+  QVERIFY(keys.OpenMenu());
+  QCOMPARE(keys.OpenMenu()->actions().size(), 1);
+  QTest::keyClick(keys.OpenMenu(), Qt::Key_Escape);
 }
 
 void KeyboardWindowTest::ListsAndDropDownsAreNamedAndHiddenPagesAreNotThere() {
