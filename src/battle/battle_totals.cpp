@@ -10,8 +10,9 @@ void BattleTotals::Add(const BattleSummary& s, const Table& battlefield) {
   // An edited table's experience may be near the limit: the sums stop there.
   const int name_column = BattlefieldColumns::Of(battlefield).name;
   for (int row : s.rewarded_rows) {
-    int64_t& gained = experience[battlefield.Cell(row, name_column)];
-    gained = SatAdd(gained, s.experience);
+    MemberGain& gained = experience[row];
+    gained.name = battlefield.Cell(row, name_column);
+    gained.experience = SatAdd(gained.experience, s.experience);
   }
 }
 

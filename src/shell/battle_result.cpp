@@ -70,7 +70,8 @@ ResultText BuildResultText(const Game& game, const BattleEnd& end, const BattleT
   }
   if (totals.battles > 1 || end.next_battle) {
     QStringList gains;
-    for (const auto& [name, gain] : totals.experience) gains << Q(name) + QString(" +%1").arg(gain);
+    for (const auto& [row, gain] : totals.experience)
+      gains << Q(gain.name) + QString(" +%1").arg(gain.experience);
     QString line = QString("连续战斗 %1 场：胜 %2 负 %3")
                        .arg(totals.battles)
                        .arg(totals.wins)

@@ -13,12 +13,14 @@ namespace tolvarn {
 namespace {
 
 // The team after the battles: 甲 in row 0, 乙 in row 6; 丙 in row 1 joins
-// for the chain's last battle only (and keeps its own entry).
+// for the chain's last battle only (and keeps its own entry); a second 甲 in
+// row 2, as two hires of one class are named alike.
 Table Team() {
   Table bf = MakeBattlefieldTable();
   SetCell(bf, 0, "名称", "甲");
   SetCell(bf, 6, "名称", "乙");
   SetCell(bf, 1, "名称", "丙");
+  SetCell(bf, 2, "名称", "甲");
   return bf;
 }
 
@@ -80,12 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
                     .wins = 1,
                     .sweeps = 30,
                     .actions = 8,
-                    .experience = {{"甲", 7}, {"乙", 7}}}},
+                    .experience = {{0, {"甲", 7}}, {6, {"乙", 7}}}}},
         // A member who fell gets nothing and has no entry.
         TotalsCase{
             "AWinWithOneFallen",
             {Won(7, {6})},
-            {.battles = 1, .wins = 1, .sweeps = 30, .actions = 8, .experience = {{"乙", 7}}}},
+            {.battles = 1, .wins = 1, .sweeps = 30, .actions = 8, .experience = {{6, {"乙", 7}}}}},
         TotalsCase{"ALoss",
                    {Lost()},
                    {.battles = 1, .losses = 1, .sweeps = 20, .actions = 5, .experience = {}}},
@@ -106,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     .level_ups = 2,
                     .sweeps = 30,
                     .actions = 8,
-                    .experience = {{"甲", 40}, {"乙", 40}}}},
+                    .experience = {{0, {"甲", 40}}, {6, {"乙", 40}}}}},
         // Only a drop taken into the item list is an item gained.
         TotalsCase{"ADropTaken",
                    {Won(3, {0}, {}, DropOutcome::kTaken)},
@@ -115,11 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
                     .items = 1,
                     .sweeps = 30,
                     .actions = 8,
-                    .experience = {{"甲", 3}}}},
+                    .experience = {{0, {"甲", 3}}}}},
         TotalsCase{
             "ADropNotTaken",
             {Won(3, {0}, {}, DropOutcome::kListFull), Won(3, {0}, {}, DropOutcome::kLeftBehind)},
-            {.battles = 2, .wins = 2, .sweeps = 60, .actions = 16, .experience = {{"甲", 6}}}},
+            {.battles = 2, .wins = 2, .sweeps = 60, .actions = 16, .experience = {{0, {"甲", 6}}}}},
         TotalsCase{"AChain",
                    {Won(5, {0, 6}), Won(5, {0, 6}, {6}, DropOutcome::kTaken),
                     Lost(BattleResult::kDefeat, true), Won(6, {0, 1, 6}, {0, 1})},
@@ -130,7 +132,15 @@ INSTANTIATE_TEST_SUITE_P(
                     .items = 1,
                     .sweeps = 110,
                     .actions = 29,
-                    .experience = {{"丙", 6}, {"乙", 16}, {"甲", 16}}}},
+                    .experience = {{0, {"甲", 16}}, {1, {"丙", 6}}, {6, {"乙", 16}}}}},
+        // Two members of one name keep their own shares.
+        TotalsCase{"TwoMembersOfOneName",
+                   {Won(4, {0, 2}), Won(4, {2})},
+                   {.battles = 2,
+                    .wins = 2,
+                    .sweeps = 60,
+                    .actions = 16,
+                    .experience = {{0, {"甲", 4}}, {2, {"甲", 8}}}}},
         // An edited table's experience stops at the limit instead of wrapping.
         TotalsCase{"ExperienceAtTheLimit",
                    {Won(kInt64Max, {0}), Won(kInt64Max, {0})},
@@ -138,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                     .wins = 2,
                     .sweeps = 60,
                     .actions = 16,
-                    .experience = {{"甲", kInt64Max}}}}),
+                    .experience = {{0, {"甲", kInt64Max}}}}}),
     [](const ::testing::TestParamInfo<TotalsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
