@@ -19,6 +19,7 @@
 #include "shell/list_selection.h"
 #include "shell/main_window.h"
 #include "test_folder.h"
+#include "window_steps.h"
 #include "world/tutorial.h"
 
 using namespace tolvarn;
@@ -212,16 +213,12 @@ void KeyboardWindowTest::TheMenuKeyDismissesAndShiftF10OpensTheSameMenu() {
 
 void KeyboardWindowTest::TheMenuKeySpendsASkillPointWhereTheColumnShowsAPlus() {
   TestFolder folder;
-  folder.WriteSave([](Game& g) {
-    SetInfoInt(g.info, kInfoTutorial, 3);
-    const int r = g.roster.AppendRow();
-    SetCell(g.roster, r, "名称", "甲");
-    SetCell(g.roster, r, "职业", "战士");
-    SetCell(g.roster, r, "等级", "5");  // one point, for the four passive entries
-    SetCell(g.roster, r, "技能等级", std::string(kFreshSkillLevels));
+  std::unique_ptr<Session> opened = testing::OpenGame(folder, [](Game& g) {
+    AddReserveCharacter(g, "甲");
+    SetCell(g.roster, 0, "等级", "5");  // one point, for the four passive entries
   });
-  Session s(folder.path());
-  QVERIFY(s.window->Start());
+  QVERIFY(opened);
+  Session& s = *opened;
   Keys keys(s);
   keys.Press(Qt::Key_2, Qt::AltModifier);
   QCOMPARE(keys.FocusName(), QString("角色表"));
