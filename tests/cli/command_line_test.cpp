@@ -18,6 +18,7 @@
 #include "persistence/data_files.h"
 #include "persistence/files.h"
 #include "persistence/save.h"
+#include "recruit_folder.h"
 
 namespace tolvarn::cli {
 namespace {
@@ -42,20 +43,7 @@ class CommandLineTest : public ::testing::TestWithParam<LineCase> {
     std::random_device rd;
     folder_ =
         new fs::path(fs::temp_directory_path() / ("tolvarn-command-line-" + std::to_string(rd())));
-    fs::create_directories(*folder_);
-    for (std::string_view name : {kClassDataFile, kSkillDataFile, kContentDataFile})
-      fs::copy_file(GamePath(TOLVARN_PROGRAM_DIR, name), GamePath(*folder_, name));
-    Game game;
-    game.folder = *folder_;
-    LoadDataCompendium(game);
-    SetCell(game.battlefield, 4, "名称", "新兵");
-    SetCell(game.battlefield, 4, "等级", "1");
-    SetCell(game.battlefield, 4, "职业", Cell(game.classes, 3, "职业"));
-    SetCell(game.battlefield, 4, "性别", "男");
-    SetCell(game.battlefield, 4, "能力值", "0,0,0,0,0,0,0");
-    SetCell(game.battlefield, 4, "技能等级", std::string(kFreshSkillLevels));
-    SetInfo(game.info, kInfoVersion, "13");
-    ASSERT_TRUE(SaveGameNow(game, 1));
+    ASSERT_TRUE(testing::MakeRecruitFolder(TOLVARN_PROGRAM_DIR, *folder_));
   }
   static void TearDownTestSuite() {
     fs::remove_all(*folder_);

@@ -20,6 +20,7 @@
 #include "persistence/files.h"
 #include "persistence/gbk.h"
 #include "persistence/save.h"
+#include "recruit_folder.h"
 
 namespace tolvarn::cli {
 namespace {
@@ -355,21 +356,7 @@ TEST(FightShippedData, RunsOnTheProgramFolderData) {
   if (!fs::exists(GamePath(program, kClassDataFile))) GTEST_SKIP() << "no shipped data built";
   std::random_device rd;
   const fs::path folder = fs::temp_directory_path() / ("tolvarn-shipped-" + std::to_string(rd()));
-  fs::create_directories(folder);
-  for (std::string_view name : {kClassDataFile, kSkillDataFile, kContentDataFile})
-    fs::copy_file(GamePath(program, name), GamePath(folder, name));
-  Game game;
-  game.folder = folder;
-  LoadDataCompendium(game);
-  ASSERT_GT(game.classes.RowCount(), 8);
-  SetCell(game.battlefield, 4, "名称", "新兵");
-  SetCell(game.battlefield, 4, "等级", "1");
-  SetCell(game.battlefield, 4, "职业", Cell(game.classes, 3, "职业"));
-  SetCell(game.battlefield, 4, "性别", "男");
-  SetCell(game.battlefield, 4, "能力值", "0,0,0,0,0,0,0");
-  SetCell(game.battlefield, 4, "技能等级", std::string(kFreshSkillLevels));
-  SetInfo(game.info, kInfoVersion, "13");
-  ASSERT_TRUE(SaveGameNow(game, 1));
+  ASSERT_TRUE(testing::MakeRecruitFolder(program, folder));
 
   std::ostringstream out, err;
   int code = RunCli(
